@@ -1,0 +1,34 @@
+# Compile settings shared by every target of the project.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE
+    -Wall -Wextra -Wpedantic
+    # Float arithmetic must match across builds: no fused multiply-add contraction, no fast-math.
+    -ffp-contract=off -fno-fast-math)
+if(AIRPORT_WERROR)
+    target_compile_options(project_options INTERFACE -Werror)
+endif()
+if(AIRPORT_SANITIZE)
+    target_compile_options(project_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1)
+    target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds a static library built from every source under the calling folder.
+function(airport_library name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC project_options)
+endfunction()
+
+# Adds the GoogleTest executable of one library from every source under tests/<folder>.
+function(airport_test_executable name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock project_options)
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "AIRPORT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,43 @@
+#pragma once
+// The root of every class the type registry knows by its run-time type. A reflected class names
+// itself and its base with ENGINE_REFLECTED and may declare
+//     static void Reflect(Engine::TypeBuilder<Self>& builder);
+// to list its members, attributes and constructors; being a member, Reflect may name private members.
+
+#include <string>
+
+#include "engine/lang/TypeOf.h"
+
+namespace Engine {
+
+template <typename T>
+class TypeBuilder;
+
+/// Root of the reflected class hierarchy (C# System.Object).
+class Reflected {
+public:
+    using ReflectedBase = void;
+    using ReflectedSelf = Reflected;
+    virtual ~Reflected() = default;
+
+    /// The record of the most derived registered class of this object.
+    virtual const Type& GetType() const { return TypeOf<Reflected>(); }
+    /// C# `ToString()`: by default the full name of the run-time type.
+    virtual std::string ToString() const;
+
+    static const Type& StaticType() { return TypeOf<Reflected>(); }
+};
+
+} // namespace Engine
+
+/// Declares a reflected class: its run-time type record and its registered base class.
+#define ENGINE_REFLECTED(Self, Base)                                                        \
+public:                                                                                     \
+    using ReflectedBase = Base;                                                             \
+    using ReflectedSelf = Self;                                                             \
+    static const ::Engine::Type& StaticType() { return ::Engine::TypeOf<Self>(); }          \
+    const ::Engine::Type& GetType() const override { return ::Engine::TypeOf<Self>(); }     \
+                                                                                            \
+private:                                                                                    \
+    template <typename>                                                                     \
+    friend class ::Engine::TypeBuilder;

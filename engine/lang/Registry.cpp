@@ -1,0 +1,258 @@
+#include "engine/lang/Registry.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Engine {
+
+namespace {
+Registry* currentRegistry = nullptr;
+
+void SplitName(const std::string& fullName, std::string& name, std::string& nameSpace) {
+    std::string_view plain = fullName;
+    // Generic arguments do not take part in the simple name or the namespace.
+    if (auto bracket = plain.find('['); bracket != std::string_view::npos) plain = plain.substr(0, bracket);
+    auto lastSeparator = plain.find_last_of(".+");
+    name = std::string(lastSeparator == std::string_view::npos ? plain : plain.substr(lastSeparator + 1));
+    // The namespace ends before the outermost type's name: nested names are joined with '+'.
+    std::string_view outer = plain.substr(0, plain.find('+'));
+    auto lastDot = outer.find_last_of('.');
+    nameSpace = lastDot == std::string_view::npos ? std::string() : std::string(outer.substr(0, lastDot));
+}
+} // namespace
+
+namespace {
+std::string Demangle(const char* mangled) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string result = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return result;
+}
+} // namespace
+
+std::string CppTypeName(const std::type_info& type) { return Demangle(type.name()); }
+
+const Type& TypeOf(std::type_index type) { return Registry::Current().Get(type); }
+const Type* FindTypeOf(std::type_index type) { return Registry::Current().Find(type); }
+
+Registry::Registry() {
+    Type& object = NewType("System.Object", TypeKind::Class, typeid(Reflected));
+    object.reflected_ = true;
+    AddDefaultConstructor<Reflected>(object);
+    objectType_ = &object;
+    byCpp_[typeid(Value)] = &object;
+
+    RegisterPrimitive<bool>("System.Boolean", Value::Kind::Boolean);
+    RegisterPrimitive<std::int8_t>("System.SByte", Value::Kind::SByte);
+    RegisterPrimitive<std::uint8_t>("System.Byte", Value::Kind::Byte);
+    RegisterPrimitive<std::int16_t>("System.Int16", Value::Kind::Int16);
+    RegisterPrimitive<std::uint16_t>("System.UInt16", Value::Kind::UInt16);
+    RegisterPrimitive<std::int32_t>("System.Int32", Value::Kind::Int32);
+    RegisterPrimitive<std::uint32_t>("System.UInt32", Value::Kind::UInt32);
+    RegisterPrimitive<std::int64_t>("System.Int64", Value::Kind::Int64);
+    RegisterPrimitive<std::uint64_t>("System.UInt64", Value::Kind::UInt64);
+    RegisterPrimitive<float>("System.Single", Value::Kind::Single);
+    RegisterPrimitive<double>("System.Double", Value::Kind::Double);
+    RegisterPrimitive<std::string>("System.String", Value::Kind::String);
+    byCpp_[typeid(long long)] = byCpp_.at(typeid(std::int64_t));
+    byCpp_[typeid(unsigned long long)] = byCpp_.at(typeid(std::uint64_t));
+
+    GenericDefinition("System.Nullable`1", TypeKind::Struct);
+    GenericDefinition("System.Collections.Generic.List`1");
+    GenericDefinition("System.Collections.Generic.HashSet`1");
+    GenericDefinition("System.Collections.Generic.Dictionary`2");
+
+    Class<Attribute>("System.Attribute").Abstract();
+    attributeType_ = byCpp_.at(typeid(Attribute));
+}
+
+Registry::~Registry() {
+    if (currentRegistry == this) currentRegistry = nullptr;
+}
+
+Registry& Registry::Global() {
+    static Registry global;
+    return global;
+}
+
+Registry& Registry::Current() { return currentRegistry ? *currentRegistry : Global(); }
+
+Registry::Scope::Scope(Registry& registry) : previous_(currentRegistry) { currentRegistry = &registry; }
+Registry::Scope::~Scope() { currentRegistry = previous_; }
+
+void Registry::CheckNotSealed() const {
+    if (sealed_) throw InvalidOperationException("The type registry is sealed; register types before Seal().");
+}
+
+Type& Registry::NewType(std::string fullName, TypeKind kind, std::type_index cppType) {
+    if (sealed_ && !sealing_) CheckNotSealed();
+    if (cppType != std::type_index(typeid(void)) && byCpp_.contains(cppType))
+        throw InvalidOperationException("The type " + Demangle(cppType.name()) + " is registered twice: " + fullName);
+    auto type = std::unique_ptr<Type>(new Type());
+    type->fullName_ = std::move(fullName);
+    SplitName(type->fullName_, type->name_, type->namespace_);
+    type->kind_ = kind;
+    type->cppType_ = cppType;
+    type->index_ = order_.size();
+    Type* record = type.get();
+    types_.push_back(std::move(type));
+    order_.push_back(record);
+    if (cppType != std::type_index(typeid(void))) byCpp_[cppType] = record;
+    byName_.try_emplace(record->fullName_, record);
+    return *record;
+}
+
+Type& Registry::GenericDefinition(std::string fullName, TypeKind kind) {
+    Type& type = NewType(std::move(fullName), kind, typeid(void));
+    type.genericDefinitionFlag_ = true;
+    type.abstract_ = false;
+    if (kind == TypeKind::Class) type.baseCpp_ = std::type_index(typeid(Reflected));
+    return type;
+}
+
+const Type* Registry::Find(std::type_index type) const {
+    auto it = byCpp_.find(type);
+    return it == byCpp_.end() ? nullptr : it->second;
+}
+
+const Type& Registry::Get(std::type_index type) const {
+    if (const Type* found = Find(type)) return *found;
+    throw KeyNotFoundException("The type " + Demangle(type.name()) + " is not registered.");
+}
+
+const Type* Registry::FindByName(std::string_view fullName) const {
+    auto it = byName_.find(std::string(fullName));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Registry::Seal() {
+    CheckNotSealed();
+    sealing_ = true;
+    std::vector<std::string> problems;
+    auto resolve = [&](const std::function<const Type*(Registry&)>& ensure, const std::string& what) -> const Type* {
+        try {
+            return ensure(*this);
+        } catch (const Exception& e) {
+            problems.push_back(what + ": " + e.Message());
+            return nullptr;
+        }
+    };
+
+    // Ensuring member types can add collection records, which are resolved in later rounds.
+    for (std::size_t i = 0; i < types_.size(); ++i) {
+        Type& type = *types_[i];
+        if (type.baseCpp_ && type.base_ == nullptr && &type != objectType_) {
+            if (const Type* base = Find(*type.baseCpp_)) type.base_ = base;
+            else problems.push_back(type.fullName_ + ": base class " + Demangle(type.baseCpp_->name()) + " is not registered");
+        }
+        for (const auto& cpp : type.interfaceCpp_) {
+            const Type* found = Find(cpp);
+            if (!found) problems.push_back(type.fullName_ + ": interface " + Demangle(cpp.name()) + " is not registered");
+            else if (!found->IsInterface()) problems.push_back(type.fullName_ + ": " + found->fullName_ + " is not an interface");
+            else type.interfaces_.push_back(found);
+        }
+        for (auto& member : type.members_) {
+            member->memberType_ = resolve(member->ensureMemberType_, type.fullName_ + "." + member->name_);
+        }
+        for (auto& method : type.methods_) {
+            method->parameterTypes_.clear();
+            for (const auto& ensure : method->ensureParameterTypes_)
+                method->parameterTypes_.push_back(resolve(ensure, type.fullName_ + "." + method->name_));
+            if (method->ensureReturnType_) method->returnType_ = resolve(method->ensureReturnType_, type.fullName_ + "." + method->name_);
+        }
+        for (auto& ctor : type.constructors_) {
+            ctor->parameterTypes_.clear();
+            for (const auto& ensure : ctor->ensureParameterTypes_)
+                ctor->parameterTypes_.push_back(resolve(ensure, type.fullName_ + " constructor"));
+        }
+        if (!type.genericDefinitionName_.empty()) {
+            type.genericDefinition_ = FindByName(type.genericDefinitionName_);
+            if (!type.genericDefinition_ || !type.genericDefinition_->genericDefinitionFlag_)
+                problems.push_back(type.fullName_ + ": generic definition " + type.genericDefinitionName_ + " is not registered");
+            for (const auto& ensure : type.ensureGenericArguments_)
+                type.genericArguments_.push_back(resolve(ensure, type.fullName_ + " generic argument"));
+            if (type.genericDefinition_ && type.genericDefinition_->IsClass() && type.IsClass() && type.base_ == nullptr &&
+                !type.reflected_)
+                type.base_ = objectType_;
+        }
+    }
+
+    std::unordered_map<std::string, const Type*> names;
+    for (const auto& typePtr : types_) {
+        const Type& type = *typePtr;
+        // Collection records are structural: several C++ containers may share one C# name.
+        if (type.collection_ == CollectionKind::None) {
+            auto [it, inserted] = names.try_emplace(type.fullName_, &type);
+            if (!inserted) problems.push_back("the full name " + type.fullName_ + " is registered twice");
+        }
+        if (type.IsAbstract() && !type.constructors_.empty() && type.kind_ != TypeKind::Primitive)
+            problems.push_back(type.fullName_ + ": an abstract type has no factory");
+        if (type.genericDefinitionFlag_ && !type.constructors_.empty())
+            problems.push_back(type.fullName_ + ": a generic definition has no factory");
+        auto checkAttributes = [&](const std::vector<std::shared_ptr<const Attribute>>& attributes, const std::string& where) {
+            std::vector<const Type*> seen;
+            for (const auto& attribute : attributes) {
+                if (!attribute) {
+                    problems.push_back(where + ": null attribute");
+                    continue;
+                }
+                const Type* attributeType = Find(typeid(*attribute));
+                if (!attributeType) {
+                    problems.push_back(where + ": attribute " + CppTypeName(typeid(*attribute)) + " is not registered");
+                    continue;
+                }
+                if (!attributeType->IsSubclassOf(*attributeType_) && attributeType != attributeType_) {
+                    problems.push_back(where + ": " + attributeType->fullName_ + " is not an attribute class");
+                    continue;
+                }
+                if (!attribute->AllowMultiple() && std::find(seen.begin(), seen.end(), attributeType) != seen.end())
+                    problems.push_back(where + ": attribute " + attributeType->fullName_ + " is carried twice");
+                seen.push_back(attributeType);
+            }
+        };
+        checkAttributes(type.attributes_, type.fullName_);
+        for (const auto& member : type.members_) checkAttributes(member->attributes_, type.fullName_ + "." + member->name_);
+    }
+    sealing_ = false;
+    if (!problems.empty()) {
+        std::string message = "The type registry cannot be sealed: ";
+        for (std::size_t i = 0; i < problems.size(); ++i) message += (i ? "; " : "") + problems[i];
+        throw InvalidOperationException(message);
+    }
+    sealed_ = true;
+}
+
+// ---- MemberBuilder ----
+
+MemberBuilder& MemberBuilder::SetVisibility(Visibility visibility) {
+    member_->getterVisibility_ = visibility;
+    member_->setterVisibility_ = visibility;
+    if (!storedExplicit_ && member_->IsField()) member_->stored_ = visibility == Visibility::Public && !member_->static_;
+    return *this;
+}
+
+MemberBuilder& MemberBuilder::SetterVisibility(Visibility visibility) {
+    member_->setterVisibility_ = visibility;
+    return *this;
+}
+
+MemberBuilder& MemberBuilder::Stored(bool stored) {
+    storedExplicit_ = true;
+    member_->stored_ = stored;
+    return *this;
+}
+
+MemberBuilder& MemberBuilder::ReadOnly() {
+    member_->readOnly_ = true;
+    return *this;
+}
+
+MemberBuilder& MemberBuilder::With(std::shared_ptr<const Attribute> attribute) {
+    member_->attributes_.push_back(std::move(attribute));
+    return *this;
+}
+
+} // namespace Engine

@@ -1,0 +1,644 @@
+#pragma once
+// The type registry: the platform's run-time type information. Each library lists its types in one
+// function, Register<Library>Types(Registry&), called in a fixed order by the executable and by each
+// test main; Seal() then resolves and checks the records once and freezes them. Registration order
+// stands for "assemblies in load order, then their type lists".
+//
+// A class is registered with Class<T>("Full.Name"); its base comes from ENGINE_REFLECTED and its
+// members from T::Reflect(TypeBuilder<T>&) when it declares one. Collections (vector, set, map,
+// optional) and shared pointers need no registration: their records are made on demand.
+//
+// This header holds the registry and its builders (TypeBuilder, MemberBuilder), which are one piece.
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/lang/Attribute.h"
+#include "engine/lang/Type.h"
+
+namespace Engine {
+
+template <typename T>
+class TypeBuilder;
+
+namespace Detail {
+
+template <typename T>
+concept HasReflectedBase = requires { typename T::ReflectedBase; };
+
+template <typename T>
+concept SequenceLike = requires(T t, typename T::value_type v) {
+    typename T::value_type;
+    t.push_back(v);
+    t.begin();
+    t.clear();
+} && !std::is_same_v<T, std::string>;
+
+template <typename T>
+concept DictionaryLike = requires(T t) {
+    typename T::key_type;
+    typename T::mapped_type;
+    t.begin();
+    t.clear();
+};
+
+template <typename T>
+concept SetLike = requires(T t, typename T::key_type k) {
+    typename T::key_type;
+    t.insert(k);
+    t.begin();
+    t.clear();
+} && !DictionaryLike<T>;
+
+template <typename T>
+concept Collection = SequenceLike<T> || DictionaryLike<T> || SetLike<T>;
+
+template <typename T>
+concept EqualityComparable = requires(const T& a, const T& b) {
+    { a == b } -> std::convertible_to<bool>;
+};
+
+template <typename T>
+concept HasToString = requires(const T& a) {
+    { a.ToString() } -> std::convertible_to<std::string>;
+};
+
+template <typename T>
+const T* Restore(const void* instance) {
+    if constexpr (std::is_base_of_v<Reflected, T>) return static_cast<const T*>(static_cast<const Reflected*>(instance));
+    else return static_cast<const T*>(instance);
+}
+
+template <typename T>
+T* Restore(void* instance) {
+    if constexpr (std::is_base_of_v<Reflected, T>) return static_cast<T*>(static_cast<Reflected*>(instance));
+    else return static_cast<T*>(instance);
+}
+
+template <typename T>
+struct MemberPointerTraits;
+template <typename C, typename M>
+struct MemberPointerTraits<M C::*> {
+    using Class = C;
+    using Member = M;
+};
+
+template <typename R>
+using Stored = std::remove_cvref_t<R>;
+
+/// A new boxed instance: classes and structs are boxed through a shared copy, primitives by value.
+template <typename T, typename... Args>
+Value Construct(Args&&... args) {
+    if constexpr (std::is_class_v<T>) return Value::From(std::make_shared<T>(std::forward<Args>(args)...));
+    else return Value::From(T(std::forward<Args>(args)...));
+}
+
+} // namespace Detail
+
+/// The type registry. See the top of this header.
+class Registry {
+public:
+    Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+    ~Registry();
+
+    /// The registry of the process, filled by the executable's or test main's registration lists.
+    static Registry& Global();
+    /// The registry that TypeOf<T>() and GetType() read: Global() unless a Scope is active.
+    static Registry& Current();
+
+    /// Makes another registry current while it lives (tests with fixture classes of their own).
+    class Scope {
+    public:
+        explicit Scope(Registry& registry);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Registry* previous_;
+    };
+
+    /// Registers a class (reflected or plain) under its full name and runs its Reflect when it has one.
+    template <typename T>
+    TypeBuilder<T> Class(std::string fullName);
+    /// Registers a value type under its full name and runs its Reflect when it has one.
+    template <typename T>
+    TypeBuilder<T> Struct(std::string fullName);
+    /// Registers an interface (an abstract C++ class).
+    template <typename T>
+    TypeBuilder<T> Interface(std::string fullName);
+    /// Registers an enumeration with its members in declaration order.
+    template <typename E>
+        requires std::is_enum_v<E>
+    TypeBuilder<E> Enum(std::string fullName, std::initializer_list<std::pair<std::string_view, E>> members);
+    /// Registers an open generic definition ("Kestrune.Collections.Generic.DeferredList`1"): no C++
+    /// type and no factory.
+    Type& GenericDefinition(std::string fullName, TypeKind kind = TypeKind::Class);
+    /// Registers another C++ type as a name for an existing record (long long for System.Int64).
+    template <typename T>
+    void Alias(const Type& type);
+
+    /// The record of T, creating it for collections, optionals and shared pointers; for anything
+    /// else T must be registered (KeyNotFoundException otherwise).
+    template <typename T>
+    const Type& Ensure();
+
+    /// Resolves bases, interfaces, member and parameter types, checks the records (unique full
+    /// names, attribute rules, no factory on abstract types) and freezes the registry. Throws
+    /// InvalidOperationException listing every problem.
+    void Seal();
+    bool IsSealed() const { return sealed_; }
+
+    const Type* Find(std::type_index type) const;
+    /// KeyNotFoundException("The type <name> is not registered.") when absent.
+    const Type& Get(std::type_index type) const;
+    template <typename T>
+    const Type& Get() const {
+        return Get(typeid(T));
+    }
+    /// The record of an exact full name, or null.
+    const Type* FindByName(std::string_view fullName) const;
+    /// Every record in registration order.
+    const std::vector<const Type*>& AllTypes() const { return order_; }
+
+    // Builtin records.
+    const Type& ObjectType() const { return *objectType_; }
+    const Type& AttributeType() const { return *attributeType_; }
+
+private:
+    template <typename>
+    friend class TypeBuilder;
+
+    Type& NewType(std::string fullName, TypeKind kind, std::type_index cppType);
+    friend class Type;
+    void CheckNotSealed() const;
+    template <typename T>
+    void RegisterPrimitive(const char* fullName, Value::Kind kind);
+    template <typename T>
+    Type& NewCollectionType();
+    template <typename T>
+    static void AddDefaultConstructor(Type& type);
+    template <typename T>
+    static void AddValueSemantics(Type& type);
+
+    std::vector<std::unique_ptr<Type>> types_;
+    std::vector<const Type*> order_;
+    std::unordered_map<std::type_index, Type*> byCpp_;
+    std::unordered_map<std::string, Type*> byName_;
+    const Type* objectType_ = nullptr;
+    const Type* attributeType_ = nullptr;
+    bool sealed_ = false;
+    bool sealing_ = false;
+};
+
+/// Chains the settings of one member while a type is built.
+class MemberBuilder {
+public:
+    explicit MemberBuilder(Member& member) : member_(&member) {}
+    MemberBuilder& Public() { return SetVisibility(Visibility::Public); }
+    MemberBuilder& Protected() { return SetVisibility(Visibility::Protected); }
+    MemberBuilder& Internal() { return SetVisibility(Visibility::Internal); }
+    MemberBuilder& Private() { return SetVisibility(Visibility::Private); }
+    /// Properties: the setter's own visibility (C# `public int X { get; private set; }`).
+    MemberBuilder& SetterVisibility(Visibility visibility);
+    /// Stored in data files (a public field is by default; a non-public one only when marked).
+    MemberBuilder& Stored(bool stored = true);
+    /// A C# readonly field.
+    MemberBuilder& ReadOnly();
+    /// Attaches an attribute instance.
+    MemberBuilder& With(std::shared_ptr<const Attribute> attribute);
+    template <typename A, typename... Args>
+    MemberBuilder& With(Args&&... args) {
+        return With(std::make_shared<const A>(std::forward<Args>(args)...));
+    }
+
+private:
+    MemberBuilder& SetVisibility(Visibility visibility);
+    Member* member_;
+    bool storedExplicit_ = false;
+};
+
+/// Fills the record of T: members, attributes, interfaces, constructors.
+template <typename T>
+class TypeBuilder {
+public:
+    TypeBuilder(Registry& registry, Type& type) : registry_(&registry), type_(&type) {}
+
+    Type& Record() const { return *type_; }
+
+    /// Runs T::Reflect when T declares one (it may be private: the builder is T's friend).
+    void RunReflect() {
+        if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) T::Reflect(*this);
+    }
+
+    /// The base class, when it is not the one ENGINE_REFLECTED names.
+    template <typename B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>, "Base must be a base class of the type");
+        type_->baseCpp_ = std::type_index(typeid(B));
+        return *this;
+    }
+    /// An interface the type implements directly.
+    template <typename I>
+    TypeBuilder& Implements() {
+        static_assert(std::is_base_of_v<I, T>, "the type must derive from the interface");
+        type_->interfaceCpp_.emplace_back(typeid(I));
+        return *this;
+    }
+    /// An abstract C# class that C++ can still construct.
+    TypeBuilder& Abstract() {
+        type_->abstract_ = true;
+        type_->constructors_.clear();
+        return *this;
+    }
+    /// An enumeration used as a set of flags.
+    TypeBuilder& FlagsEnum() {
+        type_->flagsEnum_ = true;
+        return *this;
+    }
+    /// This type is a constructed generic type of the named definition with the given arguments.
+    template <typename... Args>
+    TypeBuilder& GenericOf(std::string definitionFullName) {
+        type_->genericDefinitionName_ = std::move(definitionFullName);
+        (type_->ensureGenericArguments_.push_back([](Registry& r) { return &r.Ensure<Args>(); }), ...);
+        return *this;
+    }
+    /// Attaches an attribute instance to the type.
+    TypeBuilder& With(std::shared_ptr<const Attribute> attribute) {
+        type_->attributes_.push_back(std::move(attribute));
+        return *this;
+    }
+    template <typename A, typename... Args>
+    TypeBuilder& With(Args&&... args) {
+        return With(std::make_shared<const A>(std::forward<Args>(args)...));
+    }
+
+    /// The parameterless constructor's visibility (C# classes with a non-public one).
+    TypeBuilder& DefaultConstructor(Visibility visibility) {
+        for (auto& c : type_->constructors_)
+            if (c->parameterCppTypes_.empty()) c->visibility_ = visibility;
+        return *this;
+    }
+    /// Removes the parameterless constructor (C# classes that declare only constructors with parameters).
+    TypeBuilder& NoDefaultConstructor() {
+        std::erase_if(type_->constructors_, [](const auto& c) { return c->parameterCppTypes_.empty(); });
+        return *this;
+    }
+    /// A constructor taking the given parameter types.
+    template <typename... Args>
+    TypeBuilder& Constructor(Visibility visibility = Visibility::Public) {
+        static_assert(std::is_constructible_v<T, Args...>, "the type has no such constructor");
+        auto ctor = std::make_unique<Engine::Constructor>();
+        ctor->visibility_ = visibility;
+        (ctor->parameterCppTypes_.emplace_back(typeid(Args)), ...);
+        (ctor->ensureParameterTypes_.push_back([](Registry& r) { return &r.Ensure<Args>(); }), ...);
+        ctor->invoke_ = [](std::span<const Value> arguments) -> Value {
+            return Invoke<Args...>(arguments, std::index_sequence_for<Args...>{});
+        };
+        type_->constructors_.push_back(std::move(ctor));
+        return *this;
+    }
+
+    /// An instance field.
+    template <typename C, typename M>
+    MemberBuilder Field(std::string name, M C::*field) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>, "the field must belong to the type");
+        Member& m = NewMember(std::move(name), MemberKind::Field);
+        SetMemberType<M>(m);
+        m.stored_ = true;
+        m.getter_ = [field](const void* instance) -> Value { return Value::From(Detail::Restore<T>(instance)->*field); };
+        if constexpr (!std::is_const_v<M>) {
+            m.setter_ = [field](void* instance, const Value& value) {
+                Detail::Restore<T>(instance)->*field = value.As<std::remove_cv_t<M>>();
+            };
+        }
+        return MemberBuilder(m);
+    }
+    /// A static field.
+    template <typename M>
+    MemberBuilder StaticField(std::string name, M* field) {
+        Member& m = NewMember(std::move(name), MemberKind::Field);
+        m.static_ = true;
+        SetMemberType<M>(m);
+        m.getter_ = [field](const void*) -> Value { return Value::From(*field); };
+        if constexpr (!std::is_const_v<M>) {
+            m.setter_ = [field](void*, const Value& value) { *field = value.As<std::remove_cv_t<M>>(); };
+        }
+        return MemberBuilder(m);
+    }
+    /// A read-only property through a const member function.
+    template <typename C, typename R>
+    MemberBuilder Property(std::string name, R (C::*getter)() const) {
+        Member& m = NewMember(std::move(name), MemberKind::Property);
+        SetMemberType<Detail::Stored<R>>(m);
+        m.getter_ = [getter](const void* instance) -> Value { return Value::From((Detail::Restore<T>(instance)->*getter)()); };
+        return MemberBuilder(m);
+    }
+    /// A read-write property through a const getter and a setter member function.
+    template <typename C, typename R, typename D, typename P>
+    MemberBuilder Property(std::string name, R (C::*getter)() const, void (D::*setter)(P)) {
+        MemberBuilder b = Property(std::move(name), getter);
+        Member& m = *type_->members_.back();
+        m.setter_ = [setter](void* instance, const Value& value) {
+            (Detail::Restore<T>(instance)->*setter)(value.As<Detail::Stored<P>>());
+        };
+        return b;
+    }
+    /// A property through callables: getter `M(const T&)`, optional setter `void(T&, M)`.
+    template <typename M, typename Getter>
+    MemberBuilder Property(std::string name, Getter getter) {
+        Member& m = NewMember(std::move(name), MemberKind::Property);
+        SetMemberType<M>(m);
+        m.getter_ = [getter](const void* instance) -> Value { return Value::From(M(getter(*Detail::Restore<T>(instance)))); };
+        return MemberBuilder(m);
+    }
+    template <typename M, typename Getter, typename Setter>
+    MemberBuilder Property(std::string name, Getter getter, Setter setter) {
+        MemberBuilder b = Property<M>(std::move(name), getter);
+        Member& m = *type_->members_.back();
+        m.setter_ = [setter](void* instance, const Value& value) { setter(*Detail::Restore<T>(instance), value.As<M>()); };
+        return b;
+    }
+    /// A method that reflection can invoke by name with boxed arguments (the result is boxed).
+    template <typename C, typename R, typename... Args>
+    TypeBuilder& Method(std::string name, R (C::*method)(Args...), Visibility visibility = Visibility::Public) {
+        AddMethod<R, Args...>(std::move(name), visibility, false,
+                              [method](void* instance, std::span<const Value> arguments) -> Value {
+                                  return CallWith<R, Args...>(
+                                      [&](auto&&... a) -> R { return (Detail::Restore<T>(instance)->*method)(std::forward<decltype(a)>(a)...); },
+                                      arguments, std::index_sequence_for<Args...>{});
+                              });
+        return *this;
+    }
+    template <typename C, typename R, typename... Args>
+    TypeBuilder& Method(std::string name, R (C::*method)(Args...) const, Visibility visibility = Visibility::Public) {
+        AddMethod<R, Args...>(std::move(name), visibility, false,
+                              [method](void* instance, std::span<const Value> arguments) -> Value {
+                                  return CallWith<R, Args...>(
+                                      [&](auto&&... a) -> R { return (Detail::Restore<T>(instance)->*method)(std::forward<decltype(a)>(a)...); },
+                                      arguments, std::index_sequence_for<Args...>{});
+                              });
+        return *this;
+    }
+    template <typename R, typename... Args>
+    TypeBuilder& StaticMethod(std::string name, R (*method)(Args...), Visibility visibility = Visibility::Public) {
+        AddMethod<R, Args...>(std::move(name), visibility, true,
+                              [method](void*, std::span<const Value> arguments) -> Value {
+                                  return CallWith<R, Args...>([&](auto&&... a) -> R { return method(std::forward<decltype(a)>(a)...); },
+                                                              arguments, std::index_sequence_for<Args...>{});
+                              });
+        return *this;
+    }
+
+    /// A write-only or read-write static property through callables (getter may be null).
+    template <typename M>
+    MemberBuilder StaticProperty(std::string name, M (*getter)(), void (*setter)(M) = nullptr) {
+        Member& m = NewMember(std::move(name), MemberKind::Property);
+        m.static_ = true;
+        SetMemberType<Detail::Stored<M>>(m);
+        if (getter) m.getter_ = [getter](const void*) -> Value { return Value::From(getter()); };
+        if (setter) m.setter_ = [setter](void*, const Value& value) { setter(value.As<Detail::Stored<M>>()); };
+        return MemberBuilder(m);
+    }
+
+private:
+    template <typename... Args, std::size_t... I>
+    static Value Invoke(std::span<const Value> arguments, std::index_sequence<I...>) {
+        if (arguments.size() != sizeof...(Args))
+            throw MissingMemberException("Constructor on type '" + TypeOf<T>().FullName() + "' not found.");
+        return Detail::Construct<T>(arguments[I].template As<Detail::Stored<Args>>()...);
+    }
+
+    template <typename R, typename... Args, typename F, std::size_t... I>
+    static Value CallWith(F&& call, std::span<const Value> arguments, std::index_sequence<I...>) {
+        if (arguments.size() != sizeof...(Args))
+            throw TargetParameterCountException("Parameter count mismatch.");
+        if constexpr (std::is_void_v<R>) {
+            call(arguments[I].template As<Detail::Stored<Args>>()...);
+            return Value();
+        } else {
+            return Value::From(call(arguments[I].template As<Detail::Stored<Args>>()...));
+        }
+    }
+    template <typename R, typename... Args>
+    void AddMethod(std::string name, Visibility visibility, bool isStatic,
+                   std::function<Value(void*, std::span<const Value>)> invoke) {
+        auto method = std::make_unique<Engine::Method>();
+        method->name_ = std::move(name);
+        method->visibility_ = visibility;
+        method->static_ = isStatic;
+        method->declaringType_ = type_;
+        (method->ensureParameterTypes_.push_back([](Registry& r) { return &r.Ensure<Detail::Stored<Args>>(); }), ...);
+        if constexpr (!std::is_void_v<R>) method->ensureReturnType_ = [](Registry& r) { return &r.Ensure<Detail::Stored<R>>(); };
+        method->invoke_ = std::move(invoke);
+        type_->methods_.push_back(std::move(method));
+    }
+
+    Member& NewMember(std::string name, MemberKind kind) {
+        auto member = std::make_unique<Member>();
+        member->name_ = std::move(name);
+        member->kind_ = kind;
+        member->declaringType_ = type_;
+        type_->members_.push_back(std::move(member));
+        return *type_->members_.back();
+    }
+    template <typename M>
+    static void SetMemberType(Member& m) {
+        using U = std::remove_cv_t<M>;
+        m.memberCppType_ = typeid(U);
+        m.ensureMemberType_ = [](Registry& r) { return &r.Ensure<U>(); };
+    }
+
+    Registry* registry_;
+    Type* type_;
+};
+
+// ---- Registry templates ----
+
+template <typename T>
+void Registry::AddDefaultConstructor(Type& type) {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        if (type.abstract_) return;
+        auto ctor = std::make_unique<Engine::Constructor>();
+        ctor->invoke_ = [](std::span<const Value>) -> Value { return Detail::Construct<T>(); };
+        type.constructors_.push_back(std::move(ctor));
+    }
+}
+
+template <typename T>
+void Registry::AddValueSemantics(Type& type) {
+    if constexpr (Detail::EqualityComparable<T> && !std::is_base_of_v<Reflected, T>) {
+        type.equals_ = [](const void* a, const void* b) {
+            return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+        };
+    }
+    if constexpr (Detail::HasToString<T> && !std::is_base_of_v<Reflected, T>) {
+        type.toString_ = [](const void* a) -> std::string { return static_cast<const T*>(a)->ToString(); };
+    }
+}
+
+template <typename T>
+TypeBuilder<T> Registry::Class(std::string fullName) {
+    if constexpr (std::is_base_of_v<Reflected, T>)
+        static_assert(std::is_same_v<typename T::ReflectedSelf, T>, "a reflected class must declare ENGINE_REFLECTED");
+    Type& type = NewType(std::move(fullName), TypeKind::Class, typeid(T));
+    type.reflected_ = std::is_base_of_v<Reflected, T>;
+    type.abstract_ = std::is_abstract_v<T>;
+    if constexpr (Detail::HasReflectedBase<T>) {
+        if constexpr (!std::is_void_v<typename T::ReflectedBase>) type.baseCpp_ = std::type_index(typeid(typename T::ReflectedBase));
+    } else {
+        type.baseCpp_ = std::type_index(typeid(Reflected));
+    }
+    AddDefaultConstructor<T>(type);
+    AddValueSemantics<T>(type);
+    TypeBuilder<T> builder(*this, type);
+    builder.RunReflect();
+    return builder;
+}
+
+template <typename T>
+TypeBuilder<T> Registry::Struct(std::string fullName) {
+    Type& type = NewType(std::move(fullName), TypeKind::Struct, typeid(T));
+    type.reflected_ = std::is_base_of_v<Reflected, T>;
+    AddDefaultConstructor<T>(type);
+    AddValueSemantics<T>(type);
+    TypeBuilder<T> builder(*this, type);
+    builder.RunReflect();
+    return builder;
+}
+
+template <typename T>
+TypeBuilder<T> Registry::Interface(std::string fullName) {
+    Type& type = NewType(std::move(fullName), TypeKind::Interface, typeid(T));
+    type.abstract_ = true;
+    return TypeBuilder<T>(*this, type);
+}
+
+template <typename E>
+    requires std::is_enum_v<E>
+TypeBuilder<E> Registry::Enum(std::string fullName, std::initializer_list<std::pair<std::string_view, E>> members) {
+    Type& type = NewType(std::move(fullName), TypeKind::Enum, typeid(E));
+    for (const auto& [name, value] : members) type.enumMembers_.emplace_back(std::string(name), static_cast<std::int64_t>(value));
+    auto ctor = std::make_unique<Engine::Constructor>();
+    ctor->invoke_ = [](std::span<const Value>) -> Value { return Value::From(E{}); };
+    type.constructors_.push_back(std::move(ctor));
+    return TypeBuilder<E>(*this, type);
+}
+
+template <typename T>
+void Registry::Alias(const Type& type) {
+    CheckNotSealed();
+    byCpp_[typeid(T)] = const_cast<Type*>(&type);
+}
+
+template <typename T>
+void Registry::RegisterPrimitive(const char* fullName, Value::Kind kind) {
+    Type& type = NewType(fullName, kind == Value::Kind::String ? TypeKind::Class : TypeKind::Primitive, typeid(T));
+    type.primitiveKind_ = kind;
+    type.baseCpp_ = std::type_index(typeid(Reflected));
+    if (kind != Value::Kind::String) {
+        auto ctor = std::make_unique<Engine::Constructor>();
+        ctor->invoke_ = [](std::span<const Value>) -> Value { return Value(T{}); };
+        type.constructors_.push_back(std::move(ctor));
+    }
+}
+
+template <typename T>
+Type& Registry::NewCollectionType() {
+    std::string name;
+    Type* record = nullptr;
+    if constexpr (Detail::DictionaryLike<T>) {
+        using K = typename T::key_type;
+        using V = typename T::mapped_type;
+        const Type& key = Ensure<K>();
+        const Type& value = Ensure<V>();
+        record = &NewType("System.Collections.Generic.Dictionary`2[" + key.FullName() + "," + value.FullName() + "]",
+                          TypeKind::Class, typeid(T));
+        record->collection_ = CollectionKind::Dictionary;
+        record->key_ = &key;
+        record->element_ = &value;
+        record->genericDefinitionName_ = "System.Collections.Generic.Dictionary`2";
+        record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<K>(); },
+                                           [](Registry& r) { return &r.Ensure<V>(); }};
+        record->ops_.forEach = [](const void* c, const std::function<void(const Value&, const Value&)>& visit) {
+            for (const auto& [k, v] : *static_cast<const T*>(c)) visit(Value::From(k), Value::From(v));
+        };
+        record->ops_.add = [](void* c, const Value& k, const Value& v) {
+            (*static_cast<T*>(c))[k.As<K>()] = v.As<V>();
+        };
+    } else if constexpr (Detail::SetLike<T>) {
+        using E = typename T::key_type;
+        const Type& element = Ensure<E>();
+        record = &NewType("System.Collections.Generic.HashSet`1[" + element.FullName() + "]", TypeKind::Class, typeid(T));
+        record->collection_ = CollectionKind::Set;
+        record->element_ = &element;
+        record->genericDefinitionName_ = "System.Collections.Generic.HashSet`1";
+        record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
+        record->ops_.forEach = [](const void* c, const std::function<void(const Value&, const Value&)>& visit) {
+            for (const auto& item : *static_cast<const T*>(c)) visit(Value::From(item), Value());
+        };
+        record->ops_.add = [](void* c, const Value& item, const Value&) { static_cast<T*>(c)->insert(item.As<E>()); };
+    } else {
+        using E = typename T::value_type;
+        const Type& element = Ensure<E>();
+        record = &NewType("System.Collections.Generic.List`1[" + element.FullName() + "]", TypeKind::Class, typeid(T));
+        record->collection_ = CollectionKind::Sequence;
+        record->element_ = &element;
+        record->genericDefinitionName_ = "System.Collections.Generic.List`1";
+        record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
+        record->ops_.forEach = [](const void* c, const std::function<void(const Value&, const Value&)>& visit) {
+            for (const auto& item : *static_cast<const T*>(c)) visit(Value::From(item), Value());
+        };
+        record->ops_.add = [](void* c, const Value& item, const Value&) { static_cast<T*>(c)->push_back(item.As<E>()); };
+    }
+    record->ops_.count = [](const void* c) { return static_cast<std::size_t>(static_cast<const T*>(c)->size()); };
+    record->ops_.clear = [](void* c) { static_cast<T*>(c)->clear(); };
+    AddDefaultConstructor<T>(*record);
+    return *record;
+}
+
+template <typename T>
+const Type& Registry::Ensure() {
+    using U = std::remove_cv_t<T>;
+    if (const Type* found = Find(typeid(U))) return *found;
+    if constexpr (HasBoxing<U>) {
+        const Type& target = Ensure<typename Boxing<U>::Target>();
+        if (!sealed_ || sealing_) byCpp_[typeid(U)] = const_cast<Type*>(&target);
+        return target;
+    } else if constexpr (Detail::IsSharedPtr<U>::value) {
+        const Type& element = Ensure<std::remove_cv_t<typename Detail::IsSharedPtr<U>::Element>>();
+        if (!sealed_ || sealing_) byCpp_[typeid(U)] = const_cast<Type*>(&element);
+        return element;
+    } else if constexpr (Detail::IsOptional<U>::value) {
+        using E = typename Detail::IsOptional<U>::Element;
+        const Type& element = Ensure<E>();
+        Type& record = NewType("System.Nullable`1[" + element.FullName() + "]", TypeKind::Struct, typeid(U));
+        record.collection_ = CollectionKind::Nullable;
+        record.element_ = &element;
+        record.genericDefinitionName_ = "System.Nullable`1";
+        record.ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
+        return record;
+    } else if constexpr (Detail::Collection<U>) {
+        return NewCollectionType<U>();
+    } else {
+        return Get(typeid(U));
+    }
+}
+
+} // namespace Engine
