@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/object/ObjectTypes.h"
 
 namespace Engine {
 
@@ -70,6 +71,9 @@ void RegisterMathTypes(Registry& registry) {
 
 } // namespace
 
-void RegisterEngineTypes(Registry& registry) { RegisterMathTypes(registry); }
+void RegisterEngineTypes(Registry& registry) {
+    RegisterMathTypes(registry);
+    RegisterObjectTypes(registry);
+}
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 namespace Engine {
 
@@ -87,35 +88,66 @@ void Registry::CheckNotSealed() const {
     if (sealed_) throw InvalidOperationException("The type registry is sealed; register types before Seal().");
 }
 
-Type& Registry::NewType(std::string fullName, TypeKind kind, std::type_index cppType) {
-    if (sealed_ && !sealing_) CheckNotSealed();
-    if (cppType != std::type_index(typeid(void)) && byCpp_.contains(cppType))
-        throw InvalidOperationException("The type " + Demangle(cppType.name()) + " is registered twice: " + fullName);
+std::unique_ptr<Type> Registry::MakeType(std::string fullName, TypeKind kind, std::type_index cppType) {
     auto type = std::unique_ptr<Type>(new Type());
     type->fullName_ = std::move(fullName);
     SplitName(type->fullName_, type->name_, type->namespace_);
     type->kind_ = kind;
     type->cppType_ = cppType;
-    type->index_ = order_.size();
+    return type;
+}
+
+Type& Registry::NewType(std::string fullName, TypeKind kind, std::type_index cppType) {
+    if (sealed_ && !sealing_) CheckNotSealed();
+    return Publish(MakeType(std::move(fullName), kind, cppType));
+}
+
+Type& Registry::Publish(std::unique_ptr<Type> type) {
+    const std::type_index cppType = type->cppType_;
+    if (!sealed_ || sealing_) {
+        if (cppType != std::type_index(typeid(void)) && byCpp_.contains(cppType))
+            throw InvalidOperationException("The type " + Demangle(cppType.name()) + " is registered twice: " + type->fullName_);
+        type->index_ = order_.size();
+        Type* record = type.get();
+        types_.push_back(std::move(type));
+        order_.push_back(record);
+        if (cppType != std::type_index(typeid(void))) byCpp_[cppType] = record;
+        byName_.try_emplace(record->fullName_, record);
+        return *record;
+    }
+
+    // A late structural record: resolve here what Seal() resolves for the others. Its element and
+    // argument records were ensured before it was made, so these lookups find them.
+    if (!type->genericDefinitionName_.empty()) {
+        type->genericDefinition_ = FindByName(type->genericDefinitionName_);
+        for (const auto& ensure : type->ensureGenericArguments_) type->genericArguments_.push_back(ensure(*this));
+        if (type->kind_ == TypeKind::Class) type->base_ = objectType_;
+    }
+    const std::unique_lock lock(lateMutex_);
+    if (auto it = lateByCpp_.find(cppType); it != lateByCpp_.end()) return *it->second;
+    type->index_ = order_.size() + lateTypes_.size();
     Type* record = type.get();
-    types_.push_back(std::move(type));
-    order_.push_back(record);
-    if (cppType != std::type_index(typeid(void))) byCpp_[cppType] = record;
-    byName_.try_emplace(record->fullName_, record);
+    lateTypes_.push_back(std::move(type));
+    lateByCpp_[cppType] = record;
+    if (!byName_.contains(record->fullName_)) lateByName_.try_emplace(record->fullName_, record);
     return *record;
 }
 
-Type& Registry::GenericDefinition(std::string fullName, TypeKind kind) {
+Type& Registry::GenericDefinition(std::string fullName, TypeKind kind, GenericDefinitionOptions options) {
     Type& type = NewType(std::move(fullName), kind, typeid(void));
     type.genericDefinitionFlag_ = true;
-    type.abstract_ = false;
-    if (kind == TypeKind::Class) type.baseCpp_ = std::type_index(typeid(Reflected));
+    type.abstract_ = options.isAbstract;
+    if (!options.baseFullName.empty()) type.baseName_ = std::move(options.baseFullName);
+    else if (kind == TypeKind::Class) type.baseCpp_ = std::type_index(typeid(Reflected));
     return type;
 }
 
 const Type* Registry::Find(std::type_index type) const {
-    auto it = byCpp_.find(type);
-    return it == byCpp_.end() ? nullptr : it->second;
+    if (auto it = byCpp_.find(type); it != byCpp_.end()) return it->second;
+    if (!sealed_) return nullptr;
+    const std::shared_lock lock(lateMutex_);
+    auto late = lateByCpp_.find(type);
+    return late == lateByCpp_.end() ? nullptr : late->second;
 }
 
 const Type& Registry::Get(std::type_index type) const {
@@ -124,8 +156,12 @@ const Type& Registry::Get(std::type_index type) const {
 }
 
 const Type* Registry::FindByName(std::string_view fullName) const {
-    auto it = byName_.find(std::string(fullName));
-    return it == byName_.end() ? nullptr : it->second;
+    const std::string key(fullName);
+    if (auto it = byName_.find(key); it != byName_.end()) return it->second;
+    if (!sealed_) return nullptr;
+    const std::shared_lock lock(lateMutex_);
+    auto late = lateByName_.find(key);
+    return late == lateByName_.end() ? nullptr : late->second;
 }
 
 void Registry::Seal() {
@@ -147,6 +183,11 @@ void Registry::Seal() {
         if (type.baseCpp_ && type.base_ == nullptr && &type != objectType_) {
             if (const Type* base = Find(*type.baseCpp_)) type.base_ = base;
             else problems.push_back(type.fullName_ + ": base class " + Demangle(type.baseCpp_->name()) + " is not registered");
+        } else if (!type.baseName_.empty() && type.base_ == nullptr) {
+            const Type* base = FindByName(type.baseName_);
+            if (!base) problems.push_back(type.fullName_ + ": base class " + type.baseName_ + " is not registered");
+            else if (base->kind_ != TypeKind::Class) problems.push_back(type.fullName_ + ": " + type.baseName_ + " is not a class");
+            else type.base_ = base;
         }
         for (const auto& cpp : type.interfaceCpp_) {
             const Type* found = Find(cpp);

@@ -6,7 +6,10 @@
 //
 // A class is registered with Class<T>("Full.Name"); its base comes from ENGINE_REFLECTED and its
 // members from T::Reflect(TypeBuilder<T>&) when it declares one. Collections (vector, set, map,
-// optional) and shared pointers need no registration: their records are made on demand.
+// optional) and shared pointers need no registration: their records are made on demand, also after
+// Seal() (Ensure<T>()), so a JSON read into a dictionary type that no registered member mentions
+// still finds its record. Such late records are structural, fully built before they are published,
+// kept in a table of their own behind a lock, and not part of AllTypes().
 //
 // This header holds the registry and its builders (TypeBuilder, MemberBuilder), which are one piece.
 
@@ -17,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -77,6 +81,10 @@ concept HasToString = requires(const T& a) {
     { a.ToString() } -> std::convertible_to<std::string>;
 };
 
+/// Whether a C++ slot of type T can hold C#'s null (Value, shared pointers, optionals, engine references).
+template <typename T>
+inline constexpr bool AcceptsNull = std::is_same_v<T, Value> || IsSharedPtr<T>::value || IsOptional<T>::value || HasBoxing<T>;
+
 template <typename T>
 const T* Restore(const void* instance) {
     if constexpr (std::is_base_of_v<Reflected, T>) return static_cast<const T*>(static_cast<const Reflected*>(instance));
@@ -108,6 +116,14 @@ Value Construct(Args&&... args) {
 }
 
 } // namespace Detail
+
+/// What a generic definition derives from and whether it is abstract (Registry::GenericDefinition).
+struct GenericDefinitionOptions {
+    /// Full name of the base class: a registered class or another generic definition (an open
+    /// `D<T> : B<T>` names "B`1"); resolved at Seal(). Empty: System.Object for classes.
+    std::string baseFullName;
+    bool isAbstract = false;
+};
 
 /// The type registry. See the top of this header.
 class Registry {
@@ -149,13 +165,13 @@ public:
     TypeBuilder<E> Enum(std::string fullName, std::initializer_list<std::pair<std::string_view, E>> members);
     /// Registers an open generic definition ("Kestrune.Collections.Generic.DeferredList`1"): no C++
     /// type and no factory.
-    Type& GenericDefinition(std::string fullName, TypeKind kind = TypeKind::Class);
+    Type& GenericDefinition(std::string fullName, TypeKind kind = TypeKind::Class, GenericDefinitionOptions options = {});
     /// Registers another C++ type as a name for an existing record (long long for System.Int64).
     template <typename T>
     void Alias(const Type& type);
 
-    /// The record of T, creating it for collections, optionals and shared pointers; for anything
-    /// else T must be registered (KeyNotFoundException otherwise).
+    /// The record of T, creating it for collections, optionals and shared pointers (also after Seal(),
+    /// safely from any thread); for anything else T must be registered (KeyNotFoundException otherwise).
     template <typename T>
     const Type& Ensure();
 
@@ -165,6 +181,7 @@ public:
     void Seal();
     bool IsSealed() const { return sealed_; }
 
+    /// The record of a C++ type, or null; after Seal() also the late structural records.
     const Type* Find(std::type_index type) const;
     /// KeyNotFoundException("The type <name> is not registered.") when absent.
     const Type& Get(std::type_index type) const;
@@ -172,9 +189,9 @@ public:
     const Type& Get() const {
         return Get(typeid(T));
     }
-    /// The record of an exact full name, or null.
+    /// The record of an exact full name, or null; after Seal() also the late structural records.
     const Type* FindByName(std::string_view fullName) const;
-    /// Every record in registration order.
+    /// Every record made before Seal(), in registration order.
     const std::vector<const Type*>& AllTypes() const { return order_; }
 
     // Builtin records.
@@ -186,6 +203,11 @@ private:
     friend class TypeBuilder;
 
     Type& NewType(std::string fullName, TypeKind kind, std::type_index cppType);
+    /// A record not yet visible to lookups; Publish() makes it so.
+    static std::unique_ptr<Type> MakeType(std::string fullName, TypeKind kind, std::type_index cppType);
+    /// Before Seal: enters the record in registration order. After Seal: resolves what Seal() would
+    /// and enters it in the late table (or returns the record another thread published first).
+    Type& Publish(std::unique_ptr<Type> type);
     friend class Type;
     void CheckNotSealed() const;
     template <typename T>
@@ -205,6 +227,12 @@ private:
     const Type* attributeType_ = nullptr;
     bool sealed_ = false;
     bool sealing_ = false;
+
+    // Structural records made after Seal(); the tables above stay read-only.
+    mutable std::shared_mutex lateMutex_;
+    std::vector<std::unique_ptr<Type>> lateTypes_;
+    std::unordered_map<std::type_index, Type*> lateByCpp_;
+    std::unordered_map<std::string, Type*> lateByName_;
 };
 
 /// Chains the settings of one member while a type is built.
@@ -462,6 +490,7 @@ private:
     static void SetMemberType(Member& m) {
         using U = std::remove_cv_t<M>;
         m.memberCppType_ = typeid(U);
+        m.acceptsNull_ = Detail::AcceptsNull<U>;
         m.ensureMemberType_ = [](Registry& r) { return &r.Ensure<U>(); };
     }
 
@@ -561,16 +590,17 @@ void Registry::RegisterPrimitive(const char* fullName, Value::Kind kind) {
 
 template <typename T>
 Type& Registry::NewCollectionType() {
-    std::string name;
-    Type* record = nullptr;
+    // Built in full before Publish: after Seal() other threads may look it up at once.
+    std::unique_ptr<Type> record;
     if constexpr (Detail::DictionaryLike<T>) {
         using K = typename T::key_type;
         using V = typename T::mapped_type;
         const Type& key = Ensure<K>();
         const Type& value = Ensure<V>();
-        record = &NewType("System.Collections.Generic.Dictionary`2[" + key.FullName() + "," + value.FullName() + "]",
+        record = MakeType("System.Collections.Generic.Dictionary`2[" + key.FullName() + "," + value.FullName() + "]",
                           TypeKind::Class, typeid(T));
         record->collection_ = CollectionKind::Dictionary;
+        record->elementAcceptsNull_ = Detail::AcceptsNull<V>;
         record->key_ = &key;
         record->element_ = &value;
         record->genericDefinitionName_ = "System.Collections.Generic.Dictionary`2";
@@ -585,8 +615,9 @@ Type& Registry::NewCollectionType() {
     } else if constexpr (Detail::SetLike<T>) {
         using E = typename T::key_type;
         const Type& element = Ensure<E>();
-        record = &NewType("System.Collections.Generic.HashSet`1[" + element.FullName() + "]", TypeKind::Class, typeid(T));
+        record = MakeType("System.Collections.Generic.HashSet`1[" + element.FullName() + "]", TypeKind::Class, typeid(T));
         record->collection_ = CollectionKind::Set;
+        record->elementAcceptsNull_ = Detail::AcceptsNull<E>;
         record->element_ = &element;
         record->genericDefinitionName_ = "System.Collections.Generic.HashSet`1";
         record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
@@ -597,8 +628,9 @@ Type& Registry::NewCollectionType() {
     } else {
         using E = typename T::value_type;
         const Type& element = Ensure<E>();
-        record = &NewType("System.Collections.Generic.List`1[" + element.FullName() + "]", TypeKind::Class, typeid(T));
+        record = MakeType("System.Collections.Generic.List`1[" + element.FullName() + "]", TypeKind::Class, typeid(T));
         record->collection_ = CollectionKind::Sequence;
+        record->elementAcceptsNull_ = Detail::AcceptsNull<E>;
         record->element_ = &element;
         record->genericDefinitionName_ = "System.Collections.Generic.List`1";
         record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
@@ -610,7 +642,7 @@ Type& Registry::NewCollectionType() {
     record->ops_.count = [](const void* c) { return static_cast<std::size_t>(static_cast<const T*>(c)->size()); };
     record->ops_.clear = [](void* c) { static_cast<T*>(c)->clear(); };
     AddDefaultConstructor<T>(*record);
-    return *record;
+    return Publish(std::move(record));
 }
 
 template <typename T>
@@ -628,12 +660,12 @@ const Type& Registry::Ensure() {
     } else if constexpr (Detail::IsOptional<U>::value) {
         using E = typename Detail::IsOptional<U>::Element;
         const Type& element = Ensure<E>();
-        Type& record = NewType("System.Nullable`1[" + element.FullName() + "]", TypeKind::Struct, typeid(U));
-        record.collection_ = CollectionKind::Nullable;
-        record.element_ = &element;
-        record.genericDefinitionName_ = "System.Nullable`1";
-        record.ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
-        return record;
+        auto record = MakeType("System.Nullable`1[" + element.FullName() + "]", TypeKind::Struct, typeid(U));
+        record->collection_ = CollectionKind::Nullable;
+        record->element_ = &element;
+        record->genericDefinitionName_ = "System.Nullable`1";
+        record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
+        return Publish(std::move(record));
     } else if constexpr (Detail::Collection<U>) {
         return NewCollectionType<U>();
     } else {

@@ -82,6 +82,10 @@ public:
     bool IsStored() const { return stored_; }
     bool CanRead() const { return static_cast<bool>(getter_); }
     bool CanWrite() const { return static_cast<bool>(setter_); }
+    /// Whether Set accepts a null value: the C++ member can hold C#'s null (Value, a shared pointer,
+    /// an optional, an engine reference). A C# reference type held by value (std::string, a
+    /// container, a class by value) cannot.
+    bool AcceptsNull() const { return acceptsNull_; }
     /// The declared type of the member.
     const Type& MemberType() const { return *memberType_; }
     const Type& DeclaringType() const { return *declaringType_; }
@@ -112,6 +116,7 @@ private:
     bool static_ = false;
     bool readOnly_ = false;
     bool stored_ = false;
+    bool acceptsNull_ = false;
     Visibility getterVisibility_ = Visibility::Public;
     Visibility setterVisibility_ = Visibility::Public;
     std::type_index memberCppType_ = typeid(void);
@@ -205,7 +210,9 @@ public:
     bool IsGenericTypeDefinition() const { return genericDefinitionFlag_; }
     /// A constructed generic type (List<int>).
     bool IsGenericType() const { return genericDefinition_ != nullptr || genericDefinitionFlag_; }
-    const Type* GenericTypeDefinition() const { return genericDefinition_; }
+    /// C# `GetGenericTypeDefinition()`: the definition of a constructed type, a definition itself for a
+    /// definition, null for a type that is not generic.
+    const Type* GenericTypeDefinition() const { return genericDefinitionFlag_ ? this : genericDefinition_; }
     const std::vector<const Type*>& GenericArguments() const { return genericArguments_; }
     /// The base class, or null (interfaces, System.Object, primitives other than through System.Object).
     const Type* BaseType() const { return base_; }
@@ -271,6 +278,9 @@ public:
     CollectionKind Collection() const { return collection_; }
     const Type* ElementType() const { return element_; }
     const Type* KeyType() const { return key_; }
+    /// Sequences and sets: whether an item may be null; dictionaries: whether a value may be (see
+    /// Member::AcceptsNull).
+    bool ElementAcceptsNull() const { return elementAcceptsNull_; }
     const CollectionOps& Operations() const { return ops_; }
 
     /// Constructors that reflection can call, in declaration order.
@@ -308,6 +318,8 @@ private:
 
     // Resolved at Seal() from the C++ types recorded while building.
     std::optional<std::type_index> baseCpp_;
+    // Generic definitions: the base class by full name.
+    std::string baseName_;
     std::vector<std::type_index> interfaceCpp_;
     std::string genericDefinitionName_;
     std::vector<std::function<const Type*(Registry&)>> ensureGenericArguments_;
@@ -323,6 +335,7 @@ private:
     std::vector<std::shared_ptr<const Attribute>> attributes_;
     std::vector<std::pair<std::string, std::int64_t>> enumMembers_;
     CollectionKind collection_ = CollectionKind::None;
+    bool elementAcceptsNull_ = false;
     const Type* element_ = nullptr;
     const Type* key_ = nullptr;
     CollectionOps ops_;

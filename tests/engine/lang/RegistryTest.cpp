@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/lang/Registry.h"
@@ -357,6 +358,77 @@ TEST(Registry, RegisteringOneCppTypeTwiceFailsAtOnce) {
     Registry registry;
     registry.Class<Orphan>("Test.Orphan");
     EXPECT_THROW(registry.Class<Orphan>("Test.Other"), InvalidOperationException);
+}
+
+TEST_F(RegistryTest, StructuralRecordsAreMadeOnDemandAfterSeal) {
+    using Late = std::map<std::string, std::vector<Colour>>;
+    ASSERT_EQ(registry.Find(typeid(Late)), nullptr);
+    const Type& late = registry.Ensure<Late>();
+    EXPECT_EQ(&registry.Ensure<Late>(), &late);
+    EXPECT_EQ(&registry.Get<Late>(), &late);
+    EXPECT_EQ(late.FullName(), "System.Collections.Generic.Dictionary`2[System.String,System.Collections.Generic.List`1[Test.Colour]]");
+    EXPECT_EQ(registry.FindByName(late.FullName()), &late);
+    EXPECT_EQ(late.GenericTypeDefinition(), registry.FindByName("System.Collections.Generic.Dictionary`2"));
+    ASSERT_EQ(late.GenericArguments().size(), 2u);
+    EXPECT_EQ(late.GenericArguments()[1], &registry.Get<std::vector<Colour>>());
+    EXPECT_EQ(late.BaseType(), &registry.ObjectType());
+    // Late records are no registered types.
+    const auto& all = registry.AllTypes();
+    EXPECT_EQ(std::find(all.begin(), all.end(), &late), all.end());
+    // Boxing finds them.
+    Value boxed = Value::From(Late{{"k", {Colour::Red}}});
+    EXPECT_EQ(boxed.GetType(), &late);
+    const Type& maybe = registry.Ensure<std::optional<Point>>();
+    EXPECT_EQ(maybe.Collection(), CollectionKind::Nullable);
+    EXPECT_EQ(maybe.ElementType(), &registry.Get<Point>());
+    // Only structural records: classes still have to be registered before Seal.
+    EXPECT_THROW(registry.Ensure<Orphan>(), KeyNotFoundException);
+}
+
+TEST_F(RegistryTest, LateRecordsAreMadeOnceAcrossThreads) {
+    using Late = std::vector<std::set<std::int16_t>>;
+    std::vector<const Type*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&, i] { seen[i] = &registry.Ensure<Late>(); });
+    for (auto& thread : threads) thread.join();
+    for (const Type* type : seen) EXPECT_EQ(type, seen.front());
+    EXPECT_EQ(registry.Find(typeid(Late)), seen.front());
+}
+
+TEST_F(RegistryTest, MembersAndCollectionsKnowWhetherTheyCanHoldNull) {
+    const Type& dog = registry.Get<Dog>();
+    EXPECT_FALSE(dog.FindMember("scores")->AcceptsNull());
+    EXPECT_FALSE(dog.FindMember("name")->AcceptsNull());
+    EXPECT_FALSE(dog.FindMember("colour")->AcceptsNull());
+    EXPECT_TRUE(dog.FindMember("friendDog")->AcceptsNull());
+    EXPECT_TRUE(dog.FindMember("lucky")->AcceptsNull());
+    EXPECT_TRUE(dog.FindMember("anything")->AcceptsNull());
+    EXPECT_FALSE(dog.FindMember("scores")->MemberType().ElementAcceptsNull());
+    EXPECT_TRUE(registry.Ensure<std::vector<std::shared_ptr<Dog>>>().ElementAcceptsNull());
+    EXPECT_TRUE((registry.Ensure<std::map<int, Value>>().ElementAcceptsNull()));
+}
+
+TEST(Registry, GenericDefinitionsMayNameTheirBaseAndBeAbstract) {
+    Registry registry;
+    Registry::Scope scope(registry);
+    registry.GenericDefinition("Test.Base`1");
+    registry.GenericDefinition("Test.Open`1", TypeKind::Class, {.baseFullName = "Test.Base`1", .isAbstract = true});
+    registry.Seal();
+    const Type& open = *registry.FindByName("Test.Open`1");
+    EXPECT_EQ(open.BaseType(), registry.FindByName("Test.Base`1"));
+    EXPECT_TRUE(open.IsAbstract());
+    EXPECT_EQ(open.GenericTypeDefinition(), &open);
+    EXPECT_EQ(registry.FindByName("Test.Base`1")->BaseType(), &registry.ObjectType());
+    EXPECT_EQ(registry.Get<int>().GenericTypeDefinition(), nullptr);
+
+    Registry broken;
+    broken.GenericDefinition("Test.Bad`1", TypeKind::Class, {.baseFullName = "Test.Missing`1"});
+    try {
+        broken.Seal();
+        FAIL() << "an unknown base was accepted";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("Test.Bad`1: base class Test.Missing`1 is not registered"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(RegistryTest, ValuesBoxAndUnboxAsCSharpDoes) {

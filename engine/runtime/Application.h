@@ -1,0 +1,95 @@
+#pragma once
+// The frame loop. Tests drive it with Step(delta) on virtual clocks (deterministic, fast); the
+// executable drives it with Run(), from the wall clock at a target frame rate or, in fast mode, by
+// a fixed delta per frame.
+//
+// One frame, in this order:
+//  1. Time: frameCount + 1; unscaled time moves on by the delta, scaled time by the delta clamped
+//     to Time::maximumDeltaTime times Time::timeScale; virtual device clocks move on by the delta.
+//  2. Physics: scaled time is added to the physics accumulator; for every whole fixedDeltaTime in
+//     it, one physics step: every physics step, then the routines waiting for a fixed update. The
+//     remainder carries over to the next frame.
+//  3. First-frame pass: the first-frame steps of behaviours that became active and enabled before
+//     the pass began; they join their per-frame lists afterwards.
+//  4. Frame pass: every frame step.
+//  5. Operations pass: engine operations progress and complete (scene loads and unloads), with
+//     their completed handlers.
+//  6. Routines resumed: next-frame, time and condition waits.
+//  7. After-frame pass: every after-frame step.
+//  8. End-of-frame routines.
+//  9. Deferred destructions (Object::Destroy), including those that these destructions request;
+//     then the memory of every object destroyed so far is freed.
+// 10. A Quit() requested during the frame runs here.
+// Behaviours created during a frame are not stepped in the pass that created them (see Behaviour).
+//
+// Exceptions escaping a step, routine or callback are caught, recorded in Errors() (the last 1024)
+// and written to the engine log; the frame goes on. Pause(bool) and Quit() stand for the platform's
+// pause, resume and quit. Main thread only.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/runtime/EngineError.h"
+
+namespace Engine {
+
+class Behaviour;
+
+/// The frame loop (see the top of this header).
+class Application {
+public:
+    /// How the executable runs the loop.
+    struct RunOptions {
+        /// Frames per second to aim at in wall-clock mode.
+        double targetFrameRate = 60.0;
+        /// Fast mode: no waiting; every frame advances virtual clocks by `fastDelta`.
+        bool fast = false;
+        double fastDelta = 1.0 / 60.0;
+        /// Stop after this many frames (negative: until Quit()).
+        std::int64_t maxFrames = -1;
+    };
+
+    /// Runs one frame of `deltaSeconds` of unscaled time. Does nothing once quitting.
+    /// ArgumentOutOfRangeException for a negative or non-finite delta; InvalidOperationException
+    /// when called from inside a frame.
+    static void Step(double deltaSeconds);
+    /// Runs `count` frames of the same delta (stops early when quitting).
+    static void RunFrames(std::int32_t count, double deltaSeconds);
+    /// The executable's loop (see RunOptions). At the end it quits (quit steps), shuts the shared
+    /// thread pool down and frees every object without further steps. Returns the exit code.
+    static int Run(const RunOptions& options);
+
+    /// The platform paused (true) or resumed (false) the application: on a change, every active and
+    /// enabled behaviour's pause step.
+    static void Pause(bool paused);
+    static bool IsPaused() { return paused_; }
+    /// The platform is quitting: every active and enabled behaviour's quit step (at the end of the
+    /// frame when called during one), then IsQuitting() and no more frames.
+    static void Quit();
+    static bool IsQuitting() { return quitting_; }
+    /// Whether a frame is being stepped.
+    static bool IsInFrame() { return inFrame_; }
+
+    /// The exceptions caught so far (the last 1024), oldest first.
+    static const std::vector<EngineError>& Errors() { return errors_; }
+    static void ClearErrors() { errors_.clear(); }
+
+    /// Tears the whole engine down for the next test: every scene, object, routine and pending
+    /// operation is dropped without running any step; time, pause and quit state, errors and the
+    /// virtual clocks' readings return to their start values; one empty active scene remains.
+    /// The clock mode is kept (see TestEngine). InvalidOperationException inside a frame.
+    static void Reset();
+
+private:
+    friend void Detail::ReportError(std::exception_ptr exception, const Object* object, std::string_view step);
+
+    static void RunQuitSteps();
+
+    static inline bool inFrame_ = false;
+    static inline bool paused_ = false;
+    static inline bool quitting_ = false;
+    static inline bool quitRequested_ = false;
+    static inline std::vector<EngineError> errors_;
+};
+
+} // namespace Engine
