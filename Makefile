@@ -23,7 +23,7 @@ test: deps $(DEBUG_DIR)/CMakeCache.txt
 
 run: deps $(RELEASE_DIR)/CMakeCache.txt
 	cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
-	./$(RELEASE_DIR)/app/game --frames $(FRAMES)
+	./$(RELEASE_DIR)/app/game --data build/run-data --fast --frames $(FRAMES)
 
 bench: deps $(RELEASE_DIR)/CMakeCache.txt
 	cmake --build $(RELEASE_DIR) --target benchmarks -j $(JOBS)

@@ -10,6 +10,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/ObjectTypes.h"
+#include "engine/resources/ResourceRequest.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/scene/SceneObjectTemplate.h"
 
 namespace Engine {
 
@@ -69,11 +72,18 @@ void RegisterMathTypes(Registry& registry) {
     }
 }
 
+void RegisterAssetTypes(Registry& registry) {
+    registry.Class<SceneObjectTemplate>("Engine.SceneObjectTemplate");
+    registry.Class<TextAsset>("Engine.TextAsset").Property("text", &TextAsset::text);
+    registry.Class<ResourceRequest>("Engine.ResourceRequest").Property("asset", &ResourceRequest::asset);
+}
+
 } // namespace
 
 void RegisterEngineTypes(Registry& registry) {
     RegisterMathTypes(registry);
     RegisterObjectTypes(registry);
+    RegisterAssetTypes(registry);
 }
 
 } // namespace Engine

@@ -10,12 +10,16 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/DataObject.h"
 #include "engine/object/ObjectTable.h"
+#include "engine/platform/EngineMessages.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/DeviceClock.h"
 #include "engine/runtime/OperationQueue.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/StepLists.h"
 #include "engine/runtime/ThreadPool.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/UnhandledException.h"
 #include "engine/scene/SceneRegistry.h"
 
 namespace Engine {
@@ -57,6 +61,7 @@ void Application::Step(double deltaSeconds) {
     time.deltaTime = static_cast<float>(scaled);
     time.unscaledTime += deltaSeconds;
     time.time += scaled;
+    EngineMessages::Deliver();
 
     // 2. Physics, in fixed steps of scaled time; the remainder carries over.
     time.physicsAccumulator += scaled;
@@ -100,7 +105,8 @@ int Application::Run(const RunOptions& options) {
     const auto framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetRate));
     Clock::time_point last = Clock::now();
     double delta = 1.0 / targetRate;
-    for (std::int64_t frame = 0; !quitting_ && (options.maxFrames < 0 || frame < options.maxFrames); ++frame) {
+    auto timeLeft = [&] { return options.maxSeconds < 0.0 || Time::state_.unscaledTime < options.maxSeconds; };
+    for (std::int64_t frame = 0; !quitting_ && (options.maxFrames < 0 || frame < options.maxFrames) && timeLeft(); ++frame) {
         if (options.fast) {
             Step(options.fastDelta);
             continue;
@@ -126,6 +132,7 @@ void Application::Pause(bool paused) {
         if (behaviour == nullptr || !behaviour->live_) continue;
         Detail::Guarded(behaviour, "PauseStep", [&] { behaviour->PauseStep(paused); });
     }
+    if (paused) SavePreferences();
 }
 
 void Application::Quit() {
@@ -140,8 +147,15 @@ void Application::RunQuitSteps() {
         if (behaviour == nullptr || !behaviour->live_) continue;
         Detail::Guarded(behaviour, "QuitStep", [&] { behaviour->QuitStep(); });
     }
+    SavePreferences();
     quitting_ = true;
     quitRequested_ = false;
+}
+
+void Application::SavePreferences() {
+    // A store nobody opened holds nothing to save; opening it here would make a file for nothing.
+    PreferenceStore& store = PreferenceStore::Instance();
+    if (store.IsOpen()) Detail::Guarded(nullptr, "SavePreferences", [&] { store.Save(); });
 }
 
 void Application::Reset() {
@@ -150,10 +164,12 @@ void Application::Reset() {
     Detail::RoutineScheduler::Reset();
     Detail::StepLists::Reset();
     Detail::OperationQueue::Reset();
+    EngineMessages::Reset();
     Detail::DropDeferredDestructions();
     DataObject::ResetAll();
     Detail::ObjectTable::KillAll();
     SceneRegistry::Reset();
+    Resources::Reset();
 
     Time::state_ = Time::State{};
     if (DeviceClock::IsVirtual())
@@ -190,6 +206,7 @@ void ReportError(std::exception_ptr exception, const Object* object, std::string
     } catch (...) {
         // The log must not take the frame down.
     }
+    UnhandledException::Raise(object, exception);
 }
 
 } // namespace Detail

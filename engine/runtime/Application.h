@@ -6,6 +6,7 @@
 // One frame, in this order:
 //  1. Time: frameCount + 1; unscaled time moves on by the delta, scaled time by the delta clamped
 //     to Time::maximumDeltaTime times Time::timeScale; virtual device clocks move on by the delta.
+//     Then the engine messages queued before the frame are delivered (EngineMessages).
 //  2. Physics: scaled time is added to the physics accumulator; for every whole fixedDeltaTime in
 //     it, one physics step: every physics step, then the routines waiting for a fixed update. The
 //     remainder carries over to the next frame.
@@ -24,7 +25,8 @@
 //
 // Exceptions escaping a step, routine or callback are caught, recorded in Errors() (the last 1024)
 // and written to the engine log; the frame goes on. Pause(bool) and Quit() stand for the platform's
-// pause, resume and quit. Main thread only.
+// pause, resume and quit; pausing and quitting save the preference store (after the steps), when it
+// is open. Main thread only.
 
 #include <cstdint>
 #include <vector>
@@ -45,8 +47,10 @@ public:
         /// Fast mode: no waiting; every frame advances virtual clocks by `fastDelta`.
         bool fast = false;
         double fastDelta = 1.0 / 60.0;
-        /// Stop after this many frames (negative: until Quit()).
+        /// Stop after this many frames (negative: no frame limit).
         std::int64_t maxFrames = -1;
+        /// Stop once this much unscaled time has passed (negative: no time limit).
+        double maxSeconds = -1.0;
     };
 
     /// Runs one frame of `deltaSeconds` of unscaled time. Does nothing once quitting.
@@ -60,11 +64,11 @@ public:
     static int Run(const RunOptions& options);
 
     /// The platform paused (true) or resumed (false) the application: on a change, every active and
-    /// enabled behaviour's pause step.
+    /// enabled behaviour's pause step; on pausing, then the preference store is saved.
     static void Pause(bool paused);
     static bool IsPaused() { return paused_; }
     /// The platform is quitting: every active and enabled behaviour's quit step (at the end of the
-    /// frame when called during one), then IsQuitting() and no more frames.
+    /// frame when called during one), the preference store saved, then IsQuitting() and no more frames.
     static void Quit();
     static bool IsQuitting() { return quitting_; }
     /// Whether a frame is being stepped.
@@ -74,9 +78,10 @@ public:
     static const std::vector<EngineError>& Errors() { return errors_; }
     static void ClearErrors() { errors_.clear(); }
 
-    /// Tears the whole engine down for the next test: every scene, object, routine and pending
-    /// operation is dropped without running any step; time, pause and quit state, errors and the
-    /// virtual clocks' readings return to their start values; one empty active scene remains.
+    /// Tears the whole engine down for the next test: every scene, object, routine, pending
+    /// operation, engine message and loaded asset is dropped without running any step; time, pause
+    /// and quit state, errors and the virtual clocks' readings return to their start values; one
+    /// empty active scene remains.
     /// The clock mode is kept (see TestEngine). InvalidOperationException inside a frame.
     static void Reset();
 
@@ -84,6 +89,7 @@ private:
     friend void Detail::ReportError(std::exception_ptr exception, const Object* object, std::string_view step);
 
     static void RunQuitSteps();
+    static void SavePreferences();
 
     static inline bool inFrame_ = false;
     static inline bool paused_ = false;

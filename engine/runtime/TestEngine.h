@@ -1,7 +1,9 @@
 #pragma once
-// A clean engine for one test. Construction resets the engine (Application::Reset) and switches
-// the device clocks to virtual ones at their default readings; destruction resets it again and
-// gives DateTime::UtcNow the system clock back, so nothing of one test reaches the next:
+// A clean engine for one test. Construction resets the engine (Application::Reset), switches the
+// device clocks to virtual ones at their default readings and points the resources service (and
+// with it the scene loader) at ApplicationFolders::DataPath(), the repository's assets/, when a test
+// had pointed it elsewhere; destruction resets the engine again and gives DateTime::UtcNow the
+// system clock back, so nothing of one test reaches the next:
 //
 //     TEST(Something, Works) {
 //         Engine::TestEngine engine;

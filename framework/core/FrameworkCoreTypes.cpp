@@ -24,7 +24,37 @@
 #include "framework/core/logging/DebugLogging.h"
 #include "framework/core/logging/DebugLoggingConfiguration.h"
 #include "framework/core/logging/IDebugLogType.h"
+#include "framework/core/maths/Angle.h"
+#include "framework/core/maths/EulerAngles.h"
+#include "framework/core/maths/Normal.h"
+#include "framework/core/enginewrapper/EngineBehaviour.h"
+#include "framework/core/enginewrapper/EngineDataObject.h"
+#include "framework/core/enginewrapper/ExtendedSerialisationBehaviour.h"
+#include "framework/core/enginewrapper/IBehaviourEvents.h"
+#include "framework/core/enginewrapper/IBehaviourWrapperEvents.h"
+#include "framework/core/enginewrapper/IObjectWrapperEvents.h"
+#include "framework/core/execution/AsyncExecutorCollection.h"
+#include "framework/core/execution/EngineAsyncExecution.h"
+#include "framework/core/execution/IAsyncExecutor.h"
+#include "framework/core/execution/IAsyncExecutorCallbacks.h"
+#include "framework/core/execution/UpdateCollection.h"
+#include "framework/core/execution/UpdateExecutor.h"
+#include "framework/core/execution/UpdateState.h"
+#include "framework/core/execution/UpdateType.h"
+#include "framework/core/hierarchy/DummyLocator.h"
+#include "framework/core/hierarchy/HierarchyHelper.h"
+#include "framework/core/hierarchy/IComponentLocator.h"
+#include "framework/core/hierarchy/ILocator.h"
+#include "framework/core/hierarchy/IMutableLocator.h"
+#include "framework/core/hierarchy/KestruneRoot.h"
+#include "framework/core/hierarchy/SceneNestedObject.h"
+#include "framework/core/hierarchy/UnhandledExceptionHandler.h"
 #include "framework/core/pattern/IReferenceCount.h"
+#include "framework/core/utilities/Base64String.h"
+#include "framework/core/utilities/BitField.h"
+#include "framework/core/utilities/DebugHelper.h"
+#include "framework/core/utilities/DirectoryDuplicator.h"
+#include "framework/core/versioning/VersionNumber.h"
 
 namespace Kestrune {
 
@@ -96,6 +126,95 @@ void RegisterFrameworkCoreTypes(Engine::Registry& registry) {
     // What a JSON value read as `object` becomes.
     registry.Ensure<std::map<std::string, Engine::Value>>();
     registry.Ensure<std::vector<Engine::Value>>();
+
+    // Small utilities.
+    registry.Class<BitField>("Kestrune.BitField");
+    registry.Struct<Base64String>("Kestrune.Base64String");
+    registry.Enum<DebugHelper::LineAttributes::Type>(
+        "Kestrune.DebugHelper+LineAttributes+Type",
+        {{"Default", DebugHelper::LineAttributes::Type::Default},
+         {"Colour", DebugHelper::LineAttributes::Type::Colour},
+         {"ColourDuration", DebugHelper::LineAttributes::Type::ColourDuration},
+         {"ColourDurationDepthTest", DebugHelper::LineAttributes::Type::ColourDurationDepthTest}});
+    registry.Class<DebugHelper::LineAttributes>("Kestrune.DebugHelper+LineAttributes");
+    registry.Class<DirectoryDuplicator>("Kestrune.DirectoryDuplicator");
+
+    // Angles, Euler angles and normals.
+    registry.Struct<Maths::Angle>("Kestrune.Maths.Angle");
+    registry.Struct<Maths::EulerAngles>("Kestrune.Maths.EulerAngles");
+    registry.Struct<Maths::Normal>("Kestrune.Maths.Normal");
+
+    // Engine behaviour and data-object bases, the update registry and its executors.
+    {
+        using namespace EngineWrapper;
+        using namespace Execution;
+        registry.Enum<UpdateType>("Kestrune.Execution.UpdateType", {{"Update", UpdateType::Update},
+                                                                     {"LateUpdate", UpdateType::LateUpdate},
+                                                                     {"FixedUpdate", UpdateType::FixedUpdate}});
+        registry.Enum<UpdateState>("Kestrune.Execution.UpdateState",
+                                   {{"Updating", UpdateState::Updating}, {"Finished", UpdateState::Finished}});
+        registry.Interface<IObjectWrapperEvents>("Kestrune.EngineWrapper.IObjectWrapperEvents");
+        registry.Interface<IBehaviourWrapperEvents>("Kestrune.EngineWrapper.IBehaviourWrapperEvents")
+            .Implements<IObjectWrapperEvents>();
+        registry.Interface<IBehaviourEvents>("Kestrune.EngineWrapper.IBehaviourEvents");
+        registry.Class<EngineBehaviour>("Kestrune.EngineWrapper.EngineBehaviour")
+            .Implements<IBehaviourEvents>()
+            .Implements<IBehaviourWrapperEvents>()
+            .Implements<IDebugLogType>()
+            .Property("isQuittingApplication", &EngineBehaviour::isQuittingApplication);
+        registry.Class<EngineDataObject>("Kestrune.EngineWrapper.EngineDataObject")
+            .Implements<IObjectWrapperEvents>()
+            .Implements<IDebugLogType>();
+        registry.Class<ExtendedSerialisationBehaviour>("Kestrune.EngineWrapper.ExtendedSerialisationBehaviour");
+        registry.Class<ExtendedSerialisationBehaviour::ExtendedAttribute>(
+            "Kestrune.EngineWrapper.ExtendedSerialisationBehaviour+ExtendedAttribute");
+        registry.Class<ExtendedSerialisationBehaviour::IgnoreArchetypeSerialisationAttribute>(
+            "Kestrune.EngineWrapper.ExtendedSerialisationBehaviour+IgnoreArchetypeSerialisationAttribute");
+        registry.Class<ExtendedSerialisationBehaviour::NullArchetypeSerialisationAttribute>(
+            "Kestrune.EngineWrapper.ExtendedSerialisationBehaviour+NullArchetypeSerialisationAttribute");
+        registry.Interface<ExtendedSerialisationBehaviour::ISerialisationControl>(
+            "Kestrune.EngineWrapper.ExtendedSerialisationBehaviour+ISerialisationControl");
+        registry.GenericDefinition("Kestrune.EngineWrapper.ObjectWrapper`1");
+        registry.GenericDefinition("Kestrune.EngineWrapper.BehaviourWrapper`1", Engine::TypeKind::Class,
+                                   {.baseFullName = "Kestrune.EngineWrapper.ObjectWrapper`1"});
+
+        registry.Interface<IAsyncExecutor>("Kestrune.Execution.IAsyncExecutor")
+            .Implements<IAsynchronousOperation<>>()
+            .Implements<IHandle>();
+        registry.GenericDefinition("Kestrune.Execution.IAsyncExecutorCallbacks`1", Engine::TypeKind::Interface);
+        registry.Interface<IAsyncExecutorCallbacks<UpdateExecutor>>(
+                    "Kestrune.Execution.IAsyncExecutorCallbacks`1[Kestrune.Execution.UpdateExecutor]")
+            .GenericOf<UpdateExecutor>("Kestrune.Execution.IAsyncExecutorCallbacks`1");
+        registry.GenericDefinition("Kestrune.Execution.BaseExecutor`1", Engine::TypeKind::Class,
+                                   {.baseFullName = "Kestrune.EngineWrapper.EngineDataObject", .isAbstract = true});
+        registry.Class<BaseExecutor<UpdateExecutor>>("Kestrune.Execution.BaseExecutor`1[Kestrune.Execution.UpdateExecutor]")
+            .GenericOf<UpdateExecutor>("Kestrune.Execution.BaseExecutor`1")
+            .Implements<IAsyncExecutor>()
+            .Abstract();
+        // Executors are made by their own Create only, never by class.
+        registry.Class<UpdateExecutor>("Kestrune.Execution.UpdateExecutor").NoDefaultConstructor();
+        registry.Class<UpdateCollection>("Kestrune.Execution.UpdateCollection");
+        registry.Class<EngineAsyncExecution>("Kestrune.Execution.EngineAsyncExecution");
+        registry.Class<AsyncExecutorCollection>("Kestrune.Execution.AsyncExecutorCollection");
+    }
+
+    // The persistent root object and the hierarchy helpers.
+    {
+        using namespace Hierarchy;
+        registry.Class<UnhandledExceptionHandler>("Kestrune.UnhandledExceptionHandler")
+            .StaticField("logCategory", &UnhandledExceptionHandler::logCategory)
+            .ReadOnly();
+        registry.Class<KestruneRoot>("Kestrune.KestruneRoot");
+        registry.Class<HierarchyHelper>("Kestrune.Hierarchy.HierarchyHelper");
+        registry.Interface<ILocator>("Kestrune.Hierarchy.ILocator");
+        registry.Interface<IMutableLocator>("Kestrune.Hierarchy.IMutableLocator").Implements<ILocator>();
+        registry.Interface<IComponentLocator>("Kestrune.Hierarchy.IComponentLocator").Implements<IMutableLocator>();
+        registry.Class<DummyLocator>("Kestrune.Hierarchy.DummyLocator").Implements<IMutableLocator>().Implements<ILocator>();
+        registry.Class<SceneNestedObject>("Kestrune.Hierarchy.SceneNestedObject");
+    }
+
+    // Version numbers.
+    registry.Struct<VersionNumber>("Kestrune.VersionNumber");
 }
 
 } // namespace Kestrune

@@ -1,0 +1,72 @@
+#include "framework/core/execution/EngineAsyncExecution.h"
+
+#include "engine/lang/Exception.h"
+#include "engine/object/DataObject.h"
+
+namespace Kestrune::Execution {
+
+namespace {
+
+constexpr const char* kRoutinesRefusedMessage = "Method is not supported in the Kestrune engine.";
+
+} // namespace
+
+bool EngineAsyncExecution::DebugInfo::TryGetDebugInfoForUpdateType(UpdateType type,
+                                                                   std::optional<UpdateCollection::DebugInfo>& info) const {
+    info.reset();
+    const auto found = owner_->collectionsByType.find(type);
+    if (found == owner_->collectionsByType.end()) return false;
+    const UpdateCollection* collection = found->second.TryGet();
+    if (collection == nullptr) return false;
+    info.emplace(*collection);
+    return true;
+}
+
+std::vector<std::shared_ptr<RoutineExecutor>> EngineAsyncExecution::DebugInfo::RoutineExecutors() const {
+    std::vector<std::shared_ptr<RoutineExecutor>> executors;
+    for (const std::shared_ptr<RoutineExecutor>& executor : owner_->routinesByExecutor.Keys()) executors.push_back(executor);
+    return executors;
+}
+
+EngineAsyncExecution::EngineAsyncExecution() = default;
+EngineAsyncExecution::~EngineAsyncExecution() = default;
+
+void EngineAsyncExecution::AddUpdateDelegate(const UpdateDelegate& updateDelegate, UpdateType updateType) {
+    Engine::Ref<UpdateCollection>& collection = collectionsByType[updateType];
+    if (!collection) collection = Engine::DataObject::CreateInstance<UpdateCollection>();
+    collection->AddDelegate(updateDelegate);
+}
+
+void EngineAsyncExecution::RemoveUpdateDelegate(const UpdateDelegate& updateDelegate, UpdateType updateType) {
+    const auto found = collectionsByType.find(updateType);
+    if (found == collectionsByType.end()) return;
+    if (UpdateCollection* collection = found->second.TryGet()) collection->RemoveDelegate(updateDelegate);
+}
+
+Engine::RoutineHandle EngineAsyncExecution::StartRoutine(Engine::Routine) {
+    throw Engine::NotSupportedException(kRoutinesRefusedMessage);
+}
+
+void EngineAsyncExecution::StopRoutine(const Engine::RoutineHandle&) { throw Engine::NotSupportedException(kRoutinesRefusedMessage); }
+
+void EngineAsyncExecution::StopAllRoutines() { throw Engine::NotSupportedException(kRoutinesRefusedMessage); }
+
+void EngineAsyncExecution::FrameStep() { RunPass(UpdateType::Update); }
+
+void EngineAsyncExecution::AfterFrameStep() { RunPass(UpdateType::LateUpdate); }
+
+void EngineAsyncExecution::PhysicsStep() { RunPass(UpdateType::FixedUpdate); }
+
+void EngineAsyncExecution::DestructionStep() {
+    for (auto& [type, collection] : collectionsByType) Engine::Object::DestroyImmediate(collection);
+    collectionsByType.clear();
+    Behaviour::DestructionStep();
+}
+
+void EngineAsyncExecution::RunPass(UpdateType updateType) {
+    const auto found = collectionsByType.find(updateType);
+    if (found == collectionsByType.end()) return;
+    if (UpdateCollection* collection = found->second.TryGet()) collection->Update();
+}
+
+} // namespace Kestrune::Execution

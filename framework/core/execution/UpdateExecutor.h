@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/core/execution/BaseExecutor.h"
+#include "framework/core/execution/UpdateDelegate.h"
+#include "framework/core/execution/UpdateType.h"
+
+namespace Kestrune::Execution {
+
+/// An executor that has one call made once per pass of its kind until the call answers Finished or
+/// the executor is cancelled.
+class UpdateExecutor final : public BaseExecutor<UpdateExecutor> {
+    ENGINE_REFLECTED(UpdateExecutor, BaseExecutor<UpdateExecutor>)
+
+public:
+    /// The end callbacks plus the call itself.
+    class Callbacks : public BaseExecutor<UpdateExecutor>::Callbacks {
+    public:
+        /// The call made in every pass.
+        UpdateDelegate onUpdate;
+        /// Makes the call and returns its answer.
+        UpdateState HandleUpdate() const { return onUpdate(); }
+    };
+
+    /// Public for the engine's data-object factory only; use Create.
+    UpdateExecutor() = default;
+
+    /// A new executor for those callbacks and kind, not yet started. ArgumentNullException without callbacks.
+    static std::shared_ptr<UpdateExecutor> Create(std::shared_ptr<Callbacks> callbacks, UpdateType updateType);
+    /// A new executor making that call in every pass of the kind, not yet started.
+    static std::shared_ptr<UpdateExecutor> Create(UpdateDelegate onUpdate, UpdateType updateType);
+
+    /// The call the pass makes: the registered call, then the completion when it answers Finished.
+    UpdateState HandleUpdate();
+    /// True until the call has answered Finished or the executor has ended otherwise (cancelled).
+    bool IsExecuting() const override;
+    /// Cancels the executor: true. InvalidOperationException when it is not executing.
+    bool Cancel() override;
+    /// Names the call.
+    std::string debugInfo() const override;
+    /// Cancels first when executing, then disposes the data-object base.
+    void Dispose() override;
+
+protected:
+    /// Joins the pass of its kind on the handler.
+    void BeginExecution(const Engine::Ref<EngineAsyncExecution>& handler) override;
+    /// Leaves the pass of its kind.
+    void EndExecution() override;
+
+private:
+    Callbacks& UpdateCallbacks() const;
+    UpdateDelegate PassDelegate();
+
+    UpdateType updateType = UpdateType::Update;
+    UpdateState currentUpdateState = UpdateState::Updating;
+};
+
+} // namespace Kestrune::Execution
