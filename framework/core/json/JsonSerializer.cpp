@@ -1,5 +1,7 @@
 #include "framework/core/json/JsonSerializer.h"
 
+#include "framework/core/utilities/Base64String.h"
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -210,57 +212,6 @@ bool IsByteSequence(const Type& type) {
            type.ElementType()->PrimitiveKind() == Value::Kind::Byte;
 }
 
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string Base64Encode(const std::string& bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                           static_cast<unsigned char>(bytes[i + 2]);
-        text += kBase64[(n >> 18) & 63];
-        text += kBase64[(n >> 12) & 63];
-        text += kBase64[(n >> 6) & 63];
-        text += kBase64[n & 63];
-    }
-    if (i < bytes.size()) {
-        const bool two = i + 1 < bytes.size();
-        const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) | (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0u);
-        text += kBase64[(n >> 18) & 63];
-        text += kBase64[(n >> 12) & 63];
-        text += two ? kBase64[(n >> 6) & 63] : '=';
-        text += '=';
-    }
-    return text;
-}
-
-bool Base64Decode(std::string_view text, std::vector<std::uint8_t>& bytes) {
-    unsigned buffer = 0;
-    int bits = 0;
-    std::size_t padding = 0;
-    std::size_t symbols = 0;
-    for (const char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c))) continue;
-        if (c == '=') {
-            ++padding;
-            ++symbols;
-            continue;
-        }
-        if (padding > 0) return false;
-        const char* at = std::char_traits<char>::find(kBase64, 64, c);
-        if (!at) return false;
-        buffer = (buffer << 6) | static_cast<unsigned>(at - kBase64);
-        bits += 6;
-        ++symbols;
-        if (bits >= 8) {
-            bits -= 8;
-            bytes.push_back(static_cast<std::uint8_t>((buffer >> bits) & 0xFF));
-        }
-    }
-    return symbols % 4 == 0 && padding <= 2;
-}
-
 bool NeedsBrackets(std::string_view name) {
     return name.find_first_of(".[]()'\"/\\ \t\n\r") != std::string_view::npos;
 }
@@ -409,11 +360,11 @@ void JsonSerializer::Write(JsonWriter& writer, const Value& value, const Type* d
     switch (type.Collection()) {
     case CollectionKind::Sequence:
         if (IsByteSequence(type)) {
-            std::string bytes;
+            std::vector<std::uint8_t> bytes;
             type.Operations().forEach(value.ObjectPointer(), [&](const Value& item, const Value&) {
-                bytes += static_cast<char>(item.AsUInt64());
+                bytes.push_back(static_cast<std::uint8_t>(item.AsUInt64()));
             });
-            writer.WriteString(Base64Encode(bytes));
+            writer.WriteString(Base64String::FromBytes(bytes).text);
             return;
         }
         [[fallthrough]];
@@ -703,7 +654,11 @@ Value JsonSerializer::ReadArray(const Json& array, const Type& type) {
 
 Value JsonSerializer::ReadBytes(const std::string& base64, const Type& type) {
     std::vector<std::uint8_t> bytes;
-    if (!Base64Decode(base64, bytes)) Fail("Could not read the base-64 text as bytes.");
+    try {
+        bytes = Base64String::FromString(base64).ToBytes();
+    } catch (const Engine::FormatException&) {
+        Fail("Could not read the base-64 text as bytes.");
+    }
     Value list = CreateInstance(type);
     for (const std::uint8_t byte : bytes) type.Operations().add(list.ObjectPointer(), Value(byte), Value());
     return list;
