@@ -10,14 +10,17 @@ namespace Engine {
 
 namespace {
 
-// Live data objects in creation order.
+// Live data objects in creation order. A destroyed one leaves a hole, and the holes are closed
+// once they are the larger part, so creating and destroying many short-lived objects stays cheap.
 std::vector<DataObject*> liveDataObjects;
+std::size_t liveHoles = 0;
 
 } // namespace
 
 void DataObject::Enter(std::shared_ptr<DataObject> instance, bool enable) {
     DataObject* raw = instance.get();
     Detail::ObjectTable::Add(std::move(instance));
+    raw->liveIndex_ = liveDataObjects.size();
     liveDataObjects.push_back(raw);
     if (enable) raw->Enable();
 }
@@ -65,14 +68,25 @@ void DataObject::DestroyNow() {
         Detail::Guarded(this, "DisableStep", [this] { DisableStep(); });
     }
     Detail::Guarded(this, "DestructionStep", [this] { DestructionStep(); });
-    std::erase(liveDataObjects, this);
+    if (liveIndex_ < liveDataObjects.size() && liveDataObjects[liveIndex_] == this) {
+        liveDataObjects[liveIndex_] = nullptr;
+        if (++liveHoles > liveDataObjects.size() / 2) {
+            std::erase(liveDataObjects, nullptr);
+            for (std::size_t i = 0; i < liveDataObjects.size(); ++i) liveDataObjects[i]->liveIndex_ = i;
+            liveHoles = 0;
+        }
+    }
     Detail::ObjectTable::Kill(*this);
 }
 
 void DataObject::CollectLive(std::vector<Object*>& out) {
-    out.insert(out.end(), liveDataObjects.begin(), liveDataObjects.end());
+    for (DataObject* live : liveDataObjects)
+        if (live) out.push_back(live);
 }
 
-void DataObject::ResetAll() { liveDataObjects.clear(); }
+void DataObject::ResetAll() {
+    liveDataObjects.clear();
+    liveHoles = 0;
+}
 
 } // namespace Engine

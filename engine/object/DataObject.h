@@ -61,6 +61,8 @@ private:
 
     bool enabled_ = false;
     bool enableDone_ = false;
+    /// The place in the live list, so that leaving it costs nothing per live object.
+    std::size_t liveIndex_ = 0;
 };
 
 } // namespace Engine
