@@ -10,8 +10,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/ObjectTypes.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/resources/ResourceRequest.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/resources/bundles/BundleTypes.h"
 #include "engine/scene/SceneObjectTemplate.h"
 
 namespace Engine {
@@ -78,12 +80,22 @@ void RegisterAssetTypes(Registry& registry) {
     registry.Class<ResourceRequest>("Engine.ResourceRequest").Property("asset", &ResourceRequest::asset);
 }
 
+void RegisterDeviceTypes(Registry& registry) {
+    registry.Enum<BatteryStatus>("Engine.BatteryStatus", {{"Unknown", BatteryStatus::Unknown},
+                                                          {"Charging", BatteryStatus::Charging},
+                                                          {"Discharging", BatteryStatus::Discharging},
+                                                          {"NotCharging", BatteryStatus::NotCharging},
+                                                          {"Full", BatteryStatus::Full}});
+}
+
 } // namespace
 
 void RegisterEngineTypes(Registry& registry) {
     RegisterMathTypes(registry);
     RegisterObjectTypes(registry);
     RegisterAssetTypes(registry);
+    RegisterBundleTypes(registry);
+    RegisterDeviceTypes(registry);
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/resources/AssetAccess.h"
+
 // How the pieces fit: the state holds the index of the data folder, the cache (file -> asset, weak:
 // a Ref that reads dead is a file to read again) and every object the service made, in load order.
 // LoadFile reads one file; the loads started while one runs (assets naming assets) join it as one
@@ -91,18 +93,7 @@ void Remember(State& state, const std::string& key, const Ref<DataObject>& asset
 
 } // namespace
 
-namespace Detail {
 
-/// The resources service's access to the assets it fills.
-struct AssetAccess {
-    static void SetText(TextAsset& asset, std::string text) { asset.text_ = std::move(text); }
-    static void SetDocument(SceneObjectTemplate& asset, std::shared_ptr<const DataDocument> document, DataFileReader::TemplateInfo info) {
-        asset.document_ = std::move(document);
-        asset.info_ = std::move(info);
-    }
-};
-
-} // namespace Detail
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "engine/runtime/TestEngine.h"
 
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/resources/ApplicationFolders.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
@@ -7,9 +10,19 @@
 
 namespace Engine {
 
+namespace {
+// The device stand-ins a test may have scripted go back to their defaults.
+void ResetDeviceStandIns() {
+    AndroidBridge::ResetToDefaults();
+    Screen::ResetToDefaults();
+    SystemInfo::ResetToDefaults();
+}
+} // namespace
+
 TestEngine::TestEngine() {
     DeviceClock::UseVirtualClocks(DeviceClock::DefaultVirtualUtc(), DeviceClock::kDefaultVirtualBootSeconds);
     Application::Reset();
+    ResetDeviceStandIns();
     // The repository's assets, unless a test has pointed the service elsewhere: then back to them.
     const std::filesystem::path data = ApplicationFolders::DataPath();
     if (!Resources::IsInitialised() || Resources::Index().Root() != data) Resources::Initialise(data);
@@ -17,6 +30,7 @@ TestEngine::TestEngine() {
 
 TestEngine::~TestEngine() {
     Application::Reset();
+    ResetDeviceStandIns();
     DeviceClock::UseSystemClocks();
 }
 

@@ -35,8 +35,11 @@
 #include "framework/core/enginewrapper/IObjectWrapperEvents.h"
 #include "framework/core/execution/AsyncExecutorCollection.h"
 #include "framework/core/execution/EngineAsyncExecution.h"
+#include "framework/core/execution/ExecutionManager.h"
+#include "framework/core/execution/ExecutionQueue.h"
 #include "framework/core/execution/IAsyncExecutor.h"
 #include "framework/core/execution/IAsyncExecutorCallbacks.h"
+#include "framework/core/execution/IExecutable.h"
 #include "framework/core/execution/UpdateCollection.h"
 #include "framework/core/execution/UpdateExecutor.h"
 #include "framework/core/execution/UpdateState.h"
@@ -49,7 +52,25 @@
 #include "framework/core/hierarchy/KestruneRoot.h"
 #include "framework/core/hierarchy/SceneNestedObject.h"
 #include "framework/core/hierarchy/UnhandledExceptionHandler.h"
+#include "framework/core/initialisation/IInitialiser.h"
+#include "framework/core/initialisation/Initialiser.h"
+#include "framework/core/managers/BaseManager.h"
+#include "framework/core/managers/IManaged.h"
+#include "framework/core/managers/Manager.h"
+#include "framework/core/notifications/BaseNotification.h"
+#include "framework/core/notifications/IListenAndNotify.h"
+#include "framework/core/notifications/INotification.h"
+#include "framework/core/notifications/INotificationListener.h"
+#include "framework/core/notifications/INotificationListenerComplete.h"
+#include "framework/core/notifications/INotificationListenerPredicate.h"
+#include "framework/core/notifications/INotificationListenerSimple.h"
+#include "framework/core/notifications/INotificationTrigger.h"
+#include "framework/core/notifications/INotifier.h"
+#include "framework/core/notifications/NotificationManager.h"
 #include "framework/core/pattern/IReferenceCount.h"
+#include "framework/core/savegame/PreferencesHelper.h"
+#include "framework/core/savegame/SaveGameManager.h"
+#include "framework/core/savegame/SavedGameDataGameCenter.h"
 #include "framework/core/utilities/Base64String.h"
 #include "framework/core/utilities/BitField.h"
 #include "framework/core/utilities/DebugHelper.h"
@@ -213,8 +234,78 @@ void RegisterFrameworkCoreTypes(Engine::Registry& registry) {
         registry.Class<SceneNestedObject>("Kestrune.Hierarchy.SceneNestedObject");
     }
 
+    // Notifications, managers and managed objects, the initialiser, the main-thread queue.
+    {
+        using namespace NotificationManagement;
+        registry.Interface<INotification>("Kestrune.NotificationManagement.INotification");
+        registry.Interface<INotificationListener>("Kestrune.NotificationManagement.INotificationListener");
+        registry.Interface<INotifier>("Kestrune.NotificationManagement.INotifier");
+        registry.Interface<INotificationListenerSimple>("Kestrune.NotificationManagement.INotificationListenerSimple")
+            .Implements<INotificationListener>();
+        registry.Interface<INotificationListenerPredicate>("Kestrune.NotificationManagement.INotificationListenerPredicate")
+            .Implements<INotificationListenerSimple>();
+        registry.Interface<INotificationListenerComplete>("Kestrune.NotificationManagement.INotificationListenerComplete")
+            .Implements<INotificationListenerPredicate>();
+        registry.Interface<IListenAndNotify>("Kestrune.NotificationManagement.IListenAndNotify")
+            .Implements<INotificationListenerComplete>()
+            .Implements<INotifier>();
+        registry.Interface<INotificationTrigger<>>("Kestrune.NotificationManagement.INotificationTrigger");
+        registry.GenericDefinition("Kestrune.NotificationManagement.INotificationTrigger`1", Engine::TypeKind::Interface);
+        registry.Class<BaseNotification>("Kestrune.NotificationManagement.BaseNotification").Implements<INotification>().Abstract();
+        registry.GenericDefinition("Kestrune.NotificationManagement.BaseNotificationTrigger`1", Engine::TypeKind::Class,
+                                   {.baseFullName = "", .isAbstract = true});
+        registry.GenericDefinition("Kestrune.NotificationManagement.NotificationTriggerAction`1", Engine::TypeKind::Class,
+                                   {.baseFullName = "Kestrune.NotificationManagement.BaseNotificationTrigger`1"});
+        registry.GenericDefinition("Kestrune.NotificationManagement.NotificationTriggerPredicate`2", Engine::TypeKind::Class,
+                                   {.baseFullName = "Kestrune.NotificationManagement.NotificationTriggerAction`1"});
+
+        registry.Interface<IManaged<>>("Kestrune.IManaged");
+        registry.GenericDefinition("Kestrune.IManaged`1", Engine::TypeKind::Interface);
+        registry.Class<BaseManager>("Kestrune.BaseManager").Implements<INotificationListener>().Abstract();
+        registry.Class<BaseManager::Activation>("Kestrune.BaseManager+Activation");
+        registry.Interface<BaseManager::IErrorHandler>("Kestrune.BaseManager+IErrorHandler");
+        registry.Class<Manager>("Kestrune.Manager").Implements<IListenAndNotify>().Abstract();
+        registry.GenericDefinition("Kestrune.ManagedObject`1");
+        registry.GenericDefinition("Kestrune.ManagedBehaviour`1", Engine::TypeKind::Class,
+                                   {.baseFullName = "Kestrune.EngineWrapper.EngineBehaviour"});
+        registry.GenericDefinition("Kestrune.ManagedDataObject`1", Engine::TypeKind::Class,
+                                   {.baseFullName = "Kestrune.EngineWrapper.EngineDataObject"});
+
+        registry.Class<NotificationManager>("Kestrune.NotificationManagement.NotificationManager")
+            .Implements<IListenAndNotify>()
+            .StaticField("logCategory", &NotificationManager::logCategory)
+            .ReadOnly();
+        registry.Class<NotificationManager::TriggerMap>("Kestrune.NotificationManagement.NotificationManager+TriggerMap")
+            .Property("numListeners", &NotificationManager::TriggerMap::numListeners);
+        registry.Class<NotificationManager::TriggerMap::PriorityHighToLowComparer>(
+            "Kestrune.NotificationManagement.NotificationManager+TriggerMap+PriorityHighToLowComparer");
+        registry.Class<NotificationManager::ListenerMap>("Kestrune.NotificationManagement.NotificationManager+ListenerMap");
+
+        registry.Interface<IInitialiser>("Kestrune.IInitialiser");
+        registry.Class<Initialiser>("Kestrune.Initialiser").Implements<INotificationListener>().Implements<IInitialiser>();
+
+        using namespace Execution;
+        registry.Interface<IExecutable>("Kestrune.Execution.IExecutable");
+        registry.Class<ExecutionQueue>("Kestrune.Execution.ExecutionQueue");
+        registry.Class<ExecutionManager>("Kestrune.Execution.ExecutionManager");
+        registry.Class<ExecutionManager::ExecutableAction<>>("Kestrune.Execution.ExecutionManager+ExecutableAction")
+            .Implements<IExecutable>();
+        registry.GenericDefinition("Kestrune.Execution.ExecutionManager+ExecutableAction`1");
+        registry.GenericDefinition("Kestrune.Execution.ExecutionManager+ExecutableAction`2");
+    }
+
     // Version numbers.
     registry.Struct<VersionNumber>("Kestrune.VersionNumber");
+
+    // Key-value save game.
+    registry.Class<PreferencesHelper>("Kestrune.PreferencesHelper");
+    registry.Class<SaveGameManager>("Kestrune.SaveGameManager").Abstract();
+    {
+        auto b = registry.Class<SavedGameDataGameCenter>("Kestrune.SavedGameDataGameCenter");
+        b.Field("deviceName", &SavedGameDataGameCenter::deviceName);
+        b.Field("name", &SavedGameDataGameCenter::name);
+        b.Field("modificationDate", &SavedGameDataGameCenter::modificationDate);
+    }
 }
 
 } // namespace Kestrune

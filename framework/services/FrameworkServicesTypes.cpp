@@ -2,7 +2,26 @@
 
 #include "engine/lang/Registry.h"
 #include "framework/core/logging/DebugLogging.h"
+#include "framework/services/application/ApplicationConfiguration.h"
+#include "framework/services/application/ApplicationHelper.h"
+#include "framework/services/application/ApplicationInfo.h"
+#include "framework/services/datastorage/DataStorage.h"
+#include "framework/services/datastorage/DataStorageAsset.h"
+#include "framework/services/datastorage/DataStorageExportAsset.h"
+#include "framework/services/datastorage/DataStorageNode.h"
+#include "framework/services/datastorage/DataStorageNodeIdentifierAttribute.h"
+#include "framework/services/device/DeviceHelper.h"
+#include "framework/services/device/DeviceSettings.h"
+#include "framework/services/device/ScreenSizeHelper.h"
 #include "framework/services/locale/Locale.h"
+#include "framework/services/localisation/ILocalisationConverter.h"
+#include "framework/services/localisation/LocalisationDataStorage.h"
+#include "framework/services/localisation/LocalisationDataStorageAsset.h"
+#include "framework/services/localisation/LocalisationDataStorageBaseNode.h"
+#include "framework/services/localisation/LocalisationDataStorageLanguage.h"
+#include "framework/services/localisation/LocalisationDataStorageNode.h"
+#include "framework/services/localisation/LocalisationHelper.h"
+#include "framework/services/localisation/LocalisationString.h"
 #include "framework/services/paths/BaseAbsolutePath.h"
 #include "framework/services/paths/BasePath.h"
 #include "framework/services/paths/BaseRelativePath.h"
@@ -43,11 +62,73 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     registry.Class<EnginePath>("Kestrune.EnginePath");
     registry.Class<ResourcesPath>("Kestrune.ResourcesPath");
 
+    // Application and device information.
+    {
+        using Helper::ApplicationConfiguration;
+        registry.Enum<ApplicationConfiguration::Platform>("Kestrune.Helper.ApplicationConfiguration+Platform",
+                                                          {{"Android", ApplicationConfiguration::Platform::Android},
+                                                           {"iOS", ApplicationConfiguration::Platform::iOS},
+                                                           {"OSX", ApplicationConfiguration::Platform::OSX},
+                                                           {"Windows", ApplicationConfiguration::Platform::Windows},
+                                                           {"Amazon", ApplicationConfiguration::Platform::Amazon}});
+        {
+            auto b = registry.Class<ApplicationConfiguration>("Kestrune.Helper.ApplicationConfiguration");
+            b.Field("CurrentPlatform", &ApplicationConfiguration::CurrentPlatform);
+            b.Field("CurrentPlatformIndex", &ApplicationConfiguration::CurrentPlatformIndex);
+            b.Field("CurrentPlatformName", &ApplicationConfiguration::CurrentPlatformName);
+            b.Field("branch", &ApplicationConfiguration::branch);
+            b.Field("commitHash", &ApplicationConfiguration::commitHash);
+        }
+        // Registered so that unloading unused assets sees the kept configuration as used.
+        registry.Class<ApplicationHelper>("Kestrune.ApplicationHelper")
+            .StaticField("cachedConfiguration", &ApplicationHelper::cachedConfiguration)
+            .Private();
+        registry.Class<ApplicationInfo>("Kestrune.ApplicationInfo")
+            .StaticField("LogCategory", &ApplicationInfo::LogCategory)
+            .ReadOnly()
+            .With<DebugLogging::CategoryAttribute>();
+        registry.Class<Helper::DeviceHelper>("Kestrune.Helper.DeviceHelper");
+        registry.Enum<Helper::ScreenSizeHelper::AspectRatio>(
+            "Kestrune.Helper.ScreenSizeHelper+AspectRatio",
+            {{"Unlisted", Helper::ScreenSizeHelper::AspectRatio::Unlisted},
+             {"FourByThree", Helper::ScreenSizeHelper::AspectRatio::FourByThree},
+             {"SixteenByNine", Helper::ScreenSizeHelper::AspectRatio::SixteenByNine},
+             {"SixteenByTen", Helper::ScreenSizeHelper::AspectRatio::SixteenByTen}});
+        registry.Class<Helper::ScreenSizeHelper>("Kestrune.Helper.ScreenSizeHelper");
+        registry.Enum<DeviceSettings::Category>(
+            "Kestrune.DeviceSettings+Category",
+            {{"Application", DeviceSettings::Category::Application},
+             {"Advertising", DeviceSettings::Category::Advertising}});
+        registry.Class<DeviceSettings>("Kestrune.DeviceSettings")
+            .StaticField("LogCategory", &DeviceSettings::LogCategory)
+            .ReadOnly()
+            .With<DebugLogging::CategoryAttribute>();
+    }
+
     // Locale and privacy regions.
     registry.Class<Locale>("Kestrune.Locale")
         .StaticField("LogCategory", &Locale::LogCategory)
         .ReadOnly()
         .With<DebugLogging::CategoryAttribute>();
+
+    // Data storage assets and nodes.
+    registry.Class<DataStorageNode>("Kestrune.DataStorageNode");
+    registry.Class<DataStorageNodeIdentifierAttribute>("Kestrune.DataStorageNodeIdentifierAttribute");
+    registry.Class<DataStorageAsset::Entry>("Kestrune.DataStorageAsset+Entry");
+    registry.Class<DataStorageAsset>("Kestrune.DataStorageAsset");
+    registry.Class<DataStorage>("Kestrune.DataStorage");
+    registry.Class<Json::DataStorageExportAsset>("Kestrune.Json.DataStorageExportAsset");
+
+    // Localisation tables and localised strings.
+    registry.Interface<ILocalisationConverter>("Kestrune.ILocalisationConverter");
+    registry.Class<LocalisationHelper>("Kestrune.LocalisationHelper");
+    registry.Class<LocalisationString>("Kestrune.LocalisationString");
+    registry.Class<LocalisationDataStorageBaseNode>("Kestrune.LocalisationDataStorageBaseNode");
+    registry.Class<LocalisationDataStorageLanguage>("Kestrune.LocalisationDataStorageLanguage");
+    registry.Class<LocalisationDataStorageNode::Localisation>("Kestrune.LocalisationDataStorageNode+Localisation");
+    registry.Class<LocalisationDataStorageNode>("Kestrune.LocalisationDataStorageNode");
+    registry.Class<LocalisationDataStorageAsset>("Kestrune.LocalisationDataStorageAsset");
+    registry.Class<LocalisationDataStorage>("Kestrune.LocalisationDataStorage");
 }
 
 } // namespace Kestrune

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <typeinfo>
+#include <utility>
+
+#include "engine/lang/Delegate.h"
+#include "engine/lang/Exception.h"
+#include "framework/core/notifications/BaseNotificationTrigger.h"
+
+namespace Kestrune::NotificationManagement {
+
+/// A trigger that calls an action with the notification.
+template <typename TActionNotification>
+class NotificationTriggerAction : public BaseNotificationTrigger<TActionNotification> {
+public:
+    /// Calls `action` at that priority.
+    NotificationTriggerAction(Engine::Action<TActionNotification&> action, int priority)
+        : BaseNotificationTrigger<TActionNotification>(priority), action(std::move(action)) {}
+
+    /// Calls the action with the notification as a TActionNotification (InvalidCastException when it is not one).
+    void Invoke(INotification& notification) override { action(As<TActionNotification>(notification)); }
+
+protected:
+    /// The notification as a T; InvalidCastException when it is not one.
+    template <typename T>
+    static T& As(INotification& notification) {
+        // Delivery is by exact class, so the notification is nearly always a T itself.
+        if constexpr (requires { static_cast<T&>(notification); })
+            if (typeid(notification) == typeid(T)) return static_cast<T&>(notification);
+        T* typed = dynamic_cast<T*>(&notification);
+        if (typed == nullptr) throw Engine::InvalidCastException("Specified cast is not valid.");
+        return *typed;
+    }
+
+    Engine::Action<TActionNotification&> action;
+};
+
+} // namespace Kestrune::NotificationManagement
