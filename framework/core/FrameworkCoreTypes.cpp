@@ -1,12 +1,15 @@
 #include "framework/core/FrameworkCoreTypes.h"
 
 #include "engine/lang/Registry.h"
+#include "framework/core/assetmanagement/NotificationDownloadOfAssetBundlesFailed.h"
 #include "framework/core/async/DefaultAsynchronousOperation.h"
 #include "framework/core/async/IAsynchronousOperation.h"
 #include "framework/core/async/IAsynchronousOperationFailure.h"
 #include "framework/core/async/IError.h"
 #include "framework/core/async/IHandle.h"
 #include "framework/core/async/OperationLog.h"
+#include "framework/core/audio/AudioClipProperties.h"
+#include "framework/core/audio/NotificationPlayAudioClip.h"
 #include "framework/core/error/ExceptionError.h"
 #include "framework/core/error/LogError.h"
 #include "framework/core/json/DefaultContractResolver.h"
@@ -27,6 +30,8 @@
 #include "framework/core/maths/Angle.h"
 #include "framework/core/maths/EulerAngles.h"
 #include "framework/core/maths/Normal.h"
+#include "framework/core/enginewrapper/BaseNotificationObject.h"
+#include "framework/core/enginewrapper/BehaviourSetupHandler.h"
 #include "framework/core/enginewrapper/EngineBehaviour.h"
 #include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/enginewrapper/ExtendedSerialisationBehaviour.h"
@@ -67,10 +72,22 @@
 #include "framework/core/notifications/INotificationTrigger.h"
 #include "framework/core/notifications/INotifier.h"
 #include "framework/core/notifications/NotificationManager.h"
+#include "framework/core/pattern/BaseNotificationController.h"
+#include "framework/core/pattern/ControllerGroup.h"
+#include "framework/core/pattern/ControllerInitialisationWrapper.h"
+#include "framework/core/pattern/IController.h"
+#include "framework/core/pattern/IProxy.h"
 #include "framework/core/pattern/IReferenceCount.h"
 #include "framework/core/savegame/PreferencesHelper.h"
 #include "framework/core/savegame/SaveGameManager.h"
 #include "framework/core/savegame/SavedGameDataGameCenter.h"
+#include "framework/core/scenemanagement/IScene.h"
+#include "framework/core/scenemanagement/ISceneLoadHandle.h"
+#include "framework/core/scenemanagement/NotificationBeforeLoadSceneAssets.h"
+#include "framework/core/scenemanagement/NotificationLoadSceneAssetsComplete.h"
+#include "framework/core/scenemanagement/NotificationSceneTransitionComplete.h"
+#include "framework/core/scenemanagement/SceneLoadedNotification.h"
+#include "framework/core/scenemanagement/SceneManager.h"
 #include "framework/core/utilities/Base64String.h"
 #include "framework/core/utilities/BitField.h"
 #include "framework/core/utilities/DebugHelper.h"
@@ -294,6 +311,40 @@ void RegisterFrameworkCoreTypes(Engine::Registry& registry) {
         registry.GenericDefinition("Kestrune.Execution.ExecutionManager+ExecutableAction`2");
     }
 
+    // The scene manager, its scenes and its notifications.
+    {
+        using namespace SceneManagement;
+        registry.Interface<IScene>("Kestrune.SceneManager+IScene");
+        registry.Interface<ISceneLoadHandle>("Kestrune.SceneManager+ISceneLoadHandle").Implements<IHandle>();
+        registry.Class<SceneManager>("Kestrune.SceneManager").StaticField("LogCategory", &SceneManager::LogCategory).ReadOnly();
+        registry.Enum<SceneManager::State>("Kestrune.SceneManager+State",
+                                           {{"Idle", SceneManager::State::Idle},
+                                            {"LoadingScene", SceneManager::State::LoadingScene},
+                                            {"WaitingForActivation", SceneManager::State::WaitingForActivation},
+                                            {"Activated", SceneManager::State::Activated},
+                                            {"PreparingLoad", SceneManager::State::PreparingLoad},
+                                            {"LoadingAssets", SceneManager::State::LoadingAssets}});
+        registry.Class<ManagedObject<SceneManager>>("Kestrune.ManagedObject`1[Kestrune.SceneManager]")
+            .GenericOf<SceneManager>("Kestrune.ManagedObject`1");
+        registry.Class<SceneManager::Scene>("Kestrune.SceneManager+Scene").Implements<IScene>().Implements<ISceneLoadHandle>();
+        registry.Enum<SceneManager::Scene::State>("Kestrune.SceneManager+Scene+State",
+                                                  {{"Loading", SceneManager::Scene::State::Loading},
+                                                   {"Loaded", SceneManager::Scene::State::Loaded},
+                                                   {"Unloaded", SceneManager::Scene::State::Unloaded},
+                                                   {"Cancelled", SceneManager::Scene::State::Cancelled},
+                                                   {"Failed", SceneManager::Scene::State::Failed}});
+        registry.Class<SceneManager::AdditiveSceneLoader>("Kestrune.SceneManager+AdditiveSceneLoader");
+        registry.Class<SceneLoadedNotification>("Kestrune.SceneManagement.SceneLoadedNotification")
+            .Implements<NotificationManagement::INotification>();
+        registry.Class<NotificationBeforeLoadSceneAssets>("Kestrune.NotificationBeforeLoadSceneAssets");
+        registry.Class<NotificationLoadSceneAssetsComplete>("Kestrune.NotificationLoadSceneAssetsComplete");
+        {
+            auto b = registry.Class<NotificationSceneTransitionComplete>("Kestrune.NotificationSceneTransitionComplete");
+            b.Property("PreviousScene", &NotificationSceneTransitionComplete::PreviousScene);
+            b.Property("LoadedScene", &NotificationSceneTransitionComplete::LoadedScene);
+        }
+    }
+
     // Version numbers.
     registry.Struct<VersionNumber>("Kestrune.VersionNumber");
 
@@ -305,6 +356,41 @@ void RegisterFrameworkCoreTypes(Engine::Registry& registry) {
         b.Field("deviceName", &SavedGameDataGameCenter::deviceName);
         b.Field("name", &SavedGameDataGameCenter::name);
         b.Field("modificationDate", &SavedGameDataGameCenter::modificationDate);
+    }
+
+    // Notification objects and controllers, the setup guard, the shared notification records.
+    {
+        using namespace EngineWrapper;
+        using namespace Pattern;
+        using NotificationManagement::IListenAndNotify;
+        registry.Class<BaseNotificationObject<>>("Kestrune.EngineWrapper.BaseNotificationObject").Implements<IListenAndNotify>().Abstract();
+        registry.GenericDefinition("Kestrune.EngineWrapper.BaseNotificationObject`1", Engine::TypeKind::Class,
+                                   {.baseFullName = "Kestrune.EngineWrapper.BaseNotificationObject", .isAbstract = true});
+        registry.Struct<BehaviourSetupHandler>("Kestrune.EngineWrapper.BehaviourSetupHandler")
+            .StaticField("enableValidation", &BehaviourSetupHandler::enableValidation);
+
+        registry.Interface<IProxy>("Kestrune.Pattern.IProxy");
+        registry.Interface<IController<>>("Kestrune.Pattern.IController");
+        registry.GenericDefinition("Kestrune.Pattern.IController`1", Engine::TypeKind::Interface);
+        registry.Class<BaseNotificationController<>>("Kestrune.Pattern.BaseNotificationController").Implements<IController<>>().Abstract();
+        registry.GenericDefinition("Kestrune.Pattern.BaseNotificationController`1", Engine::TypeKind::Class,
+                                   {.baseFullName = "Kestrune.EngineWrapper.BaseNotificationObject`1", .isAbstract = true});
+        registry.GenericDefinition("Kestrune.Pattern.ControllerInitialisationWrapper`1");
+        using ControllerWrapper = ControllerInitialisationWrapper<BaseNotificationController<>>;
+        registry.Class<ControllerWrapper>("Kestrune.Pattern.ControllerInitialisationWrapper`1[Kestrune.Pattern.BaseNotificationController]")
+            .GenericOf<BaseNotificationController<>>("Kestrune.Pattern.ControllerInitialisationWrapper`1");
+        registry.Enum<ControllerWrapper::State>(
+            "Kestrune.Pattern.ControllerInitialisationWrapper`1[Kestrune.Pattern.BaseNotificationController]+State",
+            {{"Uninitialised", ControllerWrapper::State::Uninitialised},
+             {"Initialising", ControllerWrapper::State::Initialising},
+             {"Initialised", ControllerWrapper::State::Initialised}});
+        registry.Class<ControllerGroup>("Kestrune.Pattern.ControllerGroup")
+            .Property("allControllersInitialised", &ControllerGroup::allControllersInitialised);
+
+        registry.Class<AudioManagement::AudioClipProperties>("Kestrune.AudioManagement.AudioClipProperties");
+        registry.Class<AudioManagement::NotificationPlayAudioClip>("Kestrune.AudioManagement.NotificationPlayAudioClip");
+        registry.Class<AssetManagement::NotificationDownloadOfAssetBundlesFailed>(
+            "Kestrune.AssetManagement.NotificationDownloadOfAssetBundlesFailed");
     }
 }
 

@@ -5,14 +5,43 @@
 #include "framework/services/application/ApplicationConfiguration.h"
 #include "framework/services/application/ApplicationHelper.h"
 #include "framework/services/application/ApplicationInfo.h"
+#include "framework/services/assetmanagement/AssetBundleManager.h"
+#include "framework/services/assetmanagement/AssetBundleMapping.h"
+#include "framework/services/assetmanagement/AssetManager.h"
+#include "framework/services/datastorage/ApplicationDataStorage.h"
+#include "framework/services/datastorage/ApplicationDataStorageAsset.h"
+#include "framework/services/datastorage/ApplicationDataStorageNode.h"
+#include "framework/services/datastorage/BaseDataManager.h"
+#include "framework/services/datastorage/ConfigurationDataStorage.h"
+#include "framework/services/datastorage/ConfigurationDataStorageAsset.h"
+#include "framework/services/datastorage/ConfigurationDataStorageNode.h"
 #include "framework/services/datastorage/DataStorage.h"
 #include "framework/services/datastorage/DataStorageAsset.h"
 #include "framework/services/datastorage/DataStorageExportAsset.h"
 #include "framework/services/datastorage/DataStorageNode.h"
+#include "framework/services/datastorage/DataStorageNodeAttributes.h"
 #include "framework/services/datastorage/DataStorageNodeIdentifierAttribute.h"
+#include "framework/services/datastorage/GoogleSheetsDataStorageAsset.h"
+#include "framework/services/datastorage/GoogleSheetsUrlAttribute.h"
+#include "framework/services/datastorage/MetaDataStorage.h"
+#include "framework/services/datastorage/MetaDataStorageAsset.h"
+#include "framework/services/datastorage/MetaDataStorageNode.h"
+#include "framework/services/debug/DebugManager.h"
+#include "framework/services/debug/DummyStatusLogging.h"
+#include "framework/services/debug/IStatusLogging.h"
+#include "framework/services/debug/StatusLoggingManager.h"
 #include "framework/services/device/DeviceHelper.h"
 #include "framework/services/device/DeviceSettings.h"
 #include "framework/services/device/ScreenSizeHelper.h"
+#include "framework/services/files/Directory.h"
+#include "framework/services/files/DirectoryInfo.h"
+#include "framework/services/files/File.h"
+#include "framework/services/files/FileAttributes.h"
+#include "framework/services/files/FileManager.h"
+#include "framework/services/initialisation/NotificationAssetSceneLoaded.h"
+#include "framework/services/initialisation/NotificationAssetSceneUnloaded.h"
+#include "framework/services/initialisation/NotificationLoadSceneAssets.h"
+#include "framework/services/initialisation/SceneInitialiser.h"
 #include "framework/services/locale/Locale.h"
 #include "framework/services/localisation/ILocalisationConverter.h"
 #include "framework/services/localisation/LocalisationDataStorage.h"
@@ -61,6 +90,54 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     registry.Class<RelativePath>("Kestrune.RelativePath");
     registry.Class<EnginePath>("Kestrune.EnginePath");
     registry.Class<ResourcesPath>("Kestrune.ResourcesPath");
+
+    // File access and the background file manager.
+    {
+        using Io::FileAttributes;
+        registry
+            .Enum<FileAttributes>("Kestrune.Io.FileAttributes",
+                                  {{"ReadOnly", FileAttributes::ReadOnly},
+                                   {"Hidden", FileAttributes::Hidden},
+                                   {"System", FileAttributes::System},
+                                   {"Directory", FileAttributes::Directory},
+                                   {"Archive", FileAttributes::Archive},
+                                   {"Device", FileAttributes::Device},
+                                   {"Normal", FileAttributes::Normal},
+                                   {"Temporary", FileAttributes::Temporary},
+                                   {"SparseFile", FileAttributes::SparseFile},
+                                   {"ReparsePoint", FileAttributes::ReparsePoint},
+                                   {"Compressed", FileAttributes::Compressed},
+                                   {"Offline", FileAttributes::Offline},
+                                   {"NotContentIndexed", FileAttributes::NotContentIndexed},
+                                   {"Encrypted", FileAttributes::Encrypted}})
+            .FlagsEnum();
+        registry.Enum<Io::Directory::SearchOption>("Kestrune.Io.Directory+SearchOption",
+                                                   {{"AllDirectories", Io::Directory::SearchOption::AllDirectories},
+                                                    {"TopDirectoryOnly", Io::Directory::SearchOption::TopDirectoryOnly}});
+        registry.Class<Io::File>("Kestrune.Io.File");
+        registry.Class<Io::Directory>("Kestrune.Io.Directory");
+        registry.Class<Io::DirectoryInfo>("Kestrune.Io.DirectoryInfo");
+        registry.Class<FileManager>("Kestrune.FileManager");
+        registry.Enum<FileManager::OperationState>("Kestrune.FileManager+OperationState",
+                                                   {{"Active", FileManager::OperationState::Active},
+                                                    {"Complete", FileManager::OperationState::Complete},
+                                                    {"Failed", FileManager::OperationState::Failed},
+                                                    {"Exception", FileManager::OperationState::Exception},
+                                                    {"Done", FileManager::OperationState::Done},
+                                                    {"Cancelled", FileManager::OperationState::Cancelled},
+                                                    {"Released", FileManager::OperationState::Released}});
+        registry.Class<ManagedObject<FileManager>>("Kestrune.ManagedObject`1[Kestrune.FileManager]")
+            .GenericOf<FileManager>("Kestrune.ManagedObject`1");
+        registry.Class<FileManager::Operation<>>("Kestrune.FileManager+Operation")
+            .Implements<IHandle>()
+            .Implements<Execution::IExecutable>();
+        registry.GenericDefinition("Kestrune.FileManager+Operation`1", Engine::TypeKind::Class,
+                                   {"Kestrune.ManagedObject`1[Kestrune.FileManager]"});
+        registry.Class<FileManager::Operation<FileManager::Bytes>>("Kestrune.FileManager+Operation`1[System.Byte[]]")
+            .GenericOf<FileManager::Bytes>("Kestrune.FileManager+Operation`1")
+            .Implements<IHandle>()
+            .Implements<Execution::IExecutable>();
+    }
 
     // Application and device information.
     {
@@ -119,6 +196,43 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     registry.Class<DataStorage>("Kestrune.DataStorage");
     registry.Class<Json::DataStorageExportAsset>("Kestrune.Json.DataStorageExportAsset");
 
+    // Storage kinds and the spreadsheet importer's records.
+    {
+        namespace Import = DataStorageNodeAttributes;
+        registry.Class<Import::SourceAttribute>("Kestrune.DataStorageNode+SourceAttribute");
+        registry.Class<Import::SheetAttribute>("Kestrune.DataStorageNode+SheetAttribute");
+        registry.Class<Import::ApplicationSheetAttribute>("Kestrune.DataStorageNode+ApplicationSheetAttribute");
+        registry.Class<Import::SheetConditionAttribute>("Kestrune.DataStorageNode+SheetConditionAttribute");
+        registry.Class<Import::SheetGroupAttribute>("Kestrune.DataStorageNode+SheetGroupAttribute");
+        registry.Class<Import::ColumnAttribute>("Kestrune.DataStorageNode+ColumnAttribute");
+        registry.Class<Import::ColumnRangeAttribute>("Kestrune.DataStorageNode+ColumnRangeAttribute");
+        registry.Class<Import::ColumnNameAttribute>("Kestrune.DataStorageNode+ColumnNameAttribute");
+        registry.Class<Import::ColumnValueAttribute>("Kestrune.DataStorageNode+ColumnValueAttribute");
+        registry.Class<Import::SelectColumnAttribute>("Kestrune.DataStorageNode+SelectColumnAttribute");
+        registry.Class<Import::QueryAttribute>("Kestrune.DataStorageNode+QueryAttribute");
+        registry.Enum<Import::SubstituteAttribute::ReplaceType>(
+            "Kestrune.DataStorageNode+SubstituteAttribute+ReplaceType",
+            {{"ApplicationIdentifier", Import::SubstituteAttribute::ReplaceType::ApplicationIdentifier}});
+        registry.Class<Import::SubstituteAttribute>("Kestrune.DataStorageNode+SubstituteAttribute");
+        registry.Class<Import::PrefixAttribute>("Kestrune.DataStorageNode+PrefixAttribute");
+        registry.Class<Import::EmptyDefaultAttribute>("Kestrune.DataStorageNode+EmptyDefaultAttribute");
+        registry.Class<Import::OptionalColumnAttribute>("Kestrune.DataStorageNode+OptionalColumnAttribute");
+        registry.Class<Import::PreserveCaseAttribute>("Kestrune.DataStorageNode+PreserveCaseAttribute");
+        registry.Class<Import::SingleElementAttribute>("Kestrune.DataStorageNode+SingleElementAttribute");
+    }
+    registry.Class<ApplicationDataStorageNode>("Kestrune.ApplicationDataStorageNode");
+    registry.Class<ApplicationDataStorageAsset>("Kestrune.ApplicationDataStorageAsset");
+    registry.Class<ApplicationDataStorage>("Kestrune.ApplicationDataStorage");
+    registry.Class<ConfigurationDataStorageNode>("Kestrune.ConfigurationDataStorageNode");
+    registry.Class<ConfigurationDataStorageAsset>("Kestrune.ConfigurationDataStorageAsset");
+    registry.Class<ConfigurationDataStorage>("Kestrune.ConfigurationDataStorage");
+    registry.Class<MetaDataStorageNode>("Kestrune.MetaDataStorageNode");
+    registry.Class<MetaDataStorageAsset>("Kestrune.MetaDataStorageAsset");
+    registry.Class<MetaDataStorage>("Kestrune.MetaDataStorage");
+    registry.Class<GoogleSheetsUrlAttribute>("Kestrune.GoogleSheetsUrlAttribute");
+    registry.Class<GoogleSheetsDataStorageAsset>("Kestrune.GoogleSheetsDataStorageAsset");
+    registry.Class<BaseDataManager>("Kestrune.BaseDataManager");
+
     // Localisation tables and localised strings.
     registry.Interface<ILocalisationConverter>("Kestrune.ILocalisationConverter");
     registry.Class<LocalisationHelper>("Kestrune.LocalisationHelper");
@@ -129,6 +243,62 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     registry.Class<LocalisationDataStorageNode>("Kestrune.LocalisationDataStorageNode");
     registry.Class<LocalisationDataStorageAsset>("Kestrune.LocalisationDataStorageAsset");
     registry.Class<LocalisationDataStorage>("Kestrune.LocalisationDataStorage");
+
+    // Debug manager and status logging.
+    registry.Class<DebugManager>("Kestrune.DebugManager");
+    registry
+        .Enum<DebugManager::OptionFlag>("Kestrune.DebugManager+OptionFlag",
+                                        {{"None", DebugManager::OptionFlag::None},
+                                         {"HideValue", DebugManager::OptionFlag::HideValue},
+                                         {"UseSubOption", DebugManager::OptionFlag::UseSubOption},
+                                         {"CloseWhenPressed", DebugManager::OptionFlag::CloseWhenPressed}})
+        .FlagsEnum();
+    registry.Class<DebugManager::OptionAttribute>("Kestrune.DebugManager+OptionAttribute");
+    registry.Class<DebugManager::RangeAttribute>("Kestrune.DebugManager+RangeAttribute");
+    registry.Class<DebugManager::EditFieldAttribute>("Kestrune.DebugManager+EditFieldAttribute");
+    registry.Interface<IStatusLogging>("Kestrune.IStatusLogging");
+    registry.Class<StatusLoggingManager>("Kestrune.StatusLoggingManager").Implements<IStatusLogging>();
+    registry.Class<DummyStatusLogging>("Kestrune.DummyStatusLogging").Implements<IStatusLogging>().Implements<IDebugLogType>();
+
+    // Asset bundles.
+    {
+        using namespace AssetManagement;
+        registry.Struct<AssetBundleMapping::Value>("Kestrune.AssetManagement.AssetBundleMapping+Value");
+        registry.Class<AssetBundleMapping>("Kestrune.AssetManagement.AssetBundleMapping");
+        registry.Class<AssetBundleManager>("Kestrune.AssetManagement.AssetBundleManager");
+        registry.Interface<AssetBundleManager::IDownloader>("Kestrune.AssetManagement.AssetBundleManager+IDownloader");
+        registry.Class<AssetBundleManager::DefaultDownloader>("Kestrune.AssetManagement.AssetBundleManager+DefaultDownloader")
+            .Implements<AssetBundleManager::IDownloader>();
+        registry.Class<AssetBundleManager::DefaultDownloader::Entry>("Kestrune.AssetManagement.AssetBundleManager+DefaultDownloader+Entry")
+            .Implements<IHandle>();
+        registry.Class<AssetBundleManager::DefaultDownloader::Entry::Error>(
+                    "Kestrune.AssetManagement.AssetBundleManager+DefaultDownloader+Entry+Error")
+            .Implements<IError>();
+        registry.Class<AssetBundleManager::Error>("Kestrune.AssetManagement.AssetBundleManager+Error").Implements<IError>();
+        registry.Interface<AssetBundleManager::ILoadEntry>("Kestrune.AssetManagement.AssetBundleManager+ILoadEntry").Implements<IHandle>();
+        registry.GenericDefinition("Kestrune.AssetManagement.AssetBundleManager+LoadEntry`1");
+        registry.Class<AssetBundleManager::LoadRequest>("Kestrune.AssetManagement.AssetBundleManager+LoadRequest");
+        registry.Class<AssetBundleManager::LoadRequest::Error>("Kestrune.AssetManagement.AssetBundleManager+LoadRequest+Error")
+            .Implements<IError>();
+
+        // The asset manager and its loaders.
+        registry.Class<AssetManager>("Kestrune.AssetManagement.AssetManager").StaticField("LogCategory", &AssetManager::LogCategory).ReadOnly();
+        registry.Interface<IAssetManagerHandle>("Kestrune.AssetManagement.AssetManager+IHandle").Implements<IHandle>();
+        registry.Class<ManagedObject<AssetManager>>("Kestrune.ManagedObject`1[Kestrune.AssetManagement.AssetManager]")
+            .GenericOf<AssetManager>("Kestrune.ManagedObject`1");
+        registry.Class<AssetManager::AssetLoader>("Kestrune.AssetManagement.AssetManager+AssetLoader").Implements<IAssetManagerHandle>().Abstract();
+        registry.Class<AssetManager::ResourceAssetLoader>("Kestrune.AssetManagement.AssetManager+ResourceAssetLoader");
+        registry.Class<AssetManager::GroupAssetLoader>("Kestrune.AssetManagement.AssetManager+GroupAssetLoader");
+        registry.Class<AssetManager::BundleAssetLoader>("Kestrune.AssetManagement.AssetManager+BundleAssetLoader");
+        registry.GenericDefinition("Kestrune.AssetManagement.AssetManager+BundleAssetLoader+Operation`1");
+    }
+
+    // The scene initialiser and its notifications.
+    registry.Class<SceneInitialiser>("Kestrune.SceneInitialiser");
+    registry.Class<SceneInitialiser::InitialiserScene>("Kestrune.SceneInitialiser+InitialiserScene").Implements<SceneManagement::IScene>();
+    registry.Class<NotificationLoadSceneAssets>("Kestrune.NotificationLoadSceneAssets");
+    registry.Class<NotificationAssetSceneLoaded>("Kestrune.NotificationAssetSceneLoaded");
+    registry.Class<NotificationAssetSceneUnloaded>("Kestrune.NotificationAssetSceneUnloaded");
 }
 
 } // namespace Kestrune

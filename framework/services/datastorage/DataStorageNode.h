@@ -9,6 +9,7 @@
 
 #include "engine/object/Ref.h"
 #include "framework/core/enginewrapper/EngineDataObject.h"
+#include "framework/services/datastorage/DataStorageNodeAttributes.h"
 
 namespace Kestrune {
 
@@ -19,6 +20,26 @@ class DataStorageNode : public EngineWrapper::EngineDataObject {
     ENGINE_REFLECTED(DataStorageNode, EngineWrapper::EngineDataObject)
 
 public:
+    // The spreadsheet importer's attributes, spelt as nested classes of the node (they are declared
+    // apart so the attribute header needs nothing of the node).
+    using SourceAttribute = DataStorageNodeAttributes::SourceAttribute;
+    using SheetAttribute = DataStorageNodeAttributes::SheetAttribute;
+    using ApplicationSheetAttribute = DataStorageNodeAttributes::ApplicationSheetAttribute;
+    using SheetConditionAttribute = DataStorageNodeAttributes::SheetConditionAttribute;
+    using SheetGroupAttribute = DataStorageNodeAttributes::SheetGroupAttribute;
+    using ColumnAttribute = DataStorageNodeAttributes::ColumnAttribute;
+    using ColumnRangeAttribute = DataStorageNodeAttributes::ColumnRangeAttribute;
+    using ColumnNameAttribute = DataStorageNodeAttributes::ColumnNameAttribute;
+    using ColumnValueAttribute = DataStorageNodeAttributes::ColumnValueAttribute;
+    using SelectColumnAttribute = DataStorageNodeAttributes::SelectColumnAttribute;
+    using QueryAttribute = DataStorageNodeAttributes::QueryAttribute;
+    using SubstituteAttribute = DataStorageNodeAttributes::SubstituteAttribute;
+    using PrefixAttribute = DataStorageNodeAttributes::PrefixAttribute;
+    using EmptyDefaultAttribute = DataStorageNodeAttributes::EmptyDefaultAttribute;
+    using OptionalColumnAttribute = DataStorageNodeAttributes::OptionalColumnAttribute;
+    using PreserveCaseAttribute = DataStorageNodeAttributes::PreserveCaseAttribute;
+    using SingleElementAttribute = DataStorageNodeAttributes::SingleElementAttribute;
+
     /// The asset that owns the node; the asset sets it on every node it loads.
     Engine::Ref<DataStorageAsset> asset;
 
