@@ -43,6 +43,9 @@ public:
     /// Skips the executable in the next drain that finds work (any thread). NullReferenceException
     /// ("Executable cannot be null") for null.
     void RemoveExecution(std::shared_ptr<IExecutable> executable);
+    /// The queue itself, for workers that must not keep the manager (an engine object) alive: it
+    /// outlives neither the manager's shutdown, which refuses further work, nor its last holder.
+    std::weak_ptr<ExecutionQueue> Queue() const { return executionQueue; }
 
 protected:
     /// Drains the queue.

@@ -155,19 +155,15 @@ bool FileManager::IsExpectedReadFailure(const std::exception_ptr& exception) {
 
 FileManager::QueueAccess FileManager::CurrentQueue() const {
     QueueAccess queue;
-    if (Execution::ExecutionManager* manager = executionManger.TryGet()) {
-        queue.owner = Engine::Detail::ObjectTable::Share(executionManger.Identity());
-        queue.manager = manager;
-    }
+    if (Execution::ExecutionManager* manager = executionManger.TryGet()) queue.queue = manager->Queue();
     return queue;
 }
 
 bool FileManager::Enqueue(const QueueAccess& queue, std::shared_ptr<Execution::IExecutable> executable) {
     try {
-        const std::shared_ptr<void> alive = queue.owner.lock();
-        if (!alive || queue.manager == nullptr)
-            throw Engine::InvalidOperationException("There is no execution manager to hand the file operation's outcome to");
-        queue.manager->EnqueueExecution(std::move(executable));
+        const std::shared_ptr<Execution::ExecutionQueue> target = queue.queue.lock();
+        if (!target) throw Engine::InvalidOperationException("There is no execution manager to hand the file operation's outcome to");
+        target->Enqueue(std::move(executable));
         return true;
     } catch (...) {
         LogDropped(std::current_exception());
@@ -176,7 +172,7 @@ bool FileManager::Enqueue(const QueueAccess& queue, std::shared_ptr<Execution::I
 }
 
 void FileManager::Withdraw(const QueueAccess& queue, std::shared_ptr<Execution::IExecutable> executable) {
-    if (const std::shared_ptr<void> alive = queue.owner.lock()) queue.manager->RemoveExecution(std::move(executable));
+    if (const std::shared_ptr<Execution::ExecutionQueue> target = queue.queue.lock()) target->Remove(std::move(executable));
 }
 
 void FileManager::LogDropped(const std::exception_ptr& exception) {

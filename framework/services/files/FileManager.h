@@ -52,6 +52,7 @@ namespace Kestrune {
 
 namespace Execution {
 class ExecutionManager;
+class ExecutionQueue;
 } // namespace Execution
 
 /// Background whole-file reads and writes (see the top of this header).
@@ -107,11 +108,10 @@ protected:
     void OnRegister() override;
 
 private:
-    /// The execution queue as a worker reaches it: the manager, and a weak owner that keeps its
-    /// memory alive while a worker enqueues.
+    /// The execution queue as a worker reaches it: the queue alone, so a worker never holds (and
+    /// never ends) the execution manager, which is a main-thread engine object.
     struct QueueAccess {
-        std::weak_ptr<void> owner;
-        Execution::ExecutionManager* manager = nullptr;
+        std::weak_ptr<Execution::ExecutionQueue> queue;
     };
 
     /// A new operation of the manager, persisted when asked, that hands over to the current queue.

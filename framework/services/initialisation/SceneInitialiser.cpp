@@ -129,12 +129,9 @@ void SceneInitialiser::LoadAssets(Engine::Action<> completionAction) {
 void SceneInitialiser::AssetSceneArrived(const std::shared_ptr<SceneManagement::IScene>& scene,
                                          const std::shared_ptr<AssetManagement::IAssetManagerHandle>& parentHandle) {
     assetScene_ = scene;
-    try {
-        OnAssetSceneLoaded(assetScene_, parentHandle);
-    } catch (...) {
-        InitialisationException(std::current_exception());
-        throw;
-    }
+    // No report here: this runs as the asset loader's completion, which reports what it throws to
+    // InitialisationException and throws it on (a second report would show one failure twice).
+    OnAssetSceneLoaded(assetScene_, parentHandle);
     if (NotificationManagement::NotificationManager* notifications = NotificationManager().TryGet())
         notifications->Trigger(NotificationAssetSceneLoaded(assetScene_));
 }

@@ -1,6 +1,7 @@
 #include "framework/services/localisation/LocalisationDataStorageLanguage.h"
 
 #include "engine/lang/Registry.h"
+#include "framework/services/datastorage/DataStorageNodeAttributes.h"
 
 namespace Kestrune {
 
@@ -9,9 +10,13 @@ std::string LocalisationDataStorageLanguage::GetDisplayName(int, const std::vect
 }
 
 void LocalisationDataStorageLanguage::Reflect(Engine::TypeBuilder<LocalisationDataStorageLanguage>& builder) {
-    builder.Field("code", &LocalisationDataStorageLanguage::code);
-    builder.Field("languageName", &LocalisationDataStorageLanguage::languageName);
-    builder.Field("currencySymbols", &LocalisationDataStorageLanguage::currencySymbols);
+    using namespace DataStorageNodeAttributes;
+    builder.With<SheetAttribute>("Languages");
+    builder.Field("code", &LocalisationDataStorageLanguage::code).With<ColumnAttribute>("Code");
+    builder.Field("languageName", &LocalisationDataStorageLanguage::languageName).With<ColumnAttribute>("Name").With<PreserveCaseAttribute>();
+    builder.Field("currencySymbols", &LocalisationDataStorageLanguage::currencySymbols)
+        .With<ColumnAttribute>("Currency Symbols")
+        .With<PreserveCaseAttribute>();
 }
 
 } // namespace Kestrune

@@ -2,13 +2,15 @@
 
 #include "engine/lang/Exception.h"
 #include "engine/lang/Registry.h"
+#include "framework/services/datastorage/DataStorageNodeAttributes.h"
 #include "framework/services/localisation/LocalisationHelper.h"
 
 namespace Kestrune {
 
 void LocalisationDataStorageNode::Localisation::Reflect(Engine::TypeBuilder<Localisation>& builder) {
-    builder.Field("language", &Localisation::language);
-    builder.Field("translation", &Localisation::translation);
+    using namespace DataStorageNodeAttributes;
+    builder.Field("language", &Localisation::language).With<ColumnNameAttribute>();
+    builder.Field("translation", &Localisation::translation).With<ColumnValueAttribute>().With<PreserveCaseAttribute>();
 }
 
 std::string LocalisationDataStorageNode::GetDisplayName(int, const std::vector<Engine::Ref<DataStorageNode>>&) const { return key; }
@@ -47,8 +49,10 @@ std::vector<std::string> LocalisationDataStorageNode::LanguageCodes(const std::s
 
 void LocalisationDataStorageNode::Reflect(Engine::TypeBuilder<LocalisationDataStorageNode>& builder) {
     builder.Abstract();
-    builder.Field("key", &LocalisationDataStorageNode::key);
-    builder.Field("localisationList", &LocalisationDataStorageNode::localisationList);
+    using namespace DataStorageNodeAttributes;
+    // The importer replaces {Sheet} with the key sheet's name: the form FormatLocalisationKey builds.
+    builder.Field("key", &LocalisationDataStorageNode::key).With<ColumnAttribute>("Key", true).With<PrefixAttribute>("loc_{Sheet}_");
+    builder.Field("localisationList", &LocalisationDataStorageNode::localisationList).With<ColumnRangeAttribute>("en-GB,en-US");
 }
 
 } // namespace Kestrune

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,14 +16,11 @@
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/EngineFixture.h"
+#include "support/TestData.h"
 
 namespace ResourcesTesting {
 
-/// The folder of the test data: $AIRPORT_SOURCE_DIR/tests/data, else the one beside this header's tests.
-inline std::filesystem::path TestData() {
-    if (const char* source = std::getenv("AIRPORT_SOURCE_DIR")) return std::filesystem::path(source) / "tests" / "data";
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
+using TestSupport::TestData;
 
 enum class Mood { Calm = 0, Angry = 1 };
 enum class Access { None = 0, Read = 1, Write = 2 };

@@ -9,17 +9,17 @@
 
 #include <string>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
-#include "framework/core/FrameworkCoreTypes.h"
+#include "framework/core/CoreTestRegistry.h"
 #include "framework/core/enginewrapper/BaseNotificationObject.h"
 #include "framework/core/managers/ManagerFixture.h"
 #include "framework/core/pattern/BaseNotificationController.h"
 #include "framework/core/pattern/IProxy.h"
+#include "support/LoggerStateGuard.h"
 
 namespace NotificationObjectTesting {
 
@@ -101,36 +101,31 @@ protected:
 /// The engine's and framework's types plus the fixtures, sealed once for the whole run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
+    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry& r) {
         using namespace ManagerTesting;
-        registry.Class<RecordingInitialiser>("Test.RecordingInitialiser");
-        registry.Class<FirstInitialiser>("Test.FirstInitialiser");
-        registry.Class<Ping>("Test.Ping");
-        registry.Class<Pong>("Test.Pong");
-        registry.Class<TestListener>("Test.TestListener");
-        registry.Class<TestNotificationObject>("Test.TestNotificationObject");
-        registry.Interface<ITestProxy>("Test.ITestProxy").Implements<Kestrune::Pattern::IProxy>();
-        registry.Class<ProxyBehaviour>("Test.ProxyBehaviour").Implements<ITestProxy>();
-        registry.Class<Kestrune::EngineWrapper::BaseNotificationObject<ITestProxy>>(
+        r.Class<RecordingInitialiser>("Test.RecordingInitialiser");
+        r.Class<FirstInitialiser>("Test.FirstInitialiser");
+        r.Class<Ping>("Test.Ping");
+        r.Class<Pong>("Test.Pong");
+        r.Class<TestListener>("Test.TestListener");
+        r.Class<TestNotificationObject>("Test.TestNotificationObject");
+        r.Interface<ITestProxy>("Test.ITestProxy").Implements<Kestrune::Pattern::IProxy>();
+        r.Class<ProxyBehaviour>("Test.ProxyBehaviour").Implements<ITestProxy>();
+        r.Class<Kestrune::EngineWrapper::BaseNotificationObject<ITestProxy>>(
                     "Kestrune.EngineWrapper.BaseNotificationObject`1[Test.ITestProxy]")
             .GenericOf<ITestProxy>("Kestrune.EngineWrapper.BaseNotificationObject`1")
             .Abstract();
-        registry.Class<ProxiedObject>("Test.ProxiedObject");
-        registry.Class<TestController>("Test.TestController");
-        registry.Class<SecondController>("Test.SecondController");
-        registry.Class<ThirdController>("Test.ThirdController");
-        registry.Class<Kestrune::Pattern::BaseNotificationController<ITestProxy>>(
+        r.Class<ProxiedObject>("Test.ProxiedObject");
+        r.Class<TestController>("Test.TestController");
+        r.Class<SecondController>("Test.SecondController");
+        r.Class<ThirdController>("Test.ThirdController");
+        r.Class<Kestrune::Pattern::BaseNotificationController<ITestProxy>>(
                     "Kestrune.Pattern.BaseNotificationController`1[Test.ITestProxy]")
             .GenericOf<ITestProxy>("Kestrune.Pattern.BaseNotificationController`1")
             .Implements<Kestrune::Pattern::IController<>>()
             .Abstract();
-        registry.Class<ProxiedController>("Test.ProxiedController");
-        registry.Seal();
-        return true;
-    }();
+        r.Class<ProxiedController>("Test.ProxiedController");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }
@@ -156,7 +151,7 @@ protected:
     Engine::Ref<Kestrune::NotificationManagement::NotificationManager> Hub() const { return initialiser->NotificationManager(); }
 
     Engine::Registry::Scope scope_{TestRegistry()};
-    ManagerTesting::LoggerStateGuard logger_;
+    TestSupport::LoggerStateGuard logger_;
     // Destroyed before the registry scope ends.
     Engine::TestEngine engine_;
     Engine::Ref<ManagerTesting::FirstInitialiser> initialiser;

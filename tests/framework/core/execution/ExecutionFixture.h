@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/DataObject.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
-#include "framework/core/FrameworkCoreTypes.h"
+#include "framework/core/CoreTestRegistry.h"
 #include "framework/core/enginewrapper/EngineBehaviour.h"
 #include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/execution/EngineAsyncExecution.h"
@@ -110,18 +109,13 @@ protected:
 /// The engine's and framework's types plus the fixtures, sealed once for the whole run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        registry.Class<CountingBehaviour>("Test.CountingBehaviour");
-        registry.Class<CountingAsset>("Test.CountingAsset");
-        registry.Class<PlainBehaviour>("Test.PlainBehaviour");
-        registry.Class<ParentProbe>("Test.ParentProbe");
-        registry.Class<ThrowingBehaviour>("Test.ThrowingBehaviour");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<CountingBehaviour>("Test.CountingBehaviour");
+        r.Class<CountingAsset>("Test.CountingAsset");
+        r.Class<PlainBehaviour>("Test.PlainBehaviour");
+        r.Class<ParentProbe>("Test.ParentProbe");
+        r.Class<ThrowingBehaviour>("Test.ThrowingBehaviour");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }

@@ -12,6 +12,7 @@
 #include "framework/core/execution/ExecutionManager.h"
 #include "framework/core/execution/IExecutable.h"
 #include "framework/core/managers/ManagerFixture.h"
+#include "support/ExceptionMessages.h"
 
 namespace {
 
@@ -42,15 +43,7 @@ protected:
     Engine::Ref<ExecutionManager> manager;
 };
 
-template <typename TException>
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const TException& error) {
-        return error.what();
-    }
-    return "<no exception>";
-}
+using TestSupport::MessageOf;
 
 TEST_F(ExecutionQueueTest, TenFromAWorkerRunInOrderInOneLaterFrame) {
     ExecutionManager* raw = manager.Get();

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/DataObject.h"
-#include "framework/core/FrameworkCoreTypes.h"
+#include "framework/core/CoreTestRegistry.h"
 #include "framework/core/json/JsonLibraryHelper.h"
 #include "framework/core/json/SerialiseEnumerationAsStringAttribute.h"
 #include "framework/core/json/SerialiseIgnoreAttribute.h"
@@ -240,34 +239,29 @@ public:
 /// The engine's and framework's types plus the fixtures, sealed once for the whole test run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        registry.Enum<Colour>("Test.Colour", {{"Red", Colour::Red}, {"Green", Colour::Green}, {"DarkBlue", Colour::DarkBlue}});
-        registry.Enum<Access>("Test.Access", {{"None", Access::None}, {"Read", Access::Read}, {"Write", Access::Write}}).FlagsEnum();
-        registry.Class<Rules>("Test.Rules");
-        registry.Class<PlainBase>("Test.PlainBase");
-        registry.Class<OptInDerived>("Test.OptInDerived");
-        registry.Class<OptInBase>("Test.OptInBase");
-        registry.Class<DerivedOfOptIn>("Test.DerivedOfOptIn");
-        registry.Interface<IOptInMarker>("Test.IOptInMarker").With<Kestrune::SerialiseOptInAttribute>();
-        registry.Class<ViaInterface>("Test.ViaInterface");
-        registry.Class<BadEnum>("Test.BadEnum");
-        registry.Class<ConvertingResolver>("Test.ConvertingResolver");
-        registry.Class<Animal>("Test.Animal");
-        registry.Class<Dog>("Test.Dog");
-        registry.Class<Cat>("Test.Cat");
-        registry.Class<Home>("Test.Home");
-        registry.Class<Numbers>("Test.Numbers");
-        registry.Class<Blob>("Test.Blob");
-        registry.Class<Node>("Test.Node");
-        registry.Class<Settings>("Test.Settings");
-        registry.Ensure<std::vector<std::string>>();
-        registry.Ensure<std::map<std::string, int>>();
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry& r) {
+        r.Enum<Colour>("Test.Colour", {{"Red", Colour::Red}, {"Green", Colour::Green}, {"DarkBlue", Colour::DarkBlue}});
+        r.Enum<Access>("Test.Access", {{"None", Access::None}, {"Read", Access::Read}, {"Write", Access::Write}}).FlagsEnum();
+        r.Class<Rules>("Test.Rules");
+        r.Class<PlainBase>("Test.PlainBase");
+        r.Class<OptInDerived>("Test.OptInDerived");
+        r.Class<OptInBase>("Test.OptInBase");
+        r.Class<DerivedOfOptIn>("Test.DerivedOfOptIn");
+        r.Interface<IOptInMarker>("Test.IOptInMarker").With<Kestrune::SerialiseOptInAttribute>();
+        r.Class<ViaInterface>("Test.ViaInterface");
+        r.Class<BadEnum>("Test.BadEnum");
+        r.Class<ConvertingResolver>("Test.ConvertingResolver");
+        r.Class<Animal>("Test.Animal");
+        r.Class<Dog>("Test.Dog");
+        r.Class<Cat>("Test.Cat");
+        r.Class<Home>("Test.Home");
+        r.Class<Numbers>("Test.Numbers");
+        r.Class<Blob>("Test.Blob");
+        r.Class<Node>("Test.Node");
+        r.Class<Settings>("Test.Settings");
+        r.Ensure<std::vector<std::string>>();
+        r.Ensure<std::map<std::string, int>>();
+    }), true);
     (void)ready;
     return registry;
 }

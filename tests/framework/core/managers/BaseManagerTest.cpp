@@ -13,6 +13,7 @@
 #include "framework/core/execution/UpdateType.h"
 #include "framework/core/managers/ManagerFixture.h"
 #include "framework/core/notifications/NotificationManager.h"
+#include "support/ExceptionMessages.h"
 
 namespace {
 
@@ -40,15 +41,7 @@ protected:
     }
 };
 
-template <typename TException>
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const TException& error) {
-        return error.what();
-    }
-    return "<no exception>";
-}
+using TestSupport::MessageOf;
 
 TEST_F(ManagedObjects, CreateForwardsTheArgumentsAndRegistersTheObject) {
     const Engine::Ref<HostManager> host = Host();

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,21 +14,21 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
-#include "engine/log/Logger.h"
 #include "engine/object/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
 #include "engine/scene/SceneRegistry.h"
-#include "framework/core/FrameworkCoreTypes.h"
+#include "framework/core/CoreTestRegistry.h"
 #include "framework/core/initialisation/Initialiser.h"
 #include "framework/core/managers/ManagedBehaviour.h"
 #include "framework/core/managers/ManagedDataObject.h"
 #include "framework/core/managers/ManagedObject.h"
 #include "framework/core/managers/Manager.h"
 #include "framework/core/notifications/BaseNotification.h"
+#include "support/LoggerStateGuard.h"
+#include "support/TestData.h"
 
 namespace ManagerTesting {
 
@@ -39,11 +38,7 @@ inline std::vector<std::string>& Log() {
     return log;
 }
 
-/// The folder of the test data: $AIRPORT_SOURCE_DIR/tests/data, else the one beside these tests.
-inline std::filesystem::path TestData() {
-    if (const char* source = std::getenv("AIRPORT_SOURCE_DIR")) return std::filesystem::path(source) / "tests" / "data";
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
-}
+using TestSupport::TestData;
 
 /// A manager that logs its hooks; scripts by class name run inside OnInitialise and OnActivate.
 class RecordingManager : public Kestrune::Manager {
@@ -293,60 +288,38 @@ class TestListener : public virtual Kestrune::NotificationManagement::INotificat
 /// The engine's and framework's types plus the fixtures, sealed once for the whole run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        registry.Class<RecordingManager>("Test.RecordingManager");
-        registry.Interface<ITestService>("Test.ITestService");
-        registry.Interface<ILateService>("Test.ILateService");
-        registry.Class<AlphaManager>("Test.AlphaManager");
-        registry.Class<BetaManager>("Test.BetaManager").Implements<ITestService>().Implements<ILateService>();
-        registry.Class<GammaManager>("Test.GammaManager").Implements<ITestService>().Implements<ILateService>();
-        registry.Class<TemplatedManager>("Test.TemplatedManager");
-        registry.Class<TwinManager>("Test.TwinManager");
-        registry.Class<DerivedTwinManager>("Test.DerivedTwinManager");
-        registry.Class<HostManager>("Test.HostManager");
-        registry.Class<OtherManager>("Test.OtherManager");
-        registry.Class<Kestrune::ManagedObject<HostManager>>("Kestrune.ManagedObject`1[Test.HostManager]")
+    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<RecordingManager>("Test.RecordingManager");
+        r.Interface<ITestService>("Test.ITestService");
+        r.Interface<ILateService>("Test.ILateService");
+        r.Class<AlphaManager>("Test.AlphaManager");
+        r.Class<BetaManager>("Test.BetaManager").Implements<ITestService>().Implements<ILateService>();
+        r.Class<GammaManager>("Test.GammaManager").Implements<ITestService>().Implements<ILateService>();
+        r.Class<TemplatedManager>("Test.TemplatedManager");
+        r.Class<TwinManager>("Test.TwinManager");
+        r.Class<DerivedTwinManager>("Test.DerivedTwinManager");
+        r.Class<HostManager>("Test.HostManager");
+        r.Class<OtherManager>("Test.OtherManager");
+        r.Class<Kestrune::ManagedObject<HostManager>>("Kestrune.ManagedObject`1[Test.HostManager]")
             .GenericOf<HostManager>("Kestrune.ManagedObject`1");
-        registry.Class<Kestrune::ManagedBehaviour<HostManager>>("Kestrune.ManagedBehaviour`1[Test.HostManager]")
+        r.Class<Kestrune::ManagedBehaviour<HostManager>>("Kestrune.ManagedBehaviour`1[Test.HostManager]")
             .GenericOf<HostManager>("Kestrune.ManagedBehaviour`1");
-        registry.Class<Kestrune::ManagedDataObject<HostManager>>("Kestrune.ManagedDataObject`1[Test.HostManager]")
+        r.Class<Kestrune::ManagedDataObject<HostManager>>("Kestrune.ManagedDataObject`1[Test.HostManager]")
             .GenericOf<HostManager>("Kestrune.ManagedDataObject`1");
-        registry.Class<TestObject>("Test.TestObject");
-        registry.Class<TestBehaviour>("Test.TestBehaviour");
-        registry.Class<TestDataObject>("Test.TestDataObject");
-        registry.Class<RecordingInitialiser>("Test.RecordingInitialiser");
-        registry.Class<FirstInitialiser>("Test.FirstInitialiser");
-        registry.Class<SecondInitialiser>("Test.SecondInitialiser");
-        registry.Class<Ping>("Test.Ping");
-        registry.Class<DerivedPing>("Test.DerivedPing");
-        registry.Class<Pong>("Test.Pong");
-        registry.Class<TestListener>("Test.TestListener");
-        registry.Seal();
-        return true;
-    }();
+        r.Class<TestObject>("Test.TestObject");
+        r.Class<TestBehaviour>("Test.TestBehaviour");
+        r.Class<TestDataObject>("Test.TestDataObject");
+        r.Class<RecordingInitialiser>("Test.RecordingInitialiser");
+        r.Class<FirstInitialiser>("Test.FirstInitialiser");
+        r.Class<SecondInitialiser>("Test.SecondInitialiser");
+        r.Class<Ping>("Test.Ping");
+        r.Class<DerivedPing>("Test.DerivedPing");
+        r.Class<Pong>("Test.Pong");
+        r.Class<TestListener>("Test.TestListener");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }
-
-/// Keeps the engine logger's switch and crash buffer size across a test (initialisers change them).
-class LoggerStateGuard {
-public:
-    LoggerStateGuard()
-        : enabled_(Engine::Logger::Default().LogEnabled()), bufferSize_(Engine::Logger::Default().CrashReportLogBufferSize()) {}
-    ~LoggerStateGuard() {
-        Engine::Logger::Default().SetLogEnabled(enabled_);
-        Engine::Logger::Default().SetCrashReportLogBufferSize(bufferSize_);
-    }
-    LoggerStateGuard(const LoggerStateGuard&) = delete;
-    LoggerStateGuard& operator=(const LoggerStateGuard&) = delete;
-
-private:
-    bool enabled_;
-    int bufferSize_;
-};
 
 /// A clean engine with the test registry, whose resources and scenes come from tests/data/managers/.
 class ManagerTest : public ::testing::Test {
@@ -395,7 +368,7 @@ protected:
     static constexpr double kFrame = 0.02;
 
     Engine::Registry::Scope scope_{TestRegistry()};
-    LoggerStateGuard logger_;
+    TestSupport::LoggerStateGuard logger_;
     // Last: destroyed first, while the registry is still current.
     Engine::TestEngine engine_;
 };

@@ -13,6 +13,7 @@
 #include "framework/core/managers/ManagerFixture.h"
 #include "framework/core/notifications/NotificationManager.h"
 #include "framework/core/notifications/NotificationTriggerAction.h"
+#include "support/ExceptionMessages.h"
 
 namespace {
 
@@ -47,15 +48,7 @@ protected:
     TestListener a, b, c, d, e;
 };
 
-template <typename TException>
-std::string MessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const TException& error) {
-        return error.what();
-    }
-    return "<no exception>";
-}
+using TestSupport::MessageOf;
 
 struct OrderRow {
     const char* name;

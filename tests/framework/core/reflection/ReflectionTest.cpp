@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
-#include "framework/core/FrameworkCoreTypes.h"
+#include "framework/core/CoreTestRegistry.h"
 #include "framework/core/json/SerialiseIgnoreAttribute.h"
 #include "framework/core/json/SerialiseIncludeAttribute.h"
 #include "framework/core/json/SerialiseOptInAttribute.h"
@@ -159,31 +158,26 @@ public:
 
 Registry& TestRegistry() {
     static Registry registry;
-    static const bool ready = [] {
-        const Registry::Scope scope(registry);
-        RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        registry.Class<TagAttribute>("Test.TagAttribute");
-        registry.Interface<IShape>("Test.IShape");
-        registry.Class<Shape>("Test.Shape").Implements<IShape>();
-        registry.Class<Square>("Test.Square");
-        registry.Class<Circle>("Test.Circle");
-        registry.Struct<PointShape>("Test.PointShape").Implements<IShape>();
-        registry.GenericDefinition("Test.Box`1");
-        registry.Class<Box<int>>("Test.Box`1[System.Int32]").GenericOf<int>("Test.Box`1");
-        registry.Class<IntBox>("Test.IntBox");
-        registry.GenericDefinition("Test.OpenChild`1", TypeKind::Class, {.baseFullName = "Test.Box`1"});
-        registry.GenericDefinition("Test.AbstractOpenChild`1", TypeKind::Class, {.baseFullName = "Test.Box`1", .isAbstract = true});
-        registry.GenericDefinition("Test.Loner`1");
-        registry.Class<Tagged>("Test.Tagged").With<TagAttribute>();
-        registry.Class<TaggedChild>("Test.TaggedChild");
-        registry.Class<OptInFields>("Test.OptInFields");
-        registry.Class<PlainFields>("Test.PlainFields");
-        registry.Class<Listing>("Test.Listing");
-        registry.Class<Made>("Test.Made");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<TagAttribute>("Test.TagAttribute");
+        r.Interface<IShape>("Test.IShape");
+        r.Class<Shape>("Test.Shape").Implements<IShape>();
+        r.Class<Square>("Test.Square");
+        r.Class<Circle>("Test.Circle");
+        r.Struct<PointShape>("Test.PointShape").Implements<IShape>();
+        r.GenericDefinition("Test.Box`1");
+        r.Class<Box<int>>("Test.Box`1[System.Int32]").GenericOf<int>("Test.Box`1");
+        r.Class<IntBox>("Test.IntBox");
+        r.GenericDefinition("Test.OpenChild`1", TypeKind::Class, {.baseFullName = "Test.Box`1"});
+        r.GenericDefinition("Test.AbstractOpenChild`1", TypeKind::Class, {.baseFullName = "Test.Box`1", .isAbstract = true});
+        r.GenericDefinition("Test.Loner`1");
+        r.Class<Tagged>("Test.Tagged").With<TagAttribute>();
+        r.Class<TaggedChild>("Test.TaggedChild");
+        r.Class<OptInFields>("Test.OptInFields");
+        r.Class<PlainFields>("Test.PlainFields");
+        r.Class<Listing>("Test.Listing");
+        r.Class<Made>("Test.Made");
+    }), true);
     (void)ready;
     return registry;
 }

@@ -8,10 +8,9 @@
 #include <map>
 #include <string>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "framework/core/FrameworkCoreTypes.h"
+#include "framework/core/CoreTestRegistry.h"
 #include "framework/core/savegame/SaveGameManager.h"
 #include "support/RecordingLogHandler.h"
 #include "support/TemporaryFolder.h"
@@ -82,17 +81,12 @@ public:
 
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        registry.Enum<Fruit>("Test.Fruit", {{"Apple", Fruit::Apple}, {"Banana", Fruit::Banana}, {"Cherry", Fruit::Cherry}});
-        registry.Class<Passenger>("Test.Passenger");
-        registry.Class<PlainSaveGameManager>("Test.PlainSaveGameManager");
-        registry.Class<MemorySaveGameManager>("Test.MemorySaveGameManager");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry& r) {
+        r.Enum<Fruit>("Test.Fruit", {{"Apple", Fruit::Apple}, {"Banana", Fruit::Banana}, {"Cherry", Fruit::Cherry}});
+        r.Class<Passenger>("Test.Passenger");
+        r.Class<PlainSaveGameManager>("Test.PlainSaveGameManager");
+        r.Class<MemorySaveGameManager>("Test.MemorySaveGameManager");
+    }), true);
     (void)ready;
     return registry;
 }

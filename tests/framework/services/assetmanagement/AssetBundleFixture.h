@@ -25,7 +25,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
@@ -36,12 +35,12 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
 #include "engine/runtime/Time.h"
-#include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/initialisation/Initialiser.h"
 #include "framework/core/managers/BaseManager.h"
 #include "framework/core/notifications/INotificationListener.h"
-#include "framework/services/FrameworkServicesTypes.h"
+#include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/assetmanagement/AssetBundleManager.h"
+#include "support/ExceptionMessages.h"
 
 namespace AssetBundleTesting {
 
@@ -74,17 +73,11 @@ class Listener : public virtual Kestrune::NotificationManagement::INotificationL
 /// The engine's and framework's types plus the fixtures, sealed once for the whole run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        registry.Class<Crate>("Test.Crate");
-        registry.Class<BundleInitialiser>("Test.BundleInitialiser");
-        registry.Class<Listener>("Test.Listener");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<Crate>("Test.Crate");
+        r.Class<BundleInitialiser>("Test.BundleInitialiser");
+        r.Class<Listener>("Test.Listener");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }
@@ -95,16 +88,7 @@ inline std::vector<std::string>& Log() {
     return log;
 }
 
-/// The message of an exception.
-inline std::string What(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "?";
-    }
-}
+using TestSupport::What;
 
 /// What an error says: the message, the failed request's asset name, or the web request's error text.
 inline std::string Describe(const std::shared_ptr<Kestrune::IError>& error) {

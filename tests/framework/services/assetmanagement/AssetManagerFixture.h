@@ -15,22 +15,21 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
-#include "engine/log/Logger.h"
 #include "engine/object/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
-#include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/async/IAsynchronousOperation.h"
 #include "framework/core/error/LogError.h"
 #include "framework/core/initialisation/Initialiser.h"
 #include "framework/core/scenemanagement/SceneManager.h"
-#include "framework/services/FrameworkServicesTypes.h"
+#include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/assetmanagement/AssetManager.h"
+#include "support/ExceptionMessages.h"
+#include "support/LoggerStateGuard.h"
 #include "support/TemporaryFolder.h"
 
 namespace AssetManagerTesting {
@@ -53,16 +52,7 @@ inline int& CurrentFrame() {
 
 inline void Note(const std::string& tag, const std::string& what) { Log().push_back(Engine::Text::ToString(CurrentFrame()) + " " + tag + ": " + what); }
 
-/// The message of an exception.
-inline std::string What(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "?";
-    }
-}
+using TestSupport::What;
 
 /// The asset manager with its disposal passes and object count opened for the tests.
 class TestAssetManager : public AssetManager {
@@ -98,16 +88,10 @@ protected:
 /// The engine's and framework's types plus the fixtures, sealed once for the whole run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        registry.Class<TestAssetManager>("Test.TestAssetManager");
-        registry.Class<AssetInitialiser>("Test.AssetInitialiser");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<TestAssetManager>("Test.TestAssetManager");
+        r.Class<AssetInitialiser>("Test.AssetInitialiser");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }
@@ -178,23 +162,6 @@ inline Engine::Action<> Finaliser(const std::string& tag) {
     return Engine::Action<>([tag] { Note(tag, "finalised"); });
 }
 
-/// Keeps the engine logger's switch and crash buffer size across a test (initialisers change them).
-class LoggerStateGuard {
-public:
-    LoggerStateGuard()
-        : enabled_(Engine::Logger::Default().LogEnabled()), bufferSize_(Engine::Logger::Default().CrashReportLogBufferSize()) {}
-    ~LoggerStateGuard() {
-        Engine::Logger::Default().SetLogEnabled(enabled_);
-        Engine::Logger::Default().SetCrashReportLogBufferSize(bufferSize_);
-    }
-    LoggerStateGuard(const LoggerStateGuard&) = delete;
-    LoggerStateGuard& operator=(const LoggerStateGuard&) = delete;
-
-private:
-    bool enabled_;
-    int bufferSize_;
-};
-
 /// A clean engine on the test's data folder with the initialiser's first frame run.
 class AssetManagerTest : public ::testing::Test {
 protected:
@@ -247,7 +214,7 @@ protected:
     static constexpr double kFrame = 0.02;
 
     Engine::Registry::Scope scope_{TestRegistry()};
-    LoggerStateGuard logger_;
+    TestSupport::LoggerStateGuard logger_;
     TestSupport::TemporaryFolder folder_;
     // Destroyed before the folder and while the registry is still current.
     Engine::TestEngine engine_;

@@ -6,22 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Exception.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
-#include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/initialisation/Initialiser.h"
-#include "framework/services/FrameworkServicesTypes.h"
+#include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/assetmanagement/AssetManager.h"
 #include "framework/services/datastorage/ApplicationDataStorageNode.h"
 #include "framework/services/datastorage/BaseDataManager.h"
@@ -29,14 +26,11 @@
 #include "framework/services/datastorage/MetaDataStorageNode.h"
 #include "framework/services/debug/DebugManager.h"
 #include "framework/services/localisation/LocalisationDataStorageNode.h"
+#include "support/TestData.h"
 
 namespace DataManagerTesting {
 
-/// The folder of the test data: $AIRPORT_SOURCE_DIR/tests/data, else the one beside these tests.
-inline std::filesystem::path TestData() {
-    if (const char* source = std::getenv("AIRPORT_SOURCE_DIR")) return std::filesystem::path(source) / "tests" / "data";
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
-}
+using TestSupport::TestData;
 
 /// A node with a label, of any storage kind; its display name is the label.
 template <typename TKindNode>
@@ -126,23 +120,17 @@ protected:
 /// The engine's and framework's types plus the fixtures, sealed once for the whole run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        registry.Class<Route>("Test.Route");
-        registry.Class<Tuning>("Test.Tuning");
-        registry.Class<Unused>("Test.Unused");
-        registry.Class<Season>("Test.Season");
-        registry.Class<Limit>("Test.Limit");
-        registry.Class<Other::Limit>("Test.Other.Limit");
-        registry.Class<DataSheet>("Test.DataSheet");
-        registry.Class<TestDataManager>("Test.TestDataManager");
-        registry.Class<DataTestInitialiser>("Test.DataTestInitialiser");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<Route>("Test.Route");
+        r.Class<Tuning>("Test.Tuning");
+        r.Class<Unused>("Test.Unused");
+        r.Class<Season>("Test.Season");
+        r.Class<Limit>("Test.Limit");
+        r.Class<Other::Limit>("Test.Other.Limit");
+        r.Class<DataSheet>("Test.DataSheet");
+        r.Class<TestDataManager>("Test.TestDataManager");
+        r.Class<DataTestInitialiser>("Test.DataTestInitialiser");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }

@@ -5,27 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/TestEngine.h"
-#include "framework/core/FrameworkCoreTypes.h"
-#include "framework/services/FrameworkServicesTypes.h"
+#include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/datastorage/DataStorageAsset.h"
 #include "framework/services/datastorage/DataStorageNode.h"
+#include "support/TestData.h"
 
 namespace DataStorageTesting {
 
-/// The folder of the test data: $AIRPORT_SOURCE_DIR/tests/data, else the one beside these tests.
-inline std::filesystem::path TestData() {
-    if (const char* source = std::getenv("AIRPORT_SOURCE_DIR")) return std::filesystem::path(source) / "tests" / "data";
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
-}
+using TestSupport::TestData;
 
 /// A node with a label; its display name is the label.
 class LabelledNode : public Kestrune::DataStorageNode {
@@ -70,21 +64,15 @@ public:
 /// The engine's and framework's types plus the fixtures, sealed once for the whole run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        registry.Class<LabelledNode>("Test.LabelledNode");
-        registry.Class<Fruit>("Test.Fruit");
-        registry.Class<Apple>("Test.Apple");
-        registry.Class<Pear>("Test.Pear");
-        registry.Class<Plum>("Test.Plum");
-        registry.Class<Stone>("Test.Stone");
-        registry.Class<FruitAsset>("Test.FruitAsset");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<LabelledNode>("Test.LabelledNode");
+        r.Class<Fruit>("Test.Fruit");
+        r.Class<Apple>("Test.Apple");
+        r.Class<Pear>("Test.Pear");
+        r.Class<Plum>("Test.Plum");
+        r.Class<Stone>("Test.Stone");
+        r.Class<FruitAsset>("Test.FruitAsset");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }

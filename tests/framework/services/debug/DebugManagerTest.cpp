@@ -11,15 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Value.h"
 #include "engine/object/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
-#include "framework/core/FrameworkCoreTypes.h"
-#include "framework/services/FrameworkServicesTypes.h"
+#include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/debug/DebugManager.h"
 #include "support/TemporaryFolder.h"
 
@@ -146,15 +144,9 @@ private:
 
 Engine::Registry& TuningRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        registry.Class<Tuning>("Test.Tuning");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<Tuning>("Test.Tuning");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }

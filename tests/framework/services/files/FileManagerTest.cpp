@@ -23,7 +23,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Exception.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
@@ -33,12 +32,11 @@
 #include "engine/runtime/TestEngine.h"
 #include "engine/runtime/ThreadPool.h"
 #include "engine/runtime/Time.h"
-#include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/async/DefaultAsynchronousOperation.h"
 #include "framework/core/error/ExceptionError.h"
 #include "framework/core/execution/ExecutionManager.h"
 #include "framework/core/initialisation/Initialiser.h"
-#include "framework/services/FrameworkServicesTypes.h"
+#include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/files/FileManager.h"
 #include "framework/services/paths/SystemPath.h"
 #include "support/RecordingLogHandler.h"
@@ -71,15 +69,9 @@ protected:
 
 Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        registry.Class<FileTestInitialiser>("Test.FileTestInitialiser");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<FileTestInitialiser>("Test.FileTestInitialiser");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }

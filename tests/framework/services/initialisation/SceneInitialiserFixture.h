@@ -17,28 +17,28 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
-#include "engine/log/Logger.h"
 #include "engine/object/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
 #include "engine/scene/SceneRegistry.h"
-#include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/async/DefaultAsynchronousOperation.h"
 #include "framework/core/managers/Manager.h"
 #include "framework/core/notifications/NotificationManager.h"
 #include "framework/core/scenemanagement/NotificationLoadSceneAssetsComplete.h"
 #include "framework/core/scenemanagement/SceneManager.h"
 #include "framework/core/savegame/SaveGameManager.h"
-#include "framework/services/FrameworkServicesTypes.h"
+#include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/assetmanagement/AssetManager.h"
 #include "framework/services/initialisation/NotificationAssetSceneLoaded.h"
 #include "framework/services/initialisation/NotificationAssetSceneUnloaded.h"
 #include "framework/services/initialisation/NotificationLoadSceneAssets.h"
 #include "framework/services/initialisation/SceneInitialiser.h"
+#include "support/ExceptionMessages.h"
+#include "support/LoggerStateGuard.h"
+#include "support/TestData.h"
 
 namespace SceneInitialiserTesting {
 
@@ -47,11 +47,7 @@ using Handle = std::shared_ptr<AssetManager::IHandle>;
 using ScenePtr = std::shared_ptr<Kestrune::SceneManagement::IScene>;
 using Strings = std::vector<std::string>;
 
-/// The folder of the test data: $AIRPORT_SOURCE_DIR/tests/data, else the one beside these tests.
-inline std::filesystem::path TestData() {
-    if (const char* source = std::getenv("AIRPORT_SOURCE_DIR")) return std::filesystem::path(source) / "tests" / "data";
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
-}
+using TestSupport::TestData;
 
 inline Strings& Log() {
     static Strings log;
@@ -63,16 +59,7 @@ inline int& CurrentFrame() {
 }
 inline void Note(const std::string& what) { Log().push_back(Engine::Text::ToString(CurrentFrame()) + " " + what); }
 
-/// The message of an exception.
-inline std::string What(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "?";
-    }
-}
+using TestSupport::What;
 
 inline std::string NameOf(const ScenePtr& scene) { return scene ? scene->Name() : std::string("null"); }
 
@@ -203,39 +190,16 @@ private:
 /// The engine's and framework's types plus the fixtures, sealed once for the whole run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        registry.Class<StageManager>("Test.StageManager");
-        registry.Class<AlphaStageManager>("Test.AlphaStageManager");
-        registry.Class<BetaStageManager>("Test.BetaStageManager");
-        registry.Class<TestSaveGameManager>("Test.TestSaveGameManager");
-        registry.Class<TestSceneInitialiser>("Test.TestSceneInitialiser");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<StageManager>("Test.StageManager");
+        r.Class<AlphaStageManager>("Test.AlphaStageManager");
+        r.Class<BetaStageManager>("Test.BetaStageManager");
+        r.Class<TestSaveGameManager>("Test.TestSaveGameManager");
+        r.Class<TestSceneInitialiser>("Test.TestSceneInitialiser");
+    }), true);
     static_cast<void>(ready);
     return registry;
 }
-
-/// Keeps the engine logger's switch and crash buffer size across a test (initialisers change them).
-class LoggerStateGuard {
-public:
-    LoggerStateGuard()
-        : enabled_(Engine::Logger::Default().LogEnabled()), bufferSize_(Engine::Logger::Default().CrashReportLogBufferSize()) {}
-    ~LoggerStateGuard() {
-        Engine::Logger::Default().SetLogEnabled(enabled_);
-        Engine::Logger::Default().SetCrashReportLogBufferSize(bufferSize_);
-    }
-    LoggerStateGuard(const LoggerStateGuard&) = delete;
-    LoggerStateGuard& operator=(const LoggerStateGuard&) = delete;
-
-private:
-    bool enabled_;
-    int bufferSize_;
-};
 
 /// A clean engine on tests/data/framework/ with a scene initialiser added (not yet started).
 class SceneInitialiserTest : public ::testing::Test {
@@ -274,7 +238,7 @@ protected:
     static constexpr double kFrame = 0.02;
 
     Engine::Registry::Scope scope_{TestRegistry()};
-    LoggerStateGuard logger_;
+    TestSupport::LoggerStateGuard logger_;
     // Destroyed first, while the registry is still current.
     Engine::TestEngine engine_;
     Engine::Ref<TestSceneInitialiser> initialiser_;

@@ -268,11 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
         ThrowingStageRow{"OnAssetSceneLoaded",
                          kAssets,
                          [](TestSceneInitialiser&) { StageManager::onAssetSceneLoaded["AlphaStageManager"] = [] { Fail(); }; },
-                         // reported (also by the asset manager, whose completion callback threw); no notification, and
-                         // the load never finalises
+                         // reported once (by the asset loader whose completion threw); no notification, and the
+                         // load never finalises
                          {"2 Initialiser:PrepareLoadAssets", "2 AlphaStageManager:OnLoadSceneAssets", "2 BetaStageManager:OnLoadSceneAssets",
                           "2 notify:NotificationLoadSceneAssets", "3 AlphaStageManager:OnAssetSceneLoaded(SceneInitialiserAssets)",
-                          "3 Initialiser:OnInitialisationException: stage failed", "3 Initialiser:OnInitialisationException: stage failed"}},
+                          "3 Initialiser:OnInitialisationException: stage failed"}},
         ThrowingStageRow{"OnAssetLoadingComplete",
                          kAssets,
                          [](TestSceneInitialiser&) { StageManager::onAssetLoadingComplete["AlphaStageManager"] = [] { Fail(); }; },

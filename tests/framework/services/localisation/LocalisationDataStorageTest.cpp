@@ -10,9 +10,11 @@
 #include "engine/lang/Exception.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/DataFileException.h"
+#include "framework/services/datastorage/DataStorageNodeAttributes.h"
 #include "framework/services/locale/Locale.h"
 #include "framework/services/localisation/LocalisationDataStorageLanguage.h"
 #include "framework/services/localisation/LocalisationFixture.h"
+#include "framework/services/localisation/LocalisationDataStorageNode.h"
 #include "framework/services/localisation/LocalisationHelper.h"
 
 namespace LocalisationTesting {
@@ -180,6 +182,44 @@ TEST_F(LocalisationTest, TemplateTableLoadsFromTheGamesResourcesByName) {
     EXPECT_EQ(table->Translate("reminder_name"), "Reminders");
 
     EXPECT_FALSE(LocalisationDataStorage::LoadFromResources("data_absent_localisation"));
+}
+
+
+// The spreadsheet importer reads where each field comes from off the registered members.
+TEST_F(LocalisationTest, TableFieldsNameTheirSpreadsheetSources) {
+    namespace Import = Kestrune::DataStorageNodeAttributes;
+    const Engine::Type& languages = Engine::TypeOf<LocalisationDataStorageLanguage>();
+    ASSERT_TRUE(languages.GetAttribute<Import::SheetAttribute>());
+    EXPECT_EQ(languages.GetAttribute<Import::SheetAttribute>()->Name, "Languages");
+    struct Row {
+        const char* field;
+        const char* column;
+        bool preserveCase;
+    };
+    for (const Row row : {Row{"code", "Code", false}, Row{"languageName", "Name", true}, Row{"currencySymbols", "Currency Symbols", true}}) {
+        SCOPED_TRACE(row.field);
+        const Engine::Member* member = languages.FindMember(row.field);
+        ASSERT_NE(member, nullptr);
+        ASSERT_TRUE(member->GetAttribute<Import::ColumnAttribute>());
+        EXPECT_EQ(member->GetAttribute<Import::ColumnAttribute>()->Column, row.column);
+        EXPECT_EQ(member->GetAttribute<Import::PreserveCaseAttribute>() != nullptr, row.preserveCase);
+    }
+
+    const Engine::Type& node = Engine::TypeOf<Kestrune::LocalisationDataStorageNode>();
+    const auto key = node.FindMember("key")->GetAttribute<Import::ColumnAttribute>();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->Column, "Key");
+    EXPECT_TRUE(key->Unique);
+    EXPECT_EQ(node.FindMember("key")->GetAttribute<Import::PrefixAttribute>()->Prefix, "loc_{Sheet}_");
+    const auto range = node.FindMember("localisationList")->GetAttribute<Import::ColumnRangeAttribute>();
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->StartColumn, "en-GB,en-US");
+    EXPECT_EQ(range->EndColumn, "");
+
+    const Engine::Type& localisation = Engine::TypeOf<Kestrune::LocalisationDataStorageNode::Localisation>();
+    EXPECT_TRUE(localisation.FindMember("language")->GetAttribute<Import::ColumnNameAttribute>());
+    EXPECT_TRUE(localisation.FindMember("translation")->GetAttribute<Import::ColumnValueAttribute>());
+    EXPECT_TRUE(localisation.FindMember("translation")->GetAttribute<Import::PreserveCaseAttribute>());
 }
 
 } // namespace

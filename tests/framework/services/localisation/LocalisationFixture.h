@@ -5,30 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/DataObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/TestEngine.h"
-#include "framework/core/FrameworkCoreTypes.h"
-#include "framework/services/FrameworkServicesTypes.h"
+#include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/localisation/ILocalisationConverter.h"
 #include "framework/services/localisation/LocalisationDataStorage.h"
 #include "framework/services/localisation/LocalisationDataStorageAsset.h"
 #include "framework/services/localisation/LocalisationDataStorageNode.h"
+#include "support/TestData.h"
 
 namespace LocalisationTesting {
 
-/// The folder of the test data: $AIRPORT_SOURCE_DIR/tests/data, else the one beside these tests.
-inline std::filesystem::path TestData() {
-    if (const char* source = std::getenv("AIRPORT_SOURCE_DIR")) return std::filesystem::path(source) / "tests" / "data";
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
-}
+using TestSupport::TestData;
 
 class SheetA : public Kestrune::LocalisationDataStorageNode {
     ENGINE_REFLECTED(SheetA, Kestrune::LocalisationDataStorageNode)
@@ -79,21 +73,15 @@ public:
 /// The engine's and framework's types plus the fixtures, sealed once for the whole run.
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        registry.Class<SheetA>("Test.SheetA");
-        registry.Class<SheetB>("Test.SheetB");
-        registry.Class<ChangelogSheet>("Template.LocalisationChangelog");
-        registry.Class<LocalNotificationsSheet>("Template.LocalisationLocalNotifications");
-        registry.Class<OpenTable>("Test.OpenTable");
-        registry.Class<OpenStorage>("Test.OpenStorage");
-        registry.Class<CountingConverter>("Test.CountingConverter").Implements<Kestrune::ILocalisationConverter>();
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<SheetA>("Test.SheetA");
+        r.Class<SheetB>("Test.SheetB");
+        r.Class<ChangelogSheet>("Template.LocalisationChangelog");
+        r.Class<LocalNotificationsSheet>("Template.LocalisationLocalNotifications");
+        r.Class<OpenTable>("Test.OpenTable");
+        r.Class<OpenStorage>("Test.OpenStorage");
+        r.Class<CountingConverter>("Test.CountingConverter").Implements<Kestrune::ILocalisationConverter>();
+    }), true);
     static_cast<void>(ready);
     return registry;
 }
