@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -18,11 +17,20 @@
 #include <utility>
 
 #include "engine/lang/Exception.h"
+#include "engine/lang/FormatParts.h"
 
 namespace Engine {
 namespace {
 
-constexpr const char* BadFormat = "Input string was not in a correct format.";
+using Detail::AppendFraction;
+using Detail::AppendNumber;
+using Detail::AppendLiteral;
+using Detail::BadFormat;
+using Detail::CharacterLength;
+using Detail::LoneSpecifier;
+using Detail::RepeatCount;
+
+
 constexpr const char* DateArithmetic = "The added or subtracted value results in an un-representable DateTime.";
 constexpr std::int64_t TicksPerSecond = TimeSpan::TicksPerSecond;
 constexpr std::int64_t TicksPerDay = TimeSpan::TicksPerDay;
@@ -156,45 +164,6 @@ ClockSlot& Clock() {
 
 // ---- formatting -----------------------------------------------------------------------------
 
-void AppendNumber(std::string& text, std::int64_t value, int minDigits) {
-    std::array<char, 24> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    const auto length = static_cast<int>(result.ptr - buffer.data());
-    if (length < minDigits) text.append(static_cast<std::size_t>(minDigits - length), '0');
-    text.append(buffer.data(), result.ptr);
-}
-
-std::size_t RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos + 1;
-    while (end < format.size() && format[end] == format[pos]) ++end;
-    return end - pos;
-}
-
-std::size_t SequenceLength(std::string_view format, std::size_t pos) {
-    const auto byte = static_cast<unsigned char>(format[pos]);
-    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    return std::min(length, format.size() - pos);
-}
-
-std::size_t AppendQuoted(std::string& text, std::string_view format, std::size_t pos) {
-    const char quote = format[pos];
-    std::size_t i = pos + 1;
-    while (i < format.size()) {
-        const char ch = format[i];
-        if (ch == quote) return i + 1 - pos;
-        if (ch == '\\') {
-            if (i + 1 >= format.size()) throw FormatException(BadFormat);
-            const std::size_t length = SequenceLength(format, i + 1);
-            text.append(format.substr(i + 1, length));
-            i += 1 + length;
-        } else {
-            text.push_back(ch);
-            ++i;
-        }
-    }
-    throw FormatException(std::string("Cannot find a matching quote character for the character '") + quote + "'.");
-}
-
 void AppendOffset(std::string& text, std::int64_t offsetTicks, int tokenLength) {
     text.push_back(offsetTicks >= 0 ? '+' : '-');
     const std::int64_t magnitude = offsetTicks >= 0 ? offsetTicks : -offsetTicks;
@@ -210,7 +179,7 @@ void AppendOffset(std::string& text, std::int64_t offsetTicks, int tokenLength) 
 /// C#'s custom DateTime format with the invariant culture's names, separators and designators.
 void FormatCustom(std::string& text, const DateTime& value, std::string_view format) {
     const CalendarDate date = DateOf(value.Ticks());
-    const std::int64_t fraction = value.Ticks() % TicksPerSecond;
+    const auto fraction = static_cast<std::uint64_t>(value.Ticks() % TicksPerSecond);
     std::size_t i = 0;
     while (i < format.size()) {
         const char ch = format[i];
@@ -235,26 +204,11 @@ void FormatCustom(std::string& text, const DateTime& value, std::string_view for
             break;
         }
         case 'f':
-        case 'F': {
+        case 'F':
             length = RepeatCount(format, i);
-            if (length > 7) throw FormatException(BadFormat);
-            std::int64_t digitsValue = fraction;
-            for (std::size_t k = length; k < 7; ++k) digitsValue /= 10;
-            int digits = static_cast<int>(length);
-            if (ch == 'F') {
-                while (digits > 0 && digitsValue % 10 == 0) {
-                    digitsValue /= 10;
-                    --digits;
-                }
-                if (digits == 0) {
-                    // Nothing to show: the point before it goes too.
-                    if (!text.empty() && text.back() == '.') text.pop_back();
-                    break;
-                }
-            }
-            AppendNumber(text, digitsValue, digits);
+            // Nothing to show: the point before it goes too.
+            if (!AppendFraction(text, fraction, length, ch == 'F') && !text.empty() && text.back() == '.') text.pop_back();
             break;
-        }
         case 't':
             length = RepeatCount(format, i);
             if (length == 1) text.push_back(value.Hour() < 12 ? 'A' : 'P');
@@ -295,20 +249,15 @@ void FormatCustom(std::string& text, const DateTime& value, std::string_view for
             break;
         case '\'':
         case '"':
-            length = AppendQuoted(text, format, i);
+        case '\\':
+            length = AppendLiteral(text, format, i);
             break;
         case '%':
-            if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException(BadFormat);
-            FormatCustom(text, value, format.substr(i + 1, 1));
+            FormatCustom(text, value, LoneSpecifier(format, i));
             length = 2;
             break;
-        case '\\':
-            if (i + 1 >= format.size()) throw FormatException(BadFormat);
-            length = 1 + SequenceLength(format, i + 1);
-            text.append(format.substr(i + 1, length - 1));
-            break;
         default:
-            length = SequenceLength(format, i);
+            length = CharacterLength(format, i);
             text.append(format.substr(i, length));
             break;
         }

@@ -214,10 +214,19 @@ private:
     void RegisterPrimitive(const char* fullName, Value::Kind kind);
     template <typename T>
     Type& NewCollectionType();
+    /// A record of T, the generic `definition` over the one argument E ("System.Nullable`1[E]").
+    template <typename T, typename E>
+    std::unique_ptr<Type> MakeGenericOfOne(std::string_view definition, TypeKind kind, CollectionKind collection);
+    /// A record of the set or list T of E, visited in the container's order.
+    template <typename T, typename E>
+    std::unique_ptr<Type> MakeElementCollectionType(std::string_view definition, CollectionKind collection);
     template <typename T>
     static void AddDefaultConstructor(Type& type);
     template <typename T>
     static void AddValueSemantics(Type& type);
+    /// Finishes a class or struct record: its constructors and value semantics, then T's own Reflect.
+    template <typename T>
+    TypeBuilder<T> Complete(Type& type);
 
     std::vector<std::unique_ptr<Type>> types_;
     std::vector<const Type*> order_;
@@ -406,23 +415,11 @@ public:
     /// A method that reflection can invoke by name with boxed arguments (the result is boxed).
     template <typename C, typename R, typename... Args>
     TypeBuilder& Method(std::string name, R (C::*method)(Args...), Visibility visibility = Visibility::Public) {
-        AddMethod<R, Args...>(std::move(name), visibility, false,
-                              [method](void* instance, std::span<const Value> arguments) -> Value {
-                                  return CallWith<R, Args...>(
-                                      [&](auto&&... a) -> R { return (Detail::Restore<T>(instance)->*method)(std::forward<decltype(a)>(a)...); },
-                                      arguments, std::index_sequence_for<Args...>{});
-                              });
-        return *this;
+        return InstanceMethod<R, Args...>(std::move(name), method, visibility);
     }
     template <typename C, typename R, typename... Args>
     TypeBuilder& Method(std::string name, R (C::*method)(Args...) const, Visibility visibility = Visibility::Public) {
-        AddMethod<R, Args...>(std::move(name), visibility, false,
-                              [method](void* instance, std::span<const Value> arguments) -> Value {
-                                  return CallWith<R, Args...>(
-                                      [&](auto&&... a) -> R { return (Detail::Restore<T>(instance)->*method)(std::forward<decltype(a)>(a)...); },
-                                      arguments, std::index_sequence_for<Args...>{});
-                              });
-        return *this;
+        return InstanceMethod<R, Args...>(std::move(name), method, visibility);
     }
     template <typename R, typename... Args>
     TypeBuilder& StaticMethod(std::string name, R (*method)(Args...), Visibility visibility = Visibility::Public) {
@@ -478,6 +475,18 @@ private:
         type_->methods_.push_back(std::move(method));
     }
 
+    /// An instance method through a member pointer, const or not.
+    template <typename R, typename... Args, typename Pointer>
+    TypeBuilder& InstanceMethod(std::string name, Pointer method, Visibility visibility) {
+        AddMethod<R, Args...>(std::move(name), visibility, false,
+                              [method](void* instance, std::span<const Value> arguments) -> Value {
+                                  return CallWith<R, Args...>(
+                                      [&](auto&&... a) -> R { return (Detail::Restore<T>(instance)->*method)(std::forward<decltype(a)>(a)...); },
+                                      arguments, std::index_sequence_for<Args...>{});
+                              });
+        return *this;
+    }
+
     Member& NewMember(std::string name, MemberKind kind) {
         auto member = std::make_unique<Member>();
         member->name_ = std::move(name);
@@ -523,17 +532,8 @@ void Registry::AddValueSemantics(Type& type) {
 }
 
 template <typename T>
-TypeBuilder<T> Registry::Class(std::string fullName) {
-    if constexpr (std::is_base_of_v<Reflected, T>)
-        static_assert(std::is_same_v<typename T::ReflectedSelf, T>, "a reflected class must declare ENGINE_REFLECTED");
-    Type& type = NewType(std::move(fullName), TypeKind::Class, typeid(T));
+TypeBuilder<T> Registry::Complete(Type& type) {
     type.reflected_ = std::is_base_of_v<Reflected, T>;
-    type.abstract_ = std::is_abstract_v<T>;
-    if constexpr (Detail::HasReflectedBase<T>) {
-        if constexpr (!std::is_void_v<typename T::ReflectedBase>) type.baseCpp_ = std::type_index(typeid(typename T::ReflectedBase));
-    } else {
-        type.baseCpp_ = std::type_index(typeid(Reflected));
-    }
     AddDefaultConstructor<T>(type);
     AddValueSemantics<T>(type);
     TypeBuilder<T> builder(*this, type);
@@ -542,14 +542,22 @@ TypeBuilder<T> Registry::Class(std::string fullName) {
 }
 
 template <typename T>
+TypeBuilder<T> Registry::Class(std::string fullName) {
+    if constexpr (std::is_base_of_v<Reflected, T>)
+        static_assert(std::is_same_v<typename T::ReflectedSelf, T>, "a reflected class must declare ENGINE_REFLECTED");
+    Type& type = NewType(std::move(fullName), TypeKind::Class, typeid(T));
+    type.abstract_ = std::is_abstract_v<T>;
+    if constexpr (Detail::HasReflectedBase<T>) {
+        if constexpr (!std::is_void_v<typename T::ReflectedBase>) type.baseCpp_ = std::type_index(typeid(typename T::ReflectedBase));
+    } else {
+        type.baseCpp_ = std::type_index(typeid(Reflected));
+    }
+    return Complete<T>(type);
+}
+
+template <typename T>
 TypeBuilder<T> Registry::Struct(std::string fullName) {
-    Type& type = NewType(std::move(fullName), TypeKind::Struct, typeid(T));
-    type.reflected_ = std::is_base_of_v<Reflected, T>;
-    AddDefaultConstructor<T>(type);
-    AddValueSemantics<T>(type);
-    TypeBuilder<T> builder(*this, type);
-    builder.RunReflect();
-    return builder;
+    return Complete<T>(NewType(std::move(fullName), TypeKind::Struct, typeid(T)));
 }
 
 template <typename T>
@@ -588,6 +596,29 @@ void Registry::RegisterPrimitive(const char* fullName, Value::Kind kind) {
     }
 }
 
+template <typename T, typename E>
+std::unique_ptr<Type> Registry::MakeGenericOfOne(std::string_view definition, TypeKind kind, CollectionKind collection) {
+    const Type& element = Ensure<E>();
+    std::string fullName(definition);
+    fullName += "[" + element.FullName() + "]";
+    auto record = MakeType(std::move(fullName), kind, typeid(T));
+    record->collection_ = collection;
+    record->element_ = &element;
+    record->genericDefinitionName_ = std::string(definition);
+    record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
+    return record;
+}
+
+template <typename T, typename E>
+std::unique_ptr<Type> Registry::MakeElementCollectionType(std::string_view definition, CollectionKind collection) {
+    auto record = MakeGenericOfOne<T, E>(definition, TypeKind::Class, collection);
+    record->elementAcceptsNull_ = Detail::AcceptsNull<E>;
+    record->ops_.forEach = [](const void* c, const std::function<void(const Value&, const Value&)>& visit) {
+        for (const auto& item : *static_cast<const T*>(c)) visit(Value::From(item), Value());
+    };
+    return record;
+}
+
 template <typename T>
 Type& Registry::NewCollectionType() {
     // Built in full before Publish: after Seal() other threads may look it up at once.
@@ -614,29 +645,11 @@ Type& Registry::NewCollectionType() {
         };
     } else if constexpr (Detail::SetLike<T>) {
         using E = typename T::key_type;
-        const Type& element = Ensure<E>();
-        record = MakeType("System.Collections.Generic.HashSet`1[" + element.FullName() + "]", TypeKind::Class, typeid(T));
-        record->collection_ = CollectionKind::Set;
-        record->elementAcceptsNull_ = Detail::AcceptsNull<E>;
-        record->element_ = &element;
-        record->genericDefinitionName_ = "System.Collections.Generic.HashSet`1";
-        record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
-        record->ops_.forEach = [](const void* c, const std::function<void(const Value&, const Value&)>& visit) {
-            for (const auto& item : *static_cast<const T*>(c)) visit(Value::From(item), Value());
-        };
+        record = MakeElementCollectionType<T, E>("System.Collections.Generic.HashSet`1", CollectionKind::Set);
         record->ops_.add = [](void* c, const Value& item, const Value&) { static_cast<T*>(c)->insert(item.As<E>()); };
     } else {
         using E = typename T::value_type;
-        const Type& element = Ensure<E>();
-        record = MakeType("System.Collections.Generic.List`1[" + element.FullName() + "]", TypeKind::Class, typeid(T));
-        record->collection_ = CollectionKind::Sequence;
-        record->elementAcceptsNull_ = Detail::AcceptsNull<E>;
-        record->element_ = &element;
-        record->genericDefinitionName_ = "System.Collections.Generic.List`1";
-        record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
-        record->ops_.forEach = [](const void* c, const std::function<void(const Value&, const Value&)>& visit) {
-            for (const auto& item : *static_cast<const T*>(c)) visit(Value::From(item), Value());
-        };
+        record = MakeElementCollectionType<T, E>("System.Collections.Generic.List`1", CollectionKind::Sequence);
         record->ops_.add = [](void* c, const Value& item, const Value&) { static_cast<T*>(c)->push_back(item.As<E>()); };
     }
     record->ops_.count = [](const void* c) { return static_cast<std::size_t>(static_cast<const T*>(c)->size()); };
@@ -659,13 +672,7 @@ const Type& Registry::Ensure() {
         return element;
     } else if constexpr (Detail::IsOptional<U>::value) {
         using E = typename Detail::IsOptional<U>::Element;
-        const Type& element = Ensure<E>();
-        auto record = MakeType("System.Nullable`1[" + element.FullName() + "]", TypeKind::Struct, typeid(U));
-        record->collection_ = CollectionKind::Nullable;
-        record->element_ = &element;
-        record->genericDefinitionName_ = "System.Nullable`1";
-        record->ensureGenericArguments_ = {[](Registry& r) { return &r.Ensure<E>(); }};
-        return Publish(std::move(record));
+        return Publish(MakeGenericOfOne<U, E>("System.Nullable`1", TypeKind::Struct, CollectionKind::Nullable));
     } else if constexpr (Detail::Collection<U>) {
         return NewCollectionType<U>();
     } else {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
+#include "engine/lang/FormatParts.h"
 
 namespace Engine::Text {
 namespace {
@@ -250,11 +251,7 @@ void AppendExponent(std::string& text, int value, char exponentChar, int minDigi
     } else if (positiveSign) {
         text.push_back('+');
     }
-    std::array<char, 16> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    const auto length = static_cast<int>(result.ptr - buffer.data());
-    if (length < minDigits) text.append(static_cast<std::size_t>(minDigits - length), '0');
-    text.append(buffer.data(), result.ptr);
+    Detail::AppendNumber(text, value, minDigits);
 }
 
 void AppendGrouped(std::string& text, std::string_view integerPart) {
@@ -381,6 +378,19 @@ std::string NumberToString(NumberBuffer& number, char format, int digits) {
 
 // ---- custom formats ("0.00", "#,##0", "0.0E+00", "pos;neg;zero") -----------------------------
 
+/// Whether `src` is still inside the format (a NUL ends it early, as in C#).
+bool InFormat(std::string_view format, std::size_t src) { return src < format.size() && format[src] != '\0'; }
+
+/// Steps `src` past the rest of the quoted or escaped literal that `opener`, just read, begins.
+void SkipLiteral(std::string_view format, std::size_t& src, char opener) {
+    if (opener == '\\') {
+        if (InFormat(format, src)) ++src;
+        return;
+    }
+    while (InFormat(format, src) && format[src++] != opener) {
+    }
+}
+
 /// Start of the format section for positive (0), negative (1) or zero (2) values.
 std::size_t FindSection(std::string_view format, int section) {
     if (section == 0) return 0;
@@ -391,15 +401,12 @@ std::size_t FindSection(std::string_view format, int section) {
         switch (ch) {
         case '\'':
         case '"':
-            while (src < format.size() && format[src] != '\0' && format[src++] != ch) {
-            }
-            break;
         case '\\':
-            if (src < format.size() && format[src] != '\0') ++src;
+            SkipLiteral(format, src, ch);
             break;
         case ';':
             if (--section != 0) break;
-            if (src < format.size() && format[src] != '\0' && format[src] != ';') return src;
+            if (InFormat(format, src) && format[src] != ';') return src;
             return 0;
         case '\0':
             return 0;
@@ -437,7 +444,7 @@ std::string NumberToStringFormat(NumberBuffer& number, std::string_view format) 
         thousandSeps = false;
         scaleAdjust = 0;
         std::size_t src = section;
-        while (src < format.size() && format[src] != '\0' && format[src] != ';') {
+        while (InFormat(format, src) && format[src] != ';') {
             const char ch = format[src++];
             switch (ch) {
             case '#':
@@ -469,11 +476,8 @@ std::string NumberToStringFormat(NumberBuffer& number, std::string_view format) 
                 break;
             case '\'':
             case '"':
-                while (src < format.size() && format[src] != '\0' && format[src++] != ch) {
-                }
-                break;
             case '\\':
-                if (src < format.size() && format[src] != '\0') ++src;
+                SkipLiteral(format, src, ch);
                 break;
             case 'E':
             case 'e':
@@ -552,7 +556,7 @@ std::string NumberToStringFormat(NumberBuffer& number, std::string_view format) 
     };
 
     std::size_t src = section;
-    while (src < format.size() && format[src] != '\0' && format[src] != ';') {
+    while (InFormat(format, src) && format[src] != ';') {
         char ch = format[src++];
         if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
             while (adjust > 0) {
@@ -592,11 +596,11 @@ std::string NumberToStringFormat(NumberBuffer& number, std::string_view format) 
             break;
         case '\'':
         case '"':
-            while (src < format.size() && format[src] != '\0' && format[src] != ch) text.push_back(format[src++]);
-            if (src < format.size() && format[src] != '\0') ++src;
+            while (InFormat(format, src) && format[src] != ch) text.push_back(format[src++]);
+            if (InFormat(format, src)) ++src;
             break;
         case '\\':
-            if (src < format.size() && format[src] != '\0') text.push_back(format[src++]);
+            if (InFormat(format, src)) text.push_back(format[src++]);
             break;
         case 'E':
         case 'e': {

@@ -1,7 +1,5 @@
 #include "engine/lang/TimeSpan.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,13 +7,21 @@
 #include <string_view>
 
 #include "engine/lang/Exception.h"
+#include "engine/lang/FormatParts.h"
 
 namespace Engine {
 namespace {
 
+using Detail::AppendFraction;
+using Detail::AppendNumber;
+using Detail::AppendLiteral;
+using Detail::BadFormat;
+using Detail::LoneSpecifier;
+using Detail::RepeatCount;
+
+
 constexpr const char* TooLong = "TimeSpan overflowed because the duration is too long.";
 constexpr const char* NotANumber = "TimeSpan does not accept floating point Not-a-Number values.";
-constexpr const char* BadFormat = "Input string was not in a correct format.";
 constexpr std::int64_t MaxSeconds = std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerSecond;
 constexpr std::int64_t MinSeconds = std::numeric_limits<std::int64_t>::min() / TimeSpan::TicksPerSecond;
 constexpr std::int64_t MaxMilliseconds = std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerMillisecond;
@@ -42,14 +48,6 @@ double RoundHalfEven(double value) {
     if (difference > 0.5) return floor + 1;
     if (difference < 0.5) return floor;
     return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
-}
-
-void AppendNumber(std::string& text, std::uint64_t value, int minDigits) {
-    std::array<char, 24> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    const auto length = static_cast<int>(result.ptr - buffer.data());
-    if (length < minDigits) text.append(static_cast<std::size_t>(minDigits - length), '0');
-    text.append(buffer.data(), result.ptr);
 }
 
 /// The parts of |ticks| (MinValue included, through unsigned arithmetic).
@@ -85,11 +83,11 @@ std::string FormatConstant(std::int64_t ticks) {
         AppendNumber(text, parts.days, 1);
         text.push_back('.');
     }
-    AppendNumber(text, static_cast<std::uint64_t>(parts.hours), 2);
+    AppendNumber(text, parts.hours, 2);
     text.push_back(':');
-    AppendNumber(text, static_cast<std::uint64_t>(parts.minutes), 2);
+    AppendNumber(text, parts.minutes, 2);
     text.push_back(':');
-    AppendNumber(text, static_cast<std::uint64_t>(parts.seconds), 2);
+    AppendNumber(text, parts.seconds, 2);
     if (parts.fraction != 0) {
         text.push_back('.');
         AppendNumber(text, parts.fraction, 7);
@@ -106,65 +104,19 @@ std::string FormatGeneral(std::int64_t ticks, bool full) {
         AppendNumber(text, parts.days, 1);
         text.push_back(':');
     }
-    AppendNumber(text, static_cast<std::uint64_t>(parts.hours), full ? 2 : 1);
+    AppendNumber(text, parts.hours, full ? 2 : 1);
     text.push_back(':');
-    AppendNumber(text, static_cast<std::uint64_t>(parts.minutes), 2);
+    AppendNumber(text, parts.minutes, 2);
     text.push_back(':');
-    AppendNumber(text, static_cast<std::uint64_t>(parts.seconds), 2);
+    AppendNumber(text, parts.seconds, 2);
     if (full) {
         text.push_back('.');
         AppendNumber(text, parts.fraction, 7);
     } else if (parts.fraction != 0) {
-        std::uint64_t fraction = parts.fraction;
-        int digits = 7;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --digits;
-        }
         text.push_back('.');
-        AppendNumber(text, fraction, digits);
+        AppendFraction(text, parts.fraction, 7, true);
     }
     return text;
-}
-
-std::size_t RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos + 1;
-    while (end < format.size() && format[end] == format[pos]) ++end;
-    return end - pos;
-}
-
-/// The length of the UTF-8 sequence that starts with `lead` (1 for anything malformed).
-std::size_t SequenceLength(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    if (byte >= 0xF0) return 4;
-    if (byte >= 0xE0) return 3;
-    if (byte >= 0xC0) return 2;
-    return 1;
-}
-
-/// Appends the character at `pos` (a whole UTF-8 sequence) and returns its length.
-std::size_t AppendCharacter(std::string& text, std::string_view format, std::size_t pos) {
-    const std::size_t length = std::min(SequenceLength(format[pos]), format.size() - pos);
-    text.append(format.substr(pos, length));
-    return length;
-}
-
-/// A quoted literal from `pos` (the quote); backslash escapes inside. Returns the length used.
-std::size_t AppendQuoted(std::string& text, std::string_view format, std::size_t pos) {
-    const char quote = format[pos];
-    std::size_t i = pos + 1;
-    while (i < format.size()) {
-        const char ch = format[i];
-        if (ch == quote) return i + 1 - pos;
-        if (ch == '\\') {
-            if (i + 1 >= format.size()) throw FormatException(BadFormat);
-            i += 1 + AppendCharacter(text, format, i + 1);
-        } else {
-            text.push_back(ch);
-            ++i;
-        }
-    }
-    throw FormatException(std::string("Cannot find a matching quote character for the character '") + quote + "'.");
 }
 
 /// C#'s custom TimeSpan format: d..dddddddd, h, hh, m, mm, s, ss, f..fffffff, F..FFFFFFF,
@@ -182,7 +134,7 @@ void FormatCustom(std::string& text, const Parts& parts, std::string_view format
             length = RepeatCount(format, i);
             if (length > 2) throw FormatException(BadFormat);
             const int value = ch == 'h' ? parts.hours : ch == 'm' ? parts.minutes : parts.seconds;
-            AppendNumber(text, static_cast<std::uint64_t>(value), static_cast<int>(length));
+            AppendNumber(text, value, static_cast<int>(length));
             break;
         }
         case 'd':
@@ -191,34 +143,18 @@ void FormatCustom(std::string& text, const Parts& parts, std::string_view format
             AppendNumber(text, parts.days, static_cast<int>(length));
             break;
         case 'f':
-        case 'F': {
+        case 'F':
             length = RepeatCount(format, i);
-            if (length > 7) throw FormatException(BadFormat);
-            std::uint64_t value = parts.fraction;
-            for (std::size_t k = length; k < 7; ++k) value /= 10;
-            int digits = static_cast<int>(length);
-            if (ch == 'F') {
-                while (digits > 0 && value % 10 == 0) {
-                    value /= 10;
-                    --digits;
-                }
-                if (digits == 0) break;
-            }
-            AppendNumber(text, value, digits);
+            AppendFraction(text, parts.fraction, length, ch == 'F');
             break;
-        }
         case '\'':
         case '"':
-            length = AppendQuoted(text, format, i);
+        case '\\':
+            length = AppendLiteral(text, format, i);
             break;
         case '%':
-            if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException(BadFormat);
-            FormatCustom(text, parts, format.substr(i + 1, 1));
+            FormatCustom(text, parts, LoneSpecifier(format, i));
             length = 2;
-            break;
-        case '\\':
-            if (i + 1 >= format.size()) throw FormatException(BadFormat);
-            length = 1 + AppendCharacter(text, format, i + 1);
             break;
         default:
             throw FormatException(BadFormat);

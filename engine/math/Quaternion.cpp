@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/lang/Exception.h"
-#include "engine/lang/Text.h"
+#include "engine/math/Components.h"
 
 namespace Engine {
 
@@ -99,21 +99,11 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     else axis = Vector3(q.x / s, q.y / s, q.z / s);
 }
 
-std::int32_t Quaternion::GetHashCode() const {
-    const auto hx = static_cast<std::uint32_t>(Detail::FloatHashCode(x));
-    const auto hy = static_cast<std::uint32_t>(Detail::FloatHashCode(y));
-    const std::int32_t hz = Detail::FloatHashCode(z);
-    const std::int32_t hw = Detail::FloatHashCode(w);
-    return static_cast<std::int32_t>(hx ^ (hy << 2) ^ static_cast<std::uint32_t>(hz >> 2) ^
-                                     static_cast<std::uint32_t>(hw >> 1));
-}
+std::int32_t Quaternion::GetHashCode() const { return Detail::ComponentHashCode({x, y, z, w}); }
 
 std::string Quaternion::ToString() const { return ToString("F5"); }
 
-std::string Quaternion::ToString(std::string_view format) const {
-    return "(" + Text::Format(x, format) + ", " + Text::Format(y, format) + ", " + Text::Format(z, format) + ", " +
-           Text::Format(w, format) + ")";
-}
+std::string Quaternion::ToString(std::string_view format) const { return Detail::ComponentText({x, y, z, w}, format); }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     // q and -q are one rotation: the sign of the dot product does not matter, here or in the

@@ -1,7 +1,7 @@
 #include "engine/math/Vector2.h"
 
 #include "engine/lang/Exception.h"
-#include "engine/lang/Text.h"
+#include "engine/math/Components.h"
 
 namespace Engine {
 
@@ -21,15 +21,11 @@ Vector2 Vector2::normalized() const {
     return zero();
 }
 
-std::int32_t Vector2::GetHashCode() const {
-    return Detail::FloatHashCode(x) ^ static_cast<std::int32_t>(static_cast<std::uint32_t>(Detail::FloatHashCode(y)) << 2);
-}
+std::int32_t Vector2::GetHashCode() const { return Detail::ComponentHashCode({x, y}); }
 
 std::string Vector2::ToString() const { return ToString("F2"); }
 
-std::string Vector2::ToString(std::string_view format) const {
-    return "(" + Text::Format(x, format) + ", " + Text::Format(y, format) + ")";
-}
+std::string Vector2::ToString(std::string_view format) const { return Detail::ComponentText({x, y}, format); }
 
 float Vector2::Distance(const Vector2& a, const Vector2& b) { return (a - b).magnitude(); }
 

@@ -1,7 +1,7 @@
 #include "engine/math/Vector3.h"
 
 #include "engine/lang/Exception.h"
-#include "engine/lang/Text.h"
+#include "engine/math/Components.h"
 
 namespace Engine {
 
@@ -16,18 +16,11 @@ float& Vector3::operator[](int index) {
 
 float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
 
-std::int32_t Vector3::GetHashCode() const {
-    const auto hx = static_cast<std::uint32_t>(Detail::FloatHashCode(x));
-    const auto hy = static_cast<std::uint32_t>(Detail::FloatHashCode(y));
-    const std::int32_t hz = Detail::FloatHashCode(z);
-    return static_cast<std::int32_t>(hx ^ (hy << 2) ^ static_cast<std::uint32_t>(hz >> 2));
-}
+std::int32_t Vector3::GetHashCode() const { return Detail::ComponentHashCode({x, y, z}); }
 
 std::string Vector3::ToString() const { return ToString("F2"); }
 
-std::string Vector3::ToString(std::string_view format) const {
-    return "(" + Text::Format(x, format) + ", " + Text::Format(y, format) + ", " + Text::Format(z, format) + ")";
-}
+std::string Vector3::ToString(std::string_view format) const { return Detail::ComponentText({x, y, z}, format); }
 
 Vector3 Vector3::Normalize(const Vector3& value) {
     const float mag = value.magnitude();

@@ -1,7 +1,7 @@
 #include "engine/math/Vector4.h"
 
 #include "engine/lang/Exception.h"
-#include "engine/lang/Text.h"
+#include "engine/math/Components.h"
 
 namespace Engine {
 
@@ -17,21 +17,11 @@ float& Vector4::operator[](int index) {
 
 float Vector4::operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }
 
-std::int32_t Vector4::GetHashCode() const {
-    const auto hx = static_cast<std::uint32_t>(Detail::FloatHashCode(x));
-    const auto hy = static_cast<std::uint32_t>(Detail::FloatHashCode(y));
-    const std::int32_t hz = Detail::FloatHashCode(z);
-    const std::int32_t hw = Detail::FloatHashCode(w);
-    return static_cast<std::int32_t>(hx ^ (hy << 2) ^ static_cast<std::uint32_t>(hz >> 2) ^
-                                     static_cast<std::uint32_t>(hw >> 1));
-}
+std::int32_t Vector4::GetHashCode() const { return Detail::ComponentHashCode({x, y, z, w}); }
 
 std::string Vector4::ToString() const { return ToString("F2"); }
 
-std::string Vector4::ToString(std::string_view format) const {
-    return "(" + Text::Format(x, format) + ", " + Text::Format(y, format) + ", " + Text::Format(z, format) + ", " +
-           Text::Format(w, format) + ")";
-}
+std::string Vector4::ToString(std::string_view format) const { return Detail::ComponentText({x, y, z, w}, format); }
 
 Vector4 Vector4::Normalize(const Vector4& value) {
     const float mag = value.magnitude();

@@ -1,10 +1,10 @@
 #include "engine/platform/AndroidBridge.h"
 
 #include <array>
-#include <mutex>
 #include <utility>
 
 #include "engine/lang/Exception.h"
+#include "engine/platform/StandInState.h"
 
 namespace Engine {
 
@@ -22,13 +22,8 @@ struct State {
     std::vector<AndroidIntent> intents;
 };
 
-struct Shared {
-    std::mutex mutex;
-    State state;
-};
-
-Shared& Bridge() {
-    static Shared shared;
+StandInState<State>& Bridge() {
+    static StandInState<State> shared;
     return shared;
 }
 
@@ -43,40 +38,38 @@ void Enter(State& state, AndroidBridge::Call call, const char* what) {
 } // namespace
 
 std::string AndroidBridge::Activity::PackageName() const {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    Enter(shared.state, Call::PackageName, "getPackageName");
-    return shared.state.packageName;
+    return Bridge().With([](State& state) {
+        Enter(state, Call::PackageName, "getPackageName");
+        return state.packageName;
+    });
 }
 
 std::int64_t AndroidBridge::Activity::LongVersionCode(std::string_view packageName) const {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    Enter(shared.state, Call::VersionCode, "getPackageInfo");
-    if (packageName != shared.state.packageName)
-        throw InvalidOperationException("Package not found: " + std::string(packageName));
-    return shared.state.versionCode;
+    return Bridge().With([&](State& state) {
+        Enter(state, Call::VersionCode, "getPackageInfo");
+        if (packageName != state.packageName)
+            throw InvalidOperationException("Package not found: " + std::string(packageName));
+        return state.versionCode;
+    });
 }
 
 void AndroidBridge::Activity::StartActivity(const AndroidIntent& intent) const {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    shared.state.intents.push_back(intent);
-    Enter(shared.state, Call::StartActivity, "startActivity");
+    Bridge().With([&](State& state) {
+        state.intents.push_back(intent);
+        Enter(state, Call::StartActivity, "startActivity");
+    });
 }
 
 AndroidBridge::Activity AndroidBridge::CurrentActivity() {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    Enter(shared.state, Call::CurrentActivity, "currentActivity");
+    Bridge().With([](State& state) { Enter(state, Call::CurrentActivity, "currentActivity"); });
     return Activity();
 }
 
 std::string AndroidBridge::BuildVersionRelease() {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    Enter(shared.state, Call::BuildVersionRelease, "Build.VERSION.RELEASE");
-    return shared.state.release;
+    return Bridge().With([](State& state) {
+        Enter(state, Call::BuildVersionRelease, "Build.VERSION.RELEASE");
+        return state.release;
+    });
 }
 
 std::string AndroidBridge::UriFromParts(std::string_view scheme, std::string_view ssp,
@@ -87,64 +80,30 @@ std::string AndroidBridge::UriFromParts(std::string_view scheme, std::string_vie
     return uri;
 }
 
-std::string AndroidBridge::ApplicationIdentifier() {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.packageName;
-}
+std::string AndroidBridge::ApplicationIdentifier() { return Bridge().Get(&State::packageName); }
 
-std::string AndroidBridge::ApplicationVersion() {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.applicationVersion;
-}
+std::string AndroidBridge::ApplicationVersion() { return Bridge().Get(&State::applicationVersion); }
 
-void AndroidBridge::SetPackageName(std::string packageName) {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    shared.state.packageName = std::move(packageName);
-}
+void AndroidBridge::SetPackageName(std::string packageName) { Bridge().Set(&State::packageName, std::move(packageName)); }
 
 void AndroidBridge::SetApplicationVersion(std::string version) {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    shared.state.applicationVersion = std::move(version);
+    Bridge().Set(&State::applicationVersion, std::move(version));
 }
 
-void AndroidBridge::SetVersionCode(std::int64_t versionCode) {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    shared.state.versionCode = versionCode;
-}
+void AndroidBridge::SetVersionCode(std::int64_t versionCode) { Bridge().Set(&State::versionCode, versionCode); }
 
-void AndroidBridge::SetBuildVersionRelease(std::string release) {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    shared.state.release = std::move(release);
-}
+void AndroidBridge::SetBuildVersionRelease(std::string release) { Bridge().Set(&State::release, std::move(release)); }
 
 void AndroidBridge::SetFailing(Call call, bool failing) {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    shared.state.failing[Index(call)] = failing;
+    Bridge().With([&](State& state) { state.failing[Index(call)] = failing; });
 }
 
 int AndroidBridge::CallCount(Call call) {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.counts[Index(call)];
+    return Bridge().With([&](State& state) { return state.counts[Index(call)]; });
 }
 
-std::vector<AndroidIntent> AndroidBridge::RequestedIntents() {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.intents;
-}
+std::vector<AndroidIntent> AndroidBridge::RequestedIntents() { return Bridge().Get(&State::intents); }
 
-void AndroidBridge::ResetToDefaults() {
-    Shared& shared = Bridge();
-    std::lock_guard lock(shared.mutex);
-    shared.state = State();
-}
+void AndroidBridge::ResetToDefaults() { Bridge().Reset(); }
 
 } // namespace Engine

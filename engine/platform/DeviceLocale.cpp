@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <mutex>
+#include <utility>
 
 #include "engine/lang/Exception.h"
+#include "engine/platform/StandInState.h"
 
 namespace Engine {
 
@@ -13,15 +14,19 @@ namespace {
 enum class Source { Environment, Scripted, Failing };
 
 struct State {
-    std::mutex mutex;
     Source source = Source::Environment;
     std::optional<DeviceLocale> scripted;
     int queries = 0;
 };
 
-State& Shared() {
-    static State state;
+StandInState<State>& Shared() {
+    static StandInState<State> state;
     return state;
+}
+
+/// Every change of source starts the query count afresh.
+void Answer(Source source, std::optional<DeviceLocale> scripted) {
+    Shared().With([&](State& state) { state = State{source, std::move(scripted), 0}; });
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -60,48 +65,23 @@ std::optional<DeviceLocale> DeviceLocale::Parse(std::string_view localeName) {
 }
 
 DeviceLocale DeviceLocale::GetDefault() {
-    State& state = Shared();
-    std::optional<DeviceLocale> answer;
-    Source source;
-    {
-        std::lock_guard lock(state.mutex);
+    const State asked = Shared().With([](State& state) {
         ++state.queries;
-        source = state.source;
-        answer = state.scripted;
-    }
-    if (source == Source::Environment) answer = Parse(EnvironmentLocaleName());
+        return state;
+    });
+    // The environment is read outside the lock.
+    const std::optional<DeviceLocale> answer =
+        asked.source == Source::Environment ? Parse(EnvironmentLocaleName()) : asked.scripted;
     if (!answer) throw InvalidOperationException("The device has no default locale.");
     return *answer;
 }
 
-void DeviceLocale::SetDefault(DeviceLocale locale) {
-    State& state = Shared();
-    std::lock_guard lock(state.mutex);
-    state.source = Source::Scripted;
-    state.scripted = std::move(locale);
-    state.queries = 0;
-}
+void DeviceLocale::SetDefault(DeviceLocale locale) { Answer(Source::Scripted, std::move(locale)); }
 
-void DeviceLocale::SetFailing() {
-    State& state = Shared();
-    std::lock_guard lock(state.mutex);
-    state.source = Source::Failing;
-    state.scripted.reset();
-    state.queries = 0;
-}
+void DeviceLocale::SetFailing() { Answer(Source::Failing, std::nullopt); }
 
-void DeviceLocale::UseEnvironment() {
-    State& state = Shared();
-    std::lock_guard lock(state.mutex);
-    state.source = Source::Environment;
-    state.scripted.reset();
-    state.queries = 0;
-}
+void DeviceLocale::UseEnvironment() { Answer(Source::Environment, std::nullopt); }
 
-int DeviceLocale::QueryCount() {
-    State& state = Shared();
-    std::lock_guard lock(state.mutex);
-    return state.queries;
-}
+int DeviceLocale::QueryCount() { return Shared().Get(&State::queries); }
 
 } // namespace Engine

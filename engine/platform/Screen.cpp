@@ -1,6 +1,6 @@
 #include "engine/platform/Screen.h"
 
-#include <mutex>
+#include "engine/platform/StandInState.h"
 
 namespace Engine {
 
@@ -13,66 +13,33 @@ struct State {
     Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
 };
 
-struct Shared {
-    std::mutex mutex;
-    State state;
-};
-
-Shared& Display() {
-    static Shared shared;
+StandInState<State>& Display() {
+    static StandInState<State> shared;
     return shared;
 }
 
 } // namespace
 
-int Screen::width() {
-    Shared& shared = Display();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.width;
-}
+int Screen::width() { return Display().Get(&State::width); }
 
-int Screen::height() {
-    Shared& shared = Display();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.height;
-}
+int Screen::height() { return Display().Get(&State::height); }
 
-float Screen::dpi() {
-    Shared& shared = Display();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.dpi;
-}
+float Screen::dpi() { return Display().Get(&State::dpi); }
 
-Rect Screen::safeArea() {
-    Shared& shared = Display();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.safeArea;
-}
+Rect Screen::safeArea() { return Display().Get(&State::safeArea); }
 
 void Screen::SetResolution(int width, int height) {
-    Shared& shared = Display();
-    std::lock_guard lock(shared.mutex);
-    shared.state.width = width;
-    shared.state.height = height;
-    shared.state.safeArea = Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+    Display().With([&](State& state) {
+        state.width = width;
+        state.height = height;
+        state.safeArea = Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+    });
 }
 
-void Screen::SetDpi(float dpi) {
-    Shared& shared = Display();
-    std::lock_guard lock(shared.mutex);
-    shared.state.dpi = dpi;
-}
+void Screen::SetDpi(float dpi) { Display().Set(&State::dpi, dpi); }
 
-void Screen::SetSafeArea(const Rect& safeArea) {
-    Shared& shared = Display();
-    std::lock_guard lock(shared.mutex);
-    shared.state.safeArea = safeArea;
-}
+void Screen::SetSafeArea(const Rect& safeArea) { Display().Set(&State::safeArea, safeArea); }
 
-void Screen::ResetToDefaults() {
-    Shared& shared = Display();
-    std::lock_guard lock(shared.mutex);
-    shared.state = State();
-}
+void Screen::ResetToDefaults() { Display().Reset(); }
 
 } // namespace Engine

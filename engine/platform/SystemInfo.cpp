@@ -1,7 +1,8 @@
 #include "engine/platform/SystemInfo.h"
 
-#include <mutex>
 #include <utility>
+
+#include "engine/platform/StandInState.h"
 
 namespace Engine {
 
@@ -13,53 +14,28 @@ struct State {
     float level = -1.0f;
 };
 
-struct Shared {
-    std::mutex mutex;
-    State state;
-};
-
-Shared& Device() {
-    static Shared shared;
+StandInState<State>& Device() {
+    static StandInState<State> shared;
     return shared;
 }
 
 } // namespace
 
-std::string SystemInfo::deviceModel() {
-    Shared& shared = Device();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.model;
-}
+std::string SystemInfo::deviceModel() { return Device().Get(&State::model); }
 
-BatteryStatus SystemInfo::batteryStatus() {
-    Shared& shared = Device();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.status;
-}
+BatteryStatus SystemInfo::batteryStatus() { return Device().Get(&State::status); }
 
-float SystemInfo::batteryLevel() {
-    Shared& shared = Device();
-    std::lock_guard lock(shared.mutex);
-    return shared.state.level;
-}
+float SystemInfo::batteryLevel() { return Device().Get(&State::level); }
 
-void SystemInfo::SetDeviceModel(std::string model) {
-    Shared& shared = Device();
-    std::lock_guard lock(shared.mutex);
-    shared.state.model = std::move(model);
-}
+void SystemInfo::SetDeviceModel(std::string model) { Device().Set(&State::model, std::move(model)); }
 
 void SystemInfo::SetBattery(BatteryStatus status, float level) {
-    Shared& shared = Device();
-    std::lock_guard lock(shared.mutex);
-    shared.state.status = status;
-    shared.state.level = level;
+    Device().With([&](State& state) {
+        state.status = status;
+        state.level = level;
+    });
 }
 
-void SystemInfo::ResetToDefaults() {
-    Shared& shared = Device();
-    std::lock_guard lock(shared.mutex);
-    shared.state = State();
-}
+void SystemInfo::ResetToDefaults() { Device().Reset(); }
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/lang/Text.h"
@@ -57,6 +58,33 @@ void EnsureFolder(const std::string& path) {
     fs::create_directories(path, error);
 }
 
+using Slot = std::optional<std::string> FolderState::*;
+
+/// The folder in `slot`, worked out by `fallback` on first use. The caller holds the lock.
+const std::string& Resolve(FolderState& state, Slot slot, std::string (*fallback)()) {
+    std::optional<std::string>& path = state.*slot;
+    if (!path) path = fallback();
+    return *path;
+}
+
+/// The folder in `slot`, made when missing (outside the lock: making it may be slow).
+std::string Ensured(Slot slot, std::string (*fallback)()) {
+    FolderState& state = State();
+    std::string path;
+    {
+        const std::lock_guard lock(state.mutex);
+        path = Resolve(state, slot, fallback);
+    }
+    EnsureFolder(path);
+    return path;
+}
+
+void Replace(Slot slot, std::string path) {
+    FolderState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.*slot = std::move(path);
+}
+
 } // namespace
 
 std::string ApplicationFolders::DefaultPersistentDataPath() {
@@ -93,67 +121,33 @@ std::string ApplicationFolders::DefaultDataPath() {
 }
 
 std::string ApplicationFolders::PersistentDataPath() {
-    FolderState& state = State();
-    std::string path;
-    {
-        const std::lock_guard lock(state.mutex);
-        if (!state.persistentData) state.persistentData = DefaultPersistentDataPath();
-        path = *state.persistentData;
-    }
-    EnsureFolder(path);
-    return path;
+    return Ensured(&FolderState::persistentData, DefaultPersistentDataPath);
 }
 
-void ApplicationFolders::SetPersistentDataPath(std::string path) {
-    FolderState& state = State();
-    const std::lock_guard lock(state.mutex);
-    state.persistentData = std::move(path);
-}
+void ApplicationFolders::SetPersistentDataPath(std::string path) { Replace(&FolderState::persistentData, std::move(path)); }
 
 std::string ApplicationFolders::TemporaryCachePath() {
-    FolderState& state = State();
-    std::string path;
-    {
-        const std::lock_guard lock(state.mutex);
-        if (!state.temporaryCache) state.temporaryCache = DefaultTemporaryCachePath();
-        path = *state.temporaryCache;
-    }
-    EnsureFolder(path);
-    return path;
+    return Ensured(&FolderState::temporaryCache, DefaultTemporaryCachePath);
 }
 
-void ApplicationFolders::SetTemporaryCachePath(std::string path) {
-    FolderState& state = State();
-    const std::lock_guard lock(state.mutex);
-    state.temporaryCache = std::move(path);
-}
+void ApplicationFolders::SetTemporaryCachePath(std::string path) { Replace(&FolderState::temporaryCache, std::move(path)); }
 
 std::string ApplicationFolders::DataPath() {
     FolderState& state = State();
     const std::lock_guard lock(state.mutex);
-    if (!state.data) state.data = DefaultDataPath();
-    return *state.data;
+    return Resolve(state, &FolderState::data, DefaultDataPath);
 }
 
-void ApplicationFolders::SetDataPath(std::string path) {
-    FolderState& state = State();
-    const std::lock_guard lock(state.mutex);
-    state.data = std::move(path);
-}
+void ApplicationFolders::SetDataPath(std::string path) { Replace(&FolderState::data, std::move(path)); }
 
 std::string ApplicationFolders::StreamingAssetsPath() {
     FolderState& state = State();
     const std::lock_guard lock(state.mutex);
     if (state.streamingAssets) return *state.streamingAssets;
-    if (!state.data) state.data = DefaultDataPath();
-    return (fs::path(*state.data) / "streaming").string();
+    return (fs::path(Resolve(state, &FolderState::data, DefaultDataPath)) / "streaming").string();
 }
 
-void ApplicationFolders::SetStreamingAssetsPath(std::string path) {
-    FolderState& state = State();
-    const std::lock_guard lock(state.mutex);
-    state.streamingAssets = std::move(path);
-}
+void ApplicationFolders::SetStreamingAssetsPath(std::string path) { Replace(&FolderState::streamingAssets, std::move(path)); }
 
 void ApplicationFolders::ResetToDefaults() {
     FolderState& state = State();

@@ -29,6 +29,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/DataFileException.h"
 #include "engine/scene/ISerialisationCallbackReceiver.h"
+#include "engine/scene/JsonTreeBuilder.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -45,79 +46,23 @@ struct ParseFailure {
     std::string reason;
 };
 
-// Builds the tree as nlohmann's DOM parser does, with a depth limit and a refusal of repeated member
-// names (ordered_json would otherwise keep the first silently).
-class LimitedBuilder {
+// Refuses repeated member names (ordered_json would otherwise keep the first silently).
+class LimitedBuilder : public JsonTreeBuilder<LimitedBuilder> {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+    explicit LimitedBuilder(Json& root) : JsonTreeBuilder(root, DataFileReader::kMaxDepth) {}
 
-    explicit LimitedBuilder(Json& root) : root_(root) {}
-
-    bool null() { return Add(nullptr); }
-    bool boolean(bool value) { return Add(value); }
-    bool number_integer(number_integer_t value) { return Add(value); }
-    bool number_unsigned(number_unsigned_t value) { return Add(value); }
-    bool number_float(number_float_t value, const string_t&) { return Add(value); }
-    bool string(string_t& value) { return Add(std::move(value)); }
-    bool binary(binary_t& value) { return Add(Json::binary(std::move(value))); }
-    bool start_object(std::size_t) { return Open(Json::value_t::object); }
-    bool key(string_t& value) {
-        if (!keys_.back().insert(value).second) throw ParseFailure{"the member '" + value + "' is given twice in one object"};
-        key_ = std::move(value);
-        return true;
+    void CheckKey(const std::string& name) {
+        if (!keys_.back().insert(name).second) throw ParseFailure{"the member '" + name + "' is given twice in one object"};
     }
-    bool end_object() { return Close(); }
-    bool start_array(std::size_t) { return Open(Json::value_t::array); }
-    bool end_array() { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        std::string message = error.what();
-        if (auto tag = message.find("] "); message.starts_with("[json.exception") && tag != std::string::npos) message.erase(0, tag + 2);
-        throw ParseFailure{"the text is not valid JSON: " + message};
+    void Opened() { keys_.emplace_back(); }
+    void Closed() { keys_.pop_back(); }
+    [[noreturn]] void TooDeep(int maxDepth) {
+        throw ParseFailure{"the text is nested deeper than " + Text::ToString(maxDepth) + " levels"};
     }
+    [[noreturn]] void Invalid(const std::string& message) { throw ParseFailure{"the text is not valid JSON: " + message}; }
 
 private:
-    template <typename V>
-    bool Add(V&& value) {
-        Place(Json(std::forward<V>(value)));
-        return true;
-    }
-    Json* Place(Json&& value) {
-        if (stack_.empty()) {
-            root_ = std::move(value);
-            return &root_;
-        }
-        Json& top = *stack_.back();
-        if (top.is_array()) {
-            auto& array = top.get_ref<Json::array_t&>();
-            array.push_back(std::move(value));
-            return &array.back();
-        }
-        // Repeats were refused in key(), so the member is appended without a look-up.
-        auto& object = top.get_ref<Json::object_t&>();
-        object.Json::object_t::Container::emplace_back(std::move(key_), std::move(value));
-        return &object.back().second;
-    }
-    bool Open(Json::value_t kind) {
-        if (static_cast<int>(stack_.size()) >= DataFileReader::kMaxDepth)
-            throw ParseFailure{"the text is nested deeper than " + Text::ToString(DataFileReader::kMaxDepth) + " levels"};
-        stack_.push_back(Place(Json(kind)));
-        keys_.emplace_back();
-        return true;
-    }
-    bool Close() {
-        stack_.pop_back();
-        keys_.pop_back();
-        return true;
-    }
-
-    Json& root_;
-    std::vector<Json*> stack_;
     std::vector<std::unordered_set<std::string>> keys_;
-    std::string key_;
 };
 
 // ---- Small helpers ----

@@ -55,14 +55,57 @@ void ForwardFailures(TOperation& self, IAsynchronousOperationFailure& failure) {
     self.cancelAction += Engine::Action<>(&failure, &IAsynchronousOperationFailure::OnCancel);
 }
 
-} // namespace Detail
+/// The completion callback's argument list: the result by const reference, or nothing.
+template <typename... TArgs>
+struct CompletionArgs {};
 
-/// An operation value with a result: completion, failure, exception and cancel callbacks.
-template <typename TData = void>
-class DefaultAsynchronousOperation final : public IAsynchronousOperation<TData>, public Detail::OperationValue {
+template <typename TData>
+struct CompletionSignature {
+    using Type = CompletionArgs<const TData&>;
+};
+template <>
+struct CompletionSignature<void> {
+    using Type = CompletionArgs<>;
+};
+
+/// The only part of an operation value whose shape follows the result: the completion callback
+/// and its raising, as a virtual override cannot be chosen by a constraint.
+template <typename TSelf, typename TData, typename TSignature = typename CompletionSignature<TData>::Type>
+class OperationCompletion;
+
+template <typename TSelf, typename TData, typename... TArgs>
+class OperationCompletion<TSelf, TData, CompletionArgs<TArgs...>> : public IAsynchronousOperation<TData> {
 public:
     /// The completion callback's type.
-    using CompletionAction = Engine::Action<const TData&>;
+    using CompletionAction = Engine::Action<TArgs...>;
+    /// The completion event's type.
+    using CompletionEvent = Engine::Event<TArgs...>;
+
+    /// Raises `completionAction` when it has handlers.
+    void OnComplete(TArgs... args) override {
+        auto& self = static_cast<TSelf&>(*this);
+        if (self.completionAction) self.completionAction.Raise(args...);
+    }
+
+protected:
+    /// A completion callback that keeps `operation` alive and completes it.
+    static CompletionAction CompleteShared(std::shared_ptr<IAsynchronousOperation<TData>> operation) {
+        return [operation](TArgs... args) { operation->OnComplete(args...); };
+    }
+};
+
+} // namespace Detail
+
+/// An operation value: completion (with the result, or none for `DefaultAsynchronousOperation<>`),
+/// failure, exception and cancel callbacks.
+template <typename TData = void>
+class DefaultAsynchronousOperation final : public Detail::OperationCompletion<DefaultAsynchronousOperation<TData>, TData>,
+                                           public Detail::OperationValue {
+    using Completion = Detail::OperationCompletion<DefaultAsynchronousOperation<TData>, TData>;
+
+public:
+    /// The completion callback's type.
+    using CompletionAction = typename Completion::CompletionAction;
 
     /// No callbacks.
     DefaultAsynchronousOperation() = default;
@@ -90,10 +133,6 @@ public:
         Detail::ForwardFailures(*this, failure);
     }
 
-    /// Raises `completionAction` when it has handlers.
-    void OnComplete(const TData& data) override {
-        if (completionAction) completionAction.Raise(data);
-    }
     /// Raises `failedAction`, or without handlers calls the error's Log().
     void OnFailed(std::shared_ptr<IError> error) override {
         if (failedAction) failedAction.Raise(std::move(error));
@@ -108,7 +147,7 @@ public:
         if (cancelAction) cancelAction.Raise();
     }
 
-    Engine::Event<const TData&> completionAction;
+    typename Completion::CompletionEvent completionAction;
     Engine::Event<std::shared_ptr<IError>> failedAction;
     Engine::Event<std::exception_ptr> exceptionAction;
     Engine::Event<> cancelAction;
@@ -116,74 +155,7 @@ public:
 private:
     void ForwardAll(std::shared_ptr<IAsynchronousOperation<TData>> operation) {
         if (!operation) Detail::ThrowNullTarget();
-        completionAction += [operation](const TData& data) { operation->OnComplete(data); };
-        Detail::ForwardFailures(*this, std::shared_ptr<IAsynchronousOperationFailure>(operation));
-    }
-    std::shared_ptr<IAsynchronousOperationFailure> BoxFailure() const override {
-        return std::make_shared<DefaultAsynchronousOperation>(*this);
-    }
-};
-
-/// An operation value without a result: completion, failure, exception and cancel callbacks.
-template <>
-class DefaultAsynchronousOperation<void> final : public IAsynchronousOperation<void>, public Detail::OperationValue {
-public:
-    /// The completion callback's type.
-    using CompletionAction = Engine::Action<>;
-
-    /// No callbacks.
-    DefaultAsynchronousOperation() = default;
-    /// Completion goes to `completion`; the other callbacks are empty.
-    explicit DefaultAsynchronousOperation(CompletionAction completion) { completionAction += std::move(completion); }
-    /// All four calls go on to `operation` (which must outlive them unless it is an operation value).
-    explicit DefaultAsynchronousOperation(IAsynchronousOperation<void>& operation) {
-        if (const auto* value = dynamic_cast<const DefaultAsynchronousOperation*>(&operation)) {
-            ForwardAll(std::make_shared<DefaultAsynchronousOperation>(*value));
-            return;
-        }
-        completionAction += CompletionAction(&operation, &IAsynchronousOperation<void>::OnComplete);
-        Detail::ForwardFailures(*this, static_cast<IAsynchronousOperationFailure&>(operation));
-    }
-    /// All four calls go on to `operation`, which the callbacks keep alive.
-    explicit DefaultAsynchronousOperation(std::shared_ptr<IAsynchronousOperation<void>> operation) { ForwardAll(std::move(operation)); }
-    /// Completion goes to `completion`; failure, exception and cancel go on to `failure`.
-    DefaultAsynchronousOperation(CompletionAction completion, IAsynchronousOperationFailure& failure) {
-        completionAction += std::move(completion);
-        Detail::ForwardFailures(*this, failure);
-    }
-    /// Completion goes to `completion`; failure, exception and cancel go on to `failure`, kept alive.
-    DefaultAsynchronousOperation(CompletionAction completion, std::shared_ptr<IAsynchronousOperationFailure> failure) {
-        completionAction += std::move(completion);
-        Detail::ForwardFailures(*this, failure);
-    }
-
-    /// Raises `completionAction` when it has handlers.
-    void OnComplete() override {
-        if (completionAction) completionAction.Raise();
-    }
-    /// Raises `failedAction`, or without handlers calls the error's Log().
-    void OnFailed(std::shared_ptr<IError> error) override {
-        if (failedAction) failedAction.Raise(std::move(error));
-        else if (error) error->Log();
-    }
-    /// Raises `exceptionAction` (a handler's exception goes on to the caller); without handlers the exception is dropped.
-    void OnException(std::exception_ptr exception) override {
-        if (exceptionAction) exceptionAction.Raise(std::move(exception));
-    }
-    /// Raises `cancelAction` when it has handlers.
-    void OnCancel() override {
-        if (cancelAction) cancelAction.Raise();
-    }
-
-    Engine::Event<> completionAction;
-    Engine::Event<std::shared_ptr<IError>> failedAction;
-    Engine::Event<std::exception_ptr> exceptionAction;
-    Engine::Event<> cancelAction;
-
-private:
-    void ForwardAll(std::shared_ptr<IAsynchronousOperation<void>> operation) {
-        if (!operation) Detail::ThrowNullTarget();
-        completionAction += [operation] { operation->OnComplete(); };
+        completionAction += Completion::CompleteShared(operation);
         Detail::ForwardFailures(*this, std::shared_ptr<IAsynchronousOperationFailure>(operation));
     }
     std::shared_ptr<IAsynchronousOperationFailure> BoxFailure() const override {

@@ -14,6 +14,7 @@
 
 #include "engine/lang/Exception.h"
 #include "framework/core/collections/BaseDeferredCollectionEnumerator.h"
+#include "framework/core/collections/DeferredAcquisition.h"
 #include "framework/core/collections/IDeferredCollection.h"
 #include "framework/core/collections/ItemText.h"
 #include "framework/core/collections/SlotTable.h"
@@ -23,103 +24,86 @@ namespace Kestrune::Collections::Generic {
 
 /// A dictionary whose changes wait while it, or a view of it, is walked.
 template <typename TKey, typename TValue, typename Hash = std::hash<TKey>>
-class DeferredDictionary final : public Pattern::IReferenceCount {
-public:
-    /// A read-only view of the keys, with a snapshot taken when the view is made: the pending
-    /// additions' keys, then every committed key. It must outlive its walks.
-    class KeyCollection final : public IDeferredCollection<TKey> {
+class DeferredDictionary final
+    : public Detail::DeferredAcquisition<DeferredDictionary<TKey, TValue, Hash>, Pattern::IReferenceCount> {
+    /// What both views share: acquisition and size go to the dictionary, changes are refused, and
+    /// walks and copies visit the snapshot's items that Contains still finds.
+    template <typename TItem>
+    class View : public IDeferredCollection<TItem> {
     public:
-        /// The walk of the keys: acquires the dictionary, visits the snapshot's keys it still holds.
-        class Enumerator final : public BaseDeferredCollectionEnumerator<TKey> {
+        /// The walk of a view: acquires the dictionary, visits the snapshot's items the view still holds.
+        class Enumerator final : public BaseDeferredCollectionEnumerator<TItem> {
         public:
-            explicit Enumerator(KeyCollection& keys) : BaseDeferredCollectionEnumerator<TKey>(keys, keys.possibleKeys) {}
+            explicit Enumerator(View& view) : BaseDeferredCollectionEnumerator<TItem>(view, view.snapshot) {}
         };
-
-        explicit KeyCollection(DeferredDictionary& owner) : dictionary(&owner) {
-            possibleKeys.reserve(owner.valuesToAddByKey.Size() + owner.items_.Size());
-            owner.valuesToAddByKey.ForEach([this](const TKey& key, const TValue&) { possibleKeys.push_back(key); });
-            owner.items_.ForEach([this](const TKey& key, const TValue&) { possibleKeys.push_back(key); });
-        }
 
         int referenceCount() const override { return dictionary->referenceCount(); }
         void Acquire() override { dictionary->Acquire(); }
         void Release() override { dictionary->Release(); }
         int Count() const override { return dictionary->Count(); }
         bool IsReadOnly() const override { return true; }
-        bool Add(const TKey&) override { throw Engine::InvalidOperationException(kMessage); }
-        void Clear() override { throw Engine::InvalidOperationException(kMessage); }
-        bool Remove(const TKey&) override { throw Engine::InvalidOperationException(kMessage); }
-        bool Contains(const TKey& key) const override { return dictionary->ContainsKey(key); }
-        /// Writes the keys a walk of this view would visit.
-        void CopyTo(std::span<TKey> array, int arrayIndex) const override {
-            std::vector<TKey> keys;
-            for (const TKey& key : possibleKeys)
-                if (Contains(key)) keys.push_back(key);
-            Detail::CopyItems(keys, array, arrayIndex);
+        bool Add(const TItem&) override { throw Engine::InvalidOperationException(refusal); }
+        void Clear() override { throw Engine::InvalidOperationException(refusal); }
+        bool Remove(const TItem&) override { throw Engine::InvalidOperationException(refusal); }
+        /// Writes the items a walk of this view would visit.
+        void CopyTo(std::span<TItem> array, int arrayIndex) const override {
+            std::vector<TItem> held;
+            for (const TItem& item : snapshot)
+                if (this->Contains(item)) held.push_back(item);
+            Detail::CopyItems(held, array, arrayIndex);
         }
 
         Enumerator GetEnumerator() { return Enumerator(*this); }
         DeferredEnumerationIterator<Enumerator> begin() { return DeferredEnumerationIterator<Enumerator>(GetEnumerator()); }
         DeferredEnumerationEnd end() { return {}; }
 
-    private:
-        static constexpr const char* kMessage = "Cannot modify this key-collection";
+    protected:
+        View(DeferredDictionary& owner, const char* refusalMessage) : dictionary(&owner), refusal(refusalMessage) {
+            snapshot.reserve(owner.valuesToAddByKey.Size() + owner.items_.Size());
+        }
+
         DeferredDictionary* dictionary;
-        std::vector<TKey> possibleKeys;
+        std::vector<TItem> snapshot;
+
+    private:
+        const char* refusal;
+    };
+
+public:
+    /// A read-only view of the keys, with a snapshot taken when the view is made: the pending
+    /// additions' keys, then every committed key; its walks visit the snapshot's keys the dictionary
+    /// still holds. It must outlive its walks.
+    class KeyCollection final : public View<TKey> {
+    public:
+        explicit KeyCollection(DeferredDictionary& owner) : View<TKey>(owner, "Cannot modify this key-collection") {
+            owner.valuesToAddByKey.ForEach([this](const TKey& key, const TValue&) { this->snapshot.push_back(key); });
+            owner.items_.ForEach([this](const TKey& key, const TValue&) { this->snapshot.push_back(key); });
+        }
+
+        bool Contains(const TKey& key) const override { return this->dictionary->ContainsKey(key); }
     };
 
     /// A read-only view of the values, with a snapshot taken when the view is made: the pending
     /// additions' values, then every committed value. A value counts as held while a committed
-    /// entry has it, pending removal or not. It must outlive its walks.
-    class ValueCollection final : public IDeferredCollection<TValue> {
+    /// entry has it, pending removal or not; its walks visit the snapshot's values still committed.
+    /// It must outlive its walks.
+    class ValueCollection final : public View<TValue> {
     public:
-        /// The walk of the values: acquires the dictionary, visits the snapshot's values still committed.
-        class Enumerator final : public BaseDeferredCollectionEnumerator<TValue> {
-        public:
-            explicit Enumerator(ValueCollection& values)
-                : BaseDeferredCollectionEnumerator<TValue>(values, values.possibleValues) {}
-        };
-
-        explicit ValueCollection(DeferredDictionary& owner) : dictionary(&owner) {
-            possibleValues.reserve(owner.valuesToAddByKey.Size() + owner.items_.Size());
-            owner.valuesToAddByKey.ForEach([this](const TKey&, const TValue& value) { possibleValues.push_back(value); });
-            owner.items_.ForEach([this](const TKey&, const TValue& value) { possibleValues.push_back(value); });
+        explicit ValueCollection(DeferredDictionary& owner) : View<TValue>(owner, "Cannot modify this value-collection") {
+            owner.valuesToAddByKey.ForEach([this](const TKey&, const TValue& value) { this->snapshot.push_back(value); });
+            owner.items_.ForEach([this](const TKey&, const TValue& value) { this->snapshot.push_back(value); });
         }
 
-        int referenceCount() const override { return dictionary->referenceCount(); }
-        void Acquire() override { dictionary->Acquire(); }
-        void Release() override { dictionary->Release(); }
-        int Count() const override { return dictionary->Count(); }
-        bool IsReadOnly() const override { return true; }
-        bool Add(const TValue&) override { throw Engine::InvalidOperationException(kMessage); }
-        void Clear() override { throw Engine::InvalidOperationException(kMessage); }
-        bool Remove(const TValue&) override { throw Engine::InvalidOperationException(kMessage); }
         /// Whether a committed entry holds the value (pending additions do not count).
         bool Contains(const TValue& value) const override {
             if constexpr (std::equality_comparable<TValue>) {
                 bool found = false;
-                dictionary->items_.ForEach([&](const TKey&, const TValue& held) { found = found || held == value; });
+                this->dictionary->items_.ForEach([&](const TKey&, const TValue& held) { found = found || held == value; });
                 return found;
             } else {
                 throw Engine::NotSupportedException("Specified method is not supported.");
             }
         }
-        /// Writes the values a walk of this view would visit.
-        void CopyTo(std::span<TValue> array, int arrayIndex) const override {
-            std::vector<TValue> values;
-            for (const TValue& value : possibleValues)
-                if (Contains(value)) values.push_back(value);
-            Detail::CopyItems(values, array, arrayIndex);
-        }
-
-        Enumerator GetEnumerator() { return Enumerator(*this); }
-        DeferredEnumerationIterator<Enumerator> begin() { return DeferredEnumerationIterator<Enumerator>(GetEnumerator()); }
-        DeferredEnumerationEnd end() { return {}; }
-
-    private:
-        static constexpr const char* kMessage = "Cannot modify this value-collection";
-        DeferredDictionary* dictionary;
-        std::vector<TValue> possibleValues;
     };
 
     DeferredDictionary() = default;
@@ -137,7 +121,7 @@ public:
         if (removing) {
             keysToRemove.Erase(key);
             *committed = std::move(value);
-        } else if (referenceCount_ > 0) {
+        } else if (this->IsAcquired()) {
             valuesToAddByKey.Insert(key, std::move(value));
         } else {
             // Free: nothing is pending, so the pair goes straight into the store as a refresh would put it.
@@ -149,7 +133,7 @@ public:
     bool Remove(const TKey& key) {
         if (items_.Contains(key)) {
             if (keysToRemove.Contains(key)) return false;
-            if (referenceCount_ > 0) keysToRemove.Insert(key);
+            if (this->IsAcquired()) keysToRemove.Insert(key);
             else items_.Erase(key);
             return true;
         }
@@ -206,41 +190,21 @@ public:
 
     /// Empties the dictionary; refused while it is acquired.
     void Clear() {
-        if (referenceCount_ > 0) throw Engine::InvalidOperationException(Detail::kClearWhileReferencedMessage);
+        this->RefuseClearWhileAcquired();
         items_.Clear();
         valuesToAddByKey.Clear();
         keysToRemove.Clear();
     }
 
-    int referenceCount() const override { return referenceCount_; }
-    void Acquire() override {
-        Refresh();
-        ++referenceCount_;
-    }
-    void Release() override {
-        if (referenceCount_ <= 0) throw Engine::InvalidOperationException(Detail::kMoreReleaseCallsMessage);
-        --referenceCount_;
-        Refresh();
-    }
-
     /// When free: removes the pending removals from the store, then adds the pending pairs.
     void Refresh() {
-        if (referenceCount_ > 0) return;
-        if (!keysToRemove.Empty()) {
-            keysToRemove.ForEach([this](const TKey& key, const Detail::NoValue&) { items_.Erase(key); });
-            keysToRemove.Clear();
-        }
-        if (!valuesToAddByKey.Empty()) {
-            valuesToAddByKey.ForEach([this](const TKey& key, const TValue& value) { items_.Insert(key, value); });
-            valuesToAddByKey.Clear();
-        }
+        if (!this->IsAcquired()) Detail::CommitPending(items_, keysToRemove, valuesToAddByKey);
     }
 
 private:
     Detail::SlotTable<TKey, TValue, Hash> items_;
     Detail::SlotTable<TKey, TValue, Hash> valuesToAddByKey;
     Detail::SlotTable<TKey, Detail::NoValue, Hash> keysToRemove;
-    int referenceCount_ = 0;
 };
 
 } // namespace Kestrune::Collections::Generic

@@ -10,6 +10,7 @@
 
 #include "engine/lang/Exception.h"
 #include "framework/core/collections/BaseDeferredCollectionEnumerator.h"
+#include "framework/core/collections/DeferredAcquisition.h"
 #include "framework/core/collections/IDeferredCollection.h"
 #include "framework/core/collections/SlotTable.h"
 
@@ -17,7 +18,7 @@ namespace Kestrune::Collections::Generic {
 
 /// A set of unique items whose changes wait while it is walked.
 template <typename T, typename Hash = std::hash<T>>
-class DeferredHashSet final : public IDeferredCollection<T> {
+class DeferredHashSet final : public Detail::DeferredAcquisition<DeferredHashSet<T, Hash>, IDeferredCollection<T>> {
 public:
     /// The walk of a set: acquires it, visits a snapshot of its logical contents.
     class Enumerator final : public BaseDeferredCollectionEnumerator<T> {
@@ -60,7 +61,7 @@ public:
 
     /// Empties the set; refused while it is acquired.
     void Clear() override {
-        if (referenceCount_ > 0) throw Engine::InvalidOperationException(Detail::kClearWhileReferencedMessage);
+        this->RefuseClearWhileAcquired();
         items_.Clear();
         itemsToAdd.Clear();
         itemsToRemove.Clear();
@@ -68,28 +69,9 @@ public:
 
     void CopyTo(std::span<T> array, int arrayIndex) const override { Detail::CopyItems(enumerableItems(), array, arrayIndex); }
 
-    int referenceCount() const override { return referenceCount_; }
-    void Acquire() override {
-        Refresh();
-        ++referenceCount_;
-    }
-    void Release() override {
-        if (referenceCount_ <= 0) throw Engine::InvalidOperationException(Detail::kMoreReleaseCallsMessage);
-        --referenceCount_;
-        Refresh();
-    }
-
     /// When free: removes the pending removals from the store, then adds the pending additions.
     void Refresh() {
-        if (referenceCount_ > 0) return;
-        if (!itemsToRemove.Empty()) {
-            itemsToRemove.ForEach([this](const T& item, const Detail::NoValue&) { items_.Erase(item); });
-            itemsToRemove.Clear();
-        }
-        if (!itemsToAdd.Empty()) {
-            itemsToAdd.ForEach([this](const T& item, const Detail::NoValue&) { items_.Insert(item); });
-            itemsToAdd.Clear();
-        }
+        if (!this->IsAcquired()) Detail::CommitPending(items_, itemsToRemove, itemsToAdd);
     }
 
     /// A walk of the logical contents as they stand now.
@@ -112,7 +94,6 @@ private:
     Detail::SlotTable<T, Detail::NoValue, Hash> items_;
     Detail::SlotTable<T, Detail::NoValue, Hash> itemsToAdd;
     Detail::SlotTable<T, Detail::NoValue, Hash> itemsToRemove;
-    int referenceCount_ = 0;
 };
 
 } // namespace Kestrune::Collections::Generic

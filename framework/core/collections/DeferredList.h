@@ -17,13 +17,14 @@
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Exception.h"
 #include "framework/core/collections/BaseDeferredCollectionEnumerator.h"
+#include "framework/core/collections/DeferredAcquisition.h"
 #include "framework/core/collections/IDeferredCollection.h"
 
 namespace Kestrune::Collections::Generic {
 
 /// An ordered list with duplicates whose changes wait while it is walked.
 template <typename T, typename Hash = std::hash<T>>
-class DeferredList final : public IDeferredCollection<T> {
+class DeferredList final : public Detail::DeferredAcquisition<DeferredList<T, Hash>, IDeferredCollection<T>> {
 public:
     /// Gives the index at which `item` goes into `list`; asked when the insertion is applied.
     using InsertionCalculationDelegate = Engine::Delegate<int(const std::vector<T>& list, const T& item)>;
@@ -83,7 +84,7 @@ public:
 
     /// Inserts at a position of the committed store; refused while the list is acquired.
     void Insert(int index, const T& item) {
-        if (referenceCount_ > 0)
+        if (this->IsAcquired())
             throw Engine::InvalidOperationException("Cannot insert an item when the list has already been acquired elsewhere.");
         if (index < 0 || static_cast<std::size_t>(index) > items_.size())
             throw Engine::ArgumentOutOfRangeException("index", "Index must be within the bounds of the List.");
@@ -108,7 +109,7 @@ public:
 
     /// Empties the list; refused while it is acquired.
     void Clear() override {
-        if (referenceCount_ > 0) throw Engine::InvalidOperationException(Detail::kClearWhileReferencedMessage);
+        this->RefuseClearWhileAcquired();
         items_.clear();
         operations.clear();
         referenceCountsByItem.clear();
@@ -117,22 +118,11 @@ public:
 
     void CopyTo(std::span<T> array, int arrayIndex) const override { Detail::CopyItems(enumerableItems(), array, arrayIndex); }
 
-    int referenceCount() const override { return referenceCount_; }
-    void Acquire() override {
-        Refresh();
-        ++referenceCount_;
-    }
-    void Release() override {
-        if (referenceCount_ <= 0) throw Engine::InvalidOperationException(Detail::kMoreReleaseCallsMessage);
-        --referenceCount_;
-        Refresh();
-    }
-
     /// Applies the pending changes in the order recorded when the list is free. Should one of them
     /// fail (an insertion delegate that throws), the others still apply, the counts are taken again
     /// from the store and the first failure is rethrown.
     void Refresh() {
-        if (referenceCount_ > 0 || operations.empty()) return;
+        if (this->IsAcquired() || operations.empty()) return;
         std::vector<Operation> pending = std::move(operations);
         operations.clear();
         std::exception_ptr failure;
@@ -167,7 +157,7 @@ private:
     // A free list has nothing pending, so a change applies at once, as recording and refreshing would.
     template <typename TOperation>
     void Record(TOperation operation) {
-        if (referenceCount_ > 0) operations.emplace_back(std::move(operation));
+        if (this->IsAcquired()) operations.emplace_back(std::move(operation));
         else operation.Apply(items_);
     }
     void CountIn(const T& item) {
@@ -184,7 +174,6 @@ private:
     std::vector<Operation> operations;
     std::unordered_map<T, int, Hash> referenceCountsByItem;
     int count_ = 0;
-    int referenceCount_ = 0;
 };
 
 } // namespace Kestrune::Collections::Generic

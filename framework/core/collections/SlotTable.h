@@ -85,4 +85,18 @@ private:
     std::unordered_map<TKey, std::size_t, Hash> index_;
 };
 
+/// Commits pending removals, then pending additions, into `items` and empties both.
+template <typename TKey, typename TValue, typename Hash>
+void CommitPending(SlotTable<TKey, TValue, Hash>& items, SlotTable<TKey, NoValue, Hash>& toRemove,
+                   SlotTable<TKey, TValue, Hash>& toAdd) {
+    if (!toRemove.Empty()) {
+        toRemove.ForEach([&items](const TKey& key, const NoValue&) { items.Erase(key); });
+        toRemove.Clear();
+    }
+    if (!toAdd.Empty()) {
+        toAdd.ForEach([&items](const TKey& key, const TValue& value) { items.Insert(key, value); });
+        toAdd.Clear();
+    }
+}
+
 } // namespace Kestrune::Collections::Generic::Detail

@@ -18,7 +18,7 @@
 #include "engine/object/Ref.h"
 #include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/initialisation/IInitialiser.h"
-#include "framework/core/notifications/IListenAndNotify.h"
+#include "framework/core/notifications/ListenAndNotifyForwarder.h"
 
 namespace Kestrune::NotificationManagement {
 class NotificationManager;
@@ -32,7 +32,8 @@ class BaseNotificationObject;
 
 /// The notification object (see the top of this header).
 template <>
-class BaseNotificationObject<void> : public EngineDataObject, public NotificationManagement::IListenAndNotify {
+class BaseNotificationObject<void> : public EngineDataObject,
+                                     public NotificationManagement::ListenAndNotifyForwarder<BaseNotificationObject<void>> {
     ENGINE_REFLECTED(BaseNotificationObject, EngineDataObject)
 
 public:
@@ -65,15 +66,6 @@ public:
     /// All of this object's registrations end, then the EngineDataObject disposal.
     void Dispose() override;
 
-    /// Forwarded to the notification manager taken at Setup (NullReferenceException before Setup
-    /// and once that manager is gone).
-    bool IsListeningForType(std::type_index notificationType, NotificationManagement::INotificationListener* listener) override;
-    void StopListenerForType(std::type_index notificationType, NotificationManagement::INotificationListener* listener) override;
-    void ListenForType(std::type_index notificationType, NotificationManagement::INotificationListener* listener,
-                       std::shared_ptr<NotificationManagement::INotificationTrigger<>> trigger) override;
-    void StopListenerForAllTypes(NotificationManagement::INotificationListener* listener) override;
-    void TriggerNotification(NotificationManagement::INotification& notification) override;
-
     /// Stores the initialiser and takes its NotificationManager.
     virtual void Setup(const Engine::Ref<IInitialiser>& initialiser);
 
@@ -85,6 +77,11 @@ protected:
     Engine::Ref<NotificationManagement::NotificationManager> notificationManager;
 
 private:
+    friend class NotificationManagement::ListenAndNotifyForwarder<BaseNotificationObject<void>>;
+
+    /// The notification manager taken at Setup, to which listening and triggering go
+    /// (NullReferenceException before Setup and once that manager is gone).
+    NotificationManagement::IListenAndNotify& ListenAndNotifyTarget() const;
     /// Ends this object's registrations while its notification manager lives.
     void StopListeningToAll();
 

@@ -13,6 +13,7 @@
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
 #include "engine/lang/Type.h"
+#include "engine/scene/JsonTreeBuilder.h"
 #include "framework/core/json/DefaultContractResolver.h"
 #include "framework/core/json/EnumText.h"
 #include "framework/core/json/JsonConverter.h"
@@ -33,74 +34,15 @@ constexpr std::string_view kValuesMember = "$values";
 
 // ---- Parsing under limits ----
 
-// Builds the document as nlohmann's own DOM parser does, with a depth limit, and appends object
-// members without a look-up (a later duplicate key wins when read, as it does in C#).
-class LimitedDocumentBuilder {
+// Repeated member names are appended again: a later duplicate key wins when read, as it does in C#.
+class LimitedDocumentBuilder : public Engine::JsonTreeBuilder<LimitedDocumentBuilder> {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+    using JsonTreeBuilder::JsonTreeBuilder;
 
-    LimitedDocumentBuilder(Json& root, int maxDepth) : root_(root), maxDepth_(maxDepth) {}
-
-    bool null() { return Add(nullptr) != nullptr; }
-    bool boolean(bool value) { return Add(value) != nullptr; }
-    bool number_integer(number_integer_t value) { return Add(value) != nullptr; }
-    bool number_unsigned(number_unsigned_t value) { return Add(value) != nullptr; }
-    bool number_float(number_float_t value, const string_t&) { return Add(value) != nullptr; }
-    bool string(string_t& value) { return Add(std::move(value)) != nullptr; }
-    bool binary(binary_t& value) { return Add(Json::binary(std::move(value))) != nullptr; }
-    bool start_object(std::size_t) { return Open(Json::value_t::object); }
-    bool key(string_t& value) {
-        key_ = std::move(value);
-        return true;
+    [[noreturn]] void TooDeep(int maxDepth) {
+        throw JsonException("The reader's MaxDepth of " + Engine::Text::ToString(maxDepth) + " has been exceeded.");
     }
-    bool end_object() {
-        stack_.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) { return Open(Json::value_t::array); }
-    bool end_array() {
-        stack_.pop_back();
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        std::string message = error.what();
-        // Drop nlohmann's "[json.exception.parse_error.101] " tag.
-        if (auto tag = message.find("] "); message.starts_with("[json.exception") && tag != std::string::npos)
-            message.erase(0, tag + 2);
-        throw JsonException("The text is not valid JSON: " + message);
-    }
-
-private:
-    Json* Add(Json&& value) {
-        if (stack_.empty()) {
-            root_ = std::move(value);
-            return &root_;
-        }
-        Json& top = *stack_.back();
-        if (top.is_array()) {
-            auto& array = top.get_ref<Json::array_t&>();
-            array.emplace_back(std::move(value));
-            return &array.back();
-        }
-        auto& object = top.get_ref<Json::object_t&>();
-        object.Json::object_t::Container::emplace_back(std::move(key_), std::move(value));
-        return &object.back().second;
-    }
-    bool Open(Json::value_t kind) {
-        if (static_cast<int>(stack_.size()) >= maxDepth_)
-            throw JsonException("The reader's MaxDepth of " + Engine::Text::ToString(maxDepth_) + " has been exceeded.");
-        stack_.push_back(Add(Json(kind)));
-        return true;
-    }
-
-    Json& root_;
-    int maxDepth_;
-    std::vector<Json*> stack_;
-    std::string key_;
+    [[noreturn]] void Invalid(const std::string& message) { throw JsonException("The text is not valid JSON: " + message); }
 };
 
 // ---- Small helpers ----

@@ -5,27 +5,19 @@
 // deactivation or shutdown) runs OnShutdown; a second disposal finds no owner and does nothing.
 
 #include <memory>
-#include <typeindex>
 #include <utility>
 
 #include "engine/lang/Exception.h"
 #include "engine/lang/Reflected.h"
-#include "engine/object/Ref.h"
 #include "framework/core/enginewrapper/IObjectWrapperEvents.h"
 #include "framework/core/enginewrapper/ObjectWrapper.h"
-#include "framework/core/managers/IManaged.h"
-#include "framework/core/notifications/IListenAndNotify.h"
+#include "framework/core/managers/OwnedByManager.h"
 
 namespace Kestrune {
 
-class Initialiser;
-
 /// A plain managed object (see the top of this header).
 template <typename TManager>
-class ManagedObject : public Engine::Reflected,
-                      public IManaged<TManager>,
-                      public NotificationManagement::IListenAndNotify,
-                      public EngineWrapper::IObjectWrapperEvents {
+class ManagedObject : public Engine::Reflected, public OwnedByManager<TManager>, public EngineWrapper::IObjectWrapperEvents {
     ENGINE_REFLECTED(ManagedObject, Engine::Reflected)
 
 public:
@@ -33,45 +25,23 @@ public:
     ManagedObject(const ManagedObject&) = delete;
     ManagedObject& operator=(const ManagedObject&) = delete;
 
-    /// The owner; empty before OnInitialise, after OnShutdown and once the engine destroyed it.
-    Engine::Ref<TManager> Manager() const override { return manager_; }
-    /// Records the owner (creating the wrapper first when there is none). InvalidOperationException
-    /// ("Object has already been registered with a manager") when a live owner is set.
+    /// Creates the wrapper first when there is none, then records the owner
+    /// (InvalidOperationException "Object has already been registered with a manager" when a live
+    /// owner is set).
     void OnInitialise(TManager* ownerManager) override {
         if (!wrapper) wrapper = std::make_shared<EngineWrapper::ObjectWrapper<ManagedObject>>(this);
-        if (manager_) throw Engine::InvalidOperationException("Object has already been registered with a manager");
-        manager_ = Engine::Ref<TManager>(ownerManager);
+        OwnedByManager<TManager>::OnInitialise(ownerManager);
     }
     /// Disposes the wrapper, removes the object's registrations and forgets the owner.
     void OnShutdown() override {
         const std::shared_ptr<EngineWrapper::ObjectWrapper<ManagedObject>> disposed = std::move(wrapper);
         wrapper = nullptr;
         if (disposed) disposed->Dispose();
-        if (manager_ && manager_->notificationManager()) this->StopListener(this);
-        manager_ = nullptr;
-    }
-    /// The owner's initialiser, or empty.
-    Engine::Ref<Kestrune::Initialiser> Initialiser() const override {
-        return manager_ ? manager_->Initialiser() : Engine::Ref<Kestrune::Initialiser>();
+        this->StopListeningThroughOwner();
+        this->ForgetOwner();
     }
     /// OnShutdown.
     void Dispose() override { OnShutdown(); }
-
-    /// Forwarded to the owner (NullReferenceException without one).
-    bool IsListeningForType(std::type_index notificationType, NotificationManagement::INotificationListener* listener) override {
-        return manager_->IsListeningForType(notificationType, listener);
-    }
-    void StopListenerForType(std::type_index notificationType, NotificationManagement::INotificationListener* listener) override {
-        manager_->StopListenerForType(notificationType, listener);
-    }
-    void ListenForType(std::type_index notificationType, NotificationManagement::INotificationListener* listener,
-                       std::shared_ptr<NotificationManagement::INotificationTrigger<>> trigger) override {
-        manager_->ListenForType(notificationType, listener, std::move(trigger));
-    }
-    void StopListenerForAllTypes(NotificationManagement::INotificationListener* listener) override {
-        manager_->StopListenerForAllTypes(listener);
-    }
-    void TriggerNotification(NotificationManagement::INotification& notification) override { manager_->TriggerNotification(notification); }
 
     /// The wrapper's executor collection; NullReferenceException without a wrapper.
     std::shared_ptr<Execution::AsyncExecutorCollection> GetAsynchronousExecutors() override { return Wrapper().AsynchronousExecutors(); }
@@ -104,8 +74,6 @@ private:
         return *wrapper;
     }
 
-    /// The field `Manager`: the owner.
-    Engine::Ref<TManager> manager_;
     std::shared_ptr<EngineWrapper::ObjectWrapper<ManagedObject>> wrapper;
 };
 

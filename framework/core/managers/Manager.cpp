@@ -5,9 +5,6 @@
 
 namespace Kestrune {
 
-using NotificationManagement::INotification;
-using NotificationManagement::INotificationListener;
-using NotificationManagement::INotificationTrigger;
 using NotificationManagement::NotificationManager;
 
 Manager::Manager() = default;
@@ -18,24 +15,7 @@ Engine::Ref<NotificationManager> Manager::notificationManager() const {
     return initialiser != nullptr ? initialiser->NotificationManager() : Engine::Ref<NotificationManager>();
 }
 
-NotificationManager& Manager::Notifications() const { return *notificationManager(); }
-
-bool Manager::IsListeningForType(std::type_index notificationType, INotificationListener* listener) {
-    return Notifications().IsListeningForType(notificationType, listener);
-}
-
-void Manager::StopListenerForType(std::type_index notificationType, INotificationListener* listener) {
-    Notifications().StopListenerForType(notificationType, listener);
-}
-
-void Manager::ListenForType(std::type_index notificationType, INotificationListener* listener,
-                            std::shared_ptr<INotificationTrigger<>> trigger) {
-    Notifications().ListenForType(notificationType, listener, std::move(trigger));
-}
-
-void Manager::StopListenerForAllTypes(INotificationListener* listener) { Notifications().StopListenerForAllTypes(listener); }
-
-void Manager::TriggerNotification(INotification& notification) { Notifications().TriggerNotification(notification); }
+NotificationManagement::IListenAndNotify& Manager::ListenAndNotifyTarget() const { return *notificationManager(); }
 
 void Manager::OnShutdown() {
     // A manager whose initialiser is gone has nothing left to unregister from.

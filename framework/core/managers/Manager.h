@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <typeindex>
-
 #include "engine/object/Ref.h"
 #include "framework/core/managers/BaseManager.h"
-#include "framework/core/notifications/IListenAndNotify.h"
+#include "framework/core/notifications/ListenAndNotifyForwarder.h"
 
 namespace Kestrune {
 
@@ -15,7 +12,7 @@ class NotificationManager;
 
 /// The base of nearly every manager: a BaseManager whose listening and triggering forward to its
 /// initialiser's NotificationManager (which exists from the start of the initialiser's OnInitialise).
-class Manager : public BaseManager, public NotificationManagement::IListenAndNotify {
+class Manager : public BaseManager, public NotificationManagement::ListenAndNotifyForwarder<Manager> {
     ENGINE_COMPONENT(Manager, BaseManager)
 
 public:
@@ -26,20 +23,16 @@ public:
     /// The initialiser's notification manager; empty without an initialiser.
     Engine::Ref<NotificationManagement::NotificationManager> notificationManager() const;
 
-    /// Forwarded to the notification manager (NullReferenceException without one).
-    bool IsListeningForType(std::type_index notificationType, NotificationManagement::INotificationListener* listener) override;
-    void StopListenerForType(std::type_index notificationType, NotificationManagement::INotificationListener* listener) override;
-    void ListenForType(std::type_index notificationType, NotificationManagement::INotificationListener* listener,
-                       std::shared_ptr<NotificationManagement::INotificationTrigger<>> trigger) override;
-    void StopListenerForAllTypes(NotificationManagement::INotificationListener* listener) override;
-    void TriggerNotification(NotificationManagement::INotification& notification) override;
-
 protected:
     /// Removes the manager's own registrations, then the BaseManager shutdown.
     void OnShutdown() override;
 
 private:
-    NotificationManagement::NotificationManager& Notifications() const;
+    friend class NotificationManagement::ListenAndNotifyForwarder<Manager>;
+
+    /// The notification manager, to which listening and triggering go (NullReferenceException
+    /// without one).
+    NotificationManagement::IListenAndNotify& ListenAndNotifyTarget() const;
 };
 
 } // namespace Kestrune
