@@ -11,10 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
+#include "framework/core/CoreTestRegistry.h"
 #include "engine/lang/Text.h"
-#include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/json/JsonLibraryHelper.h"
 
 namespace {
@@ -24,15 +23,8 @@ using Save = std::map<std::string, Value>;
 
 Engine::Registry& BenchRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        registry.Ensure<std::vector<std::string>>();
-        registry.Seal();
-        return true;
-    }();
-    (void)ready;
+    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry& r) { r.Ensure<std::vector<std::string>>(); }), true);
+    static_cast<void>(ready);
     return registry;
 }
 

@@ -14,12 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Registry.h"
+#include "framework/core/CoreTestRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/TestEngine.h"
-#include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/notifications/INotification.h"
 #include "framework/core/notifications/INotificationListener.h"
 #include "framework/core/notifications/NotificationManager.h"
@@ -42,13 +41,7 @@ struct Counter : INotificationListener {
 
 Engine::Registry& BenchRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry&) {}), true);
     static_cast<void>(ready);
     return registry;
 }

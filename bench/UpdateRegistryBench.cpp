@@ -16,12 +16,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
+#include "framework/core/CoreTestRegistry.h"
 #include "engine/object/DataObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
-#include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/execution/EngineAsyncExecution.h"
 #include "framework/core/hierarchy/HierarchyHelper.h"
@@ -44,14 +43,7 @@ public:
 
 Engine::Registry& BenchRegistry() {
     static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        registry.Class<CountingAsset>("Bench.CountingAsset");
-        registry.Seal();
-        return true;
-    }();
+    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry& r) { r.Class<CountingAsset>("Bench.CountingAsset"); }), true);
     static_cast<void>(ready);
     return registry;
 }

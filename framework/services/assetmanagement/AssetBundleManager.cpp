@@ -90,7 +90,10 @@ AssetBundleManager::DefaultDownloader::~DefaultDownloader() {
     }
 }
 
-bool AssetBundleManager::DefaultDownloader::Ready() { return Engine::BundleCache::Ready(); }
+bool AssetBundleManager::DefaultDownloader::Ready() {
+    if (!cacheReady) cacheReady = Engine::BundleCache::Ready();
+    return cacheReady;
+}
 
 std::string AssetBundleManager::DefaultDownloader::GetDownloadUrl(const std::string& baseUrl, const std::string& assetBundleName) {
     return baseUrl + "/" + assetBundleName;

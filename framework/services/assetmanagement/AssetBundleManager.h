@@ -125,7 +125,7 @@ public:
         DefaultDownloader(const DefaultDownloader&) = delete;
         DefaultDownloader& operator=(const DefaultDownloader&) = delete;
 
-        /// The engine's download cache is ready.
+        /// The engine's download cache is ready (its folder is made once, not every frame).
         bool Ready() override;
         /// InvalidOperationException ("Already downloading from: <address>") while that address downloads.
         std::shared_ptr<IHandle> Download(const std::string& baseUrl, const std::string& assetBundleName, const std::string& hash,
@@ -153,6 +153,8 @@ public:
 
         std::map<std::string, std::shared_ptr<Entry>> downloadMap;
         std::vector<std::string> updateList;
+        /// The cache folder has been made; asked for each frame, so it is made only until then.
+        bool cacheReady = false;
     };
 
     /// A failure with a message (an asset of the wrong type, a missing component).

@@ -20,6 +20,7 @@
 #include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/execution/EngineAsyncExecution.h"
 #include "framework/core/hierarchy/HierarchyHelper.h"
+#include "support/EngineErrors.h"
 
 namespace ExecutionTesting {
 
@@ -151,11 +152,7 @@ protected:
     }
 
     /// The messages of the errors the engine caught.
-    static std::vector<std::string> ErrorMessages() {
-        std::vector<std::string> messages;
-        for (const Engine::EngineError& error : Engine::Application::Errors()) messages.push_back(error.message);
-        return messages;
-    }
+    static std::vector<std::string> ErrorMessages() { return TestSupport::EngineErrorMessages(); }
 
     static constexpr double kFrame = 0.02;
 

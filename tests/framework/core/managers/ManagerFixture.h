@@ -29,6 +29,7 @@
 #include "framework/core/notifications/BaseNotification.h"
 #include "support/LoggerStateGuard.h"
 #include "support/TestData.h"
+#include "support/EngineErrors.h"
 
 namespace ManagerTesting {
 
@@ -359,11 +360,7 @@ protected:
     }
 
     /// The messages of the errors the engine caught.
-    static std::vector<std::string> ErrorMessages() {
-        std::vector<std::string> messages;
-        for (const Engine::EngineError& error : Engine::Application::Errors()) messages.push_back(error.message);
-        return messages;
-    }
+    static std::vector<std::string> ErrorMessages() { return TestSupport::EngineErrorMessages(); }
 
     static constexpr double kFrame = 0.02;
 

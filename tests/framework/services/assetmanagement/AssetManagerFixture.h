@@ -31,6 +31,7 @@
 #include "support/ExceptionMessages.h"
 #include "support/LoggerStateGuard.h"
 #include "support/TemporaryFolder.h"
+#include "support/EngineErrors.h"
 
 namespace AssetManagerTesting {
 
@@ -198,11 +199,7 @@ protected:
     }
 
     /// The messages of the errors the engine caught.
-    static std::vector<std::string> ErrorMessages() {
-        std::vector<std::string> messages;
-        for (const Engine::EngineError& error : Engine::Application::Errors()) messages.push_back(error.message);
-        return messages;
-    }
+    static std::vector<std::string> ErrorMessages() { return TestSupport::EngineErrorMessages(); }
 
     TestAssetManager& Manager() { return *manager_; }
 

@@ -39,6 +39,7 @@
 #include "support/ExceptionMessages.h"
 #include "support/LoggerStateGuard.h"
 #include "support/TestData.h"
+#include "support/EngineErrors.h"
 
 namespace SceneInitialiserTesting {
 
@@ -226,11 +227,7 @@ protected:
     }
 
     /// The messages of the errors the engine caught.
-    static Strings ErrorMessages() {
-        Strings messages;
-        for (const Engine::EngineError& error : Engine::Application::Errors()) messages.push_back(error.message);
-        return messages;
-    }
+    static Strings ErrorMessages() { return TestSupport::EngineErrorMessages(); }
 
     TestSceneInitialiser& Initialiser() { return *initialiser_; }
     Kestrune::SceneManager& SceneManager() { return *initialiser_->SceneManager(); }
