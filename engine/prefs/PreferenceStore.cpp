@@ -1,8 +1,11 @@
 // How the pieces fit: Open reads the whole table into `values_` inside one write transaction (so a
 // second instance cannot change it half-way, and a journal left by a crash is rolled back first);
 // every get and set works on `values_` only and remembers the changed keys; Save writes those keys
-// in one IMMEDIATE transaction. A file that SQLite calls corrupt, or whose contents are not this
-// store's, is renamed aside together with its journal before a fresh file is made.
+// in one IMMEDIATE transaction. An error that may pass by itself leaves the file alone and the store
+// unopened, to be opened again by the next save or read; the changes made meanwhile are laid over
+// what the file holds once it opens. Any other error, and a file whose contents are not this
+// store's, counts as damage: the file is renamed aside together with its journal before a fresh
+// file is made.
 
 #include "engine/prefs/PreferenceStore.h"
 
@@ -54,10 +57,29 @@ private:
     int rc_ = SQLITE_OK;
 };
 
-/// Whether an SQLite result says the file itself is unusable (as opposed to busy, full or unreadable now).
-bool IsDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+/// Whether an SQLite error may pass without anyone touching the file: another instance's lock, a full
+/// disk, a folder the game may not write now, a failing device or short memory. Every other error
+/// (corrupt, not a database, a header this version cannot read or write, a schema that refuses the
+/// store's statements) stays with the file, so the file counts as damaged.
+bool IsTransient(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+        return true;
+    case SQLITE_IOERR:
+        return rc != SQLITE_IOERR_CORRUPTFS;
+    case SQLITE_READONLY:
+        // The folder refuses the journal or the lock files; the file itself would take writes.
+        return rc == SQLITE_READONLY_DIRECTORY || rc == SQLITE_READONLY_CANTINIT || rc == SQLITE_READONLY_CANTLOCK ||
+               rc == SQLITE_READONLY_RECOVERY;
+    default:
+        return false;
+    }
 }
 
 std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -103,13 +125,13 @@ PreferenceStore& PreferenceStore::Instance() {
 }
 
 template <typename Action>
-decltype(auto) PreferenceStore::Locked(Action&& action) {
+decltype(auto) PreferenceStore::Locked(Access access, Action&& action) {
     std::vector<std::string> errors;
     auto report = [&errors] {
         for (const std::string& error : errors) Logger::Default().Log(LogType::Error, error);
     };
     std::unique_lock lock(mutex_);
-    EnsureOpenLocked();
+    EnsureOpenLocked(access);
     if constexpr (std::is_void_v<decltype(action())>) {
         action();
         errors = std::exchange(pendingErrors_, {});
@@ -145,20 +167,21 @@ fs::path PreferenceStore::StorePath() const {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
-    return Locked([&] { return FindLocked(key) != nullptr; });
+    return Locked(Access::Read, [&] { return FindLocked(key) != nullptr; });
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    Locked([&] {
-        if (const auto it = values_.find(key); it != values_.end()) {
-            values_.erase(it);
-            MarkChangedLocked(key);
-        }
+    Locked(Access::Change, [&] {
+        const auto it = values_.find(key);
+        const bool held = it != values_.end();
+        if (held) values_.erase(it);
+        // Before the file was read, the key may be in it all the same.
+        if (held || !loaded_) MarkChangedLocked(key);
     });
 }
 
 void PreferenceStore::DeleteAll() {
-    Locked([&] {
+    Locked(Access::Change, [&] {
         values_.clear();
         changed_.clear();
         clearAll_ = true;
@@ -166,7 +189,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) {
-    return Locked([&] {
+    return Locked(Access::Read, [&] {
         const Entry* entry = FindLocked(key);
         const auto* value = entry ? std::get_if<std::int32_t>(entry) : nullptr;
         return value ? *value : defaultValue;
@@ -174,7 +197,7 @@ std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultV
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
-    return Locked([&] {
+    return Locked(Access::Read, [&] {
         const Entry* entry = FindLocked(key);
         const auto* value = entry ? std::get_if<float>(entry) : nullptr;
         return value ? *value : defaultValue;
@@ -182,7 +205,7 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
-    return Locked([&] {
+    return Locked(Access::Read, [&] {
         const Entry* entry = FindLocked(key);
         const auto* value = entry ? std::get_if<std::string>(entry) : nullptr;
         return value ? *value : std::string(defaultValue);
@@ -190,46 +213,46 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
-    Locked([&] {
+    Locked(Access::Change, [&] {
         values_.insert_or_assign(std::string(key), Entry(value));
         MarkChangedLocked(key);
     });
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    Locked([&] {
+    Locked(Access::Change, [&] {
         values_.insert_or_assign(std::string(key), Entry(value));
         MarkChangedLocked(key);
     });
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Locked([&] {
+    Locked(Access::Change, [&] {
         values_.insert_or_assign(std::string(key), Entry(std::string(value)));
         MarkChangedLocked(key);
     });
 }
 
 bool PreferenceStore::Save() {
-    return Locked([&] {
+    return Locked(Access::Save, [&] {
+        auto unavailable = [&] {
+            pendingErrors_.push_back("Preferences could not be saved to \"" + path_.string() +
+                                     "\": the store is not open; the changes are kept in memory only and not saved "
+                                     "until it opens.");
+            return false;
+        };
+        if (!db_) return unavailable();
         std::string error;
         bool damaged = false;
         bool saved = SaveLocked(error, damaged);
         if (!saved && damaged) {
-            // The file went bad under us (another program wrote it, or the disk did): keep it aside and
-            // write everything held in memory into a fresh one.
-            if (MoveAsideLocked(error)) {
-                Entries fresh;
-                std::string reason;
-                if (OpenFileLocked(fresh, reason) == LoadResult::Loaded) {
-                    changed_.clear();
-                    for (const auto& entry : values_) changed_.insert(entry.first);
-                    clearAll_ = true;
-                    saved = SaveLocked(error, damaged);
-                } else {
-                    error = reason;
-                }
-            }
+            // The file went bad under us, or refuses writes for good: keep it aside and write everything
+            // held in memory into a fresh one.
+            changed_.clear();
+            for (const auto& entry : values_) changed_.insert(entry.first);
+            clearAll_ = true;
+            if (MoveAsideLocked(error) && ConnectLocked()) saved = SaveLocked(error, damaged);
+            if (!db_) return unavailable();
         }
         if (!saved)
             pendingErrors_.push_back("Preferences could not be saved to \"" + path_.string() + "\": " + error +
@@ -249,8 +272,9 @@ void PreferenceStore::SetBusyTimeout(std::chrono::milliseconds timeout) {
     if (db_) sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
 }
 
-void PreferenceStore::EnsureOpenLocked() {
+void PreferenceStore::EnsureOpenLocked(Access access) {
     if (!opened_) OpenLocked(ApplicationFolders::PersistentDataPath());
+    else if (!db_ && (access == Access::Save || (access == Access::Read && !loaded_))) ConnectLocked();
 }
 
 void PreferenceStore::OpenLocked(const fs::path& folder) {
@@ -258,31 +282,49 @@ void PreferenceStore::OpenLocked(const fs::path& folder) {
     values_.clear();
     changed_.clear();
     clearAll_ = false;
+    loaded_ = false;
+    reportedUnavailable_.clear();
     opened_ = true;
     path_ = folder / FileName;
+    ConnectLocked();
+}
 
+bool PreferenceStore::ConnectLocked() {
+    const fs::path folder = path_.parent_path();
     std::error_code folderError;
     fs::create_directories(folder, folderError);
-    if (folderError) {
-        pendingErrors_.push_back("Preference folder \"" + folder.string() + "\" could not be made: " +
-                                 folderError.message() + "; preferences are kept in memory only.");
-        return;
-    }
+    if (folderError)
+        return UnavailableLocked("Preference folder \"" + folder.string() + "\" could not be made: " + folderError.message());
 
     Entries loaded;
     std::string reason;
     LoadResult result = OpenFileLocked(loaded, reason);
     if (result == LoadResult::Damaged) {
-        if (!MoveAsideLocked(reason)) return;
+        if (!MoveAsideLocked(reason)) return false;
         loaded.clear();
         result = OpenFileLocked(loaded, reason);
     }
-    if (result != LoadResult::Loaded) {
-        pendingErrors_.push_back("Preference store \"" + path_.string() + "\" could not be opened: " + reason +
-                                 "; preferences are kept in memory only.");
-        return;
+    if (result != LoadResult::Loaded)
+        return UnavailableLocked("Preference store \"" + path_.string() + "\" could not be opened: " + reason);
+
+    // What was changed while the file could not be read wins over what the file holds.
+    if (clearAll_) loaded.clear();
+    for (const std::string& key : changed_) {
+        if (const auto it = values_.find(key); it != values_.end()) loaded.insert_or_assign(key, it->second);
+        else loaded.erase(key);
     }
     values_ = std::move(loaded);
+    loaded_ = true;
+    reportedUnavailable_.clear();
+    return true;
+}
+
+bool PreferenceStore::UnavailableLocked(std::string why) {
+    // Reads retry the open again and again; one line per cause is enough.
+    if (why != reportedUnavailable_)
+        pendingErrors_.push_back(why + "; until the store opens, changes are kept in memory only and not saved.");
+    reportedUnavailable_ = std::move(why);
+    return false;
 }
 
 PreferenceStore::LoadResult PreferenceStore::OpenFileLocked(Entries& loaded, std::string& reason) {
@@ -290,8 +332,9 @@ PreferenceStore::LoadResult PreferenceStore::OpenFileLocked(Entries& loaded, std
     const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         reason = ErrorText(db);
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close(db);
-        return IsDamage(rc) ? LoadResult::Damaged : LoadResult::Unavailable;
+        return IsTransient(code) ? LoadResult::Unavailable : LoadResult::Damaged;
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, static_cast<int>(busyTimeout_.count()));
@@ -305,7 +348,7 @@ PreferenceStore::LoadResult PreferenceStore::LoadLocked(Entries& loaded, std::st
     auto failed = [&](int rc) {
         reason = ErrorText(db_);
         if (!sqlite3_get_autocommit(db_)) Execute(db_, "ROLLBACK");
-        return IsDamage(rc) ? LoadResult::Damaged : LoadResult::Unavailable;
+        return IsTransient(rc) ? LoadResult::Unavailable : LoadResult::Damaged;
     };
     auto damaged = [&](std::string why) {
         reason = std::move(why);
@@ -322,7 +365,9 @@ PreferenceStore::LoadResult PreferenceStore::LoadLocked(Entries& loaded, std::st
     if (rc != SQLITE_OK) return failed(rc);
 
     {
-        Statement check(db_, "PRAGMA quick_check");
+        // The full check, as the store is small: the quick one does not compare indexes with their
+        // table, so damage it misses would be found at a later open, after saves that had succeeded.
+        Statement check(db_, "PRAGMA integrity_check");
         if (!check.Prepared()) return failed(check.PrepareCode());
         rc = check.Step();
         if (rc != SQLITE_ROW) return failed(rc);
@@ -330,32 +375,45 @@ PreferenceStore::LoadResult PreferenceStore::LoadLocked(Entries& loaded, std::st
         if (verdict != "ok") return damaged("integrity check failed: " + verdict);
     }
 
+    // The store's own table decides; whatever else the file holds beside it (tables, indexes, views,
+    // triggers, more columns) is left as it is. A file of other tables without it is not a store.
     bool hasTable = false;
+    std::string other;
     {
-        Statement objects(db_, "SELECT type, name FROM sqlite_master WHERE substr(name, 1, 7) <> 'sqlite_'");
+        Statement objects(db_, "SELECT type, name, lower(name) FROM sqlite_master WHERE substr(name, 1, 7) <> 'sqlite_'");
         if (!objects.Prepared()) return failed(objects.PrepareCode());
         while ((rc = objects.Step()) == SQLITE_ROW) {
             const std::string type = ColumnText(*objects, 0);
-            const std::string name = ColumnText(*objects, 1);
-            if (type != "table" || name != TableName)
-                return damaged("the file holds " + type + " \"" + name + "\", which is not part of a preference store");
-            hasTable = true;
+            if (type == "table" && ColumnText(*objects, 2) == TableName) hasTable = true;
+            else if (other.empty()) other = type + " \"" + ColumnText(*objects, 1) + "\"";
         }
         if (rc != SQLITE_DONE) return failed(rc);
     }
 
     if (hasTable) {
-        Statement columns(db_, "SELECT name, pk FROM pragma_table_info('preferences') ORDER BY cid");
+        Statement columns(db_, "SELECT name, lower(name), pk FROM pragma_table_info('preferences') ORDER BY cid");
         if (!columns.Prepared()) return failed(columns.PrepareCode());
         std::string layout;
+        bool key = false, kind = false, value = false, otherKey = false;
         while ((rc = columns.Step()) == SQLITE_ROW) {
+            const std::string name = ColumnText(*columns, 1);
+            const int pk = sqlite3_column_int(*columns, 2);
             if (!layout.empty()) layout += ", ";
             layout += ColumnText(*columns, 0);
-            if (sqlite3_column_int(*columns, 1) != 0) layout += " (key)";
+            if (pk != 0) layout += " (key)";
+            if (name == "key" && pk == 1) key = true;
+            else if (pk != 0) otherKey = true;
+            kind = kind || name == "kind";
+            value = value || name == "value";
         }
         if (rc != SQLITE_DONE) return failed(rc);
-        if (layout != "key (key), kind, value")
+        if (!key || !kind || !value || otherKey)
             return damaged("the preference table has the columns " + layout + " instead of key (key), kind, value");
+        // A file that reads but refuses writes (its header marks it read-only) would fail every save.
+        rc = Execute(db_, "DELETE FROM preferences WHERE 0");
+        if (rc != SQLITE_OK) return failed(rc);
+    } else if (!other.empty()) {
+        return damaged("the file holds " + other + ", which is not part of a preference store");
     } else {
         // No type on `value`, so every value keeps the storage class it was bound with.
         rc = Execute(db_, "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
@@ -406,11 +464,9 @@ bool PreferenceStore::MoveAsideLocked(const std::string& reason) {
     const fs::path target = DamagedPath(path_);
     std::error_code error;
     fs::rename(path_, target, error);
-    if (error) {
-        pendingErrors_.push_back("Preference store \"" + path_.string() + "\" could not be read (" + reason +
-                                 ") nor moved aside: " + error.message() + "; preferences are kept in memory only.");
-        return false;
-    }
+    if (error)
+        return UnavailableLocked("Preference store \"" + path_.string() + "\" could not be read (" + reason +
+                                 ") nor moved aside: " + error.message());
     for (const char* suffix : SidecarSuffixes) {
         const fs::path sidecar = path_.string() + suffix;
         std::error_code sidecarError;
@@ -432,7 +488,7 @@ bool PreferenceStore::SaveLocked(std::string& error, bool& damaged) {
 
     auto failed = [&](int rc) {
         error = ErrorText(db_);
-        damaged = IsDamage(rc);
+        damaged = !IsTransient(rc);
         if (!sqlite3_get_autocommit(db_)) Execute(db_, "ROLLBACK");
         return false;
     };

@@ -14,11 +14,15 @@
 // locks: it waits up to the busy timeout, then fails its save (keeping its changes in memory for
 // the next try) rather than corrupt the file.
 //
-// A file that is not a database, is corrupt, or holds something other than this store's table is
-// never deleted: it is renamed to "preferences.sqlite.damaged-<UTC time>", reported through the
-// engine log as an error (and LastRecoveryReport()), and the store starts empty on a new file.
-// A file that is only locked or cannot be reached is left alone; the store then keeps its values in
-// memory for this run. Every operation may be called from any thread.
+// A file that SQLite cannot use for a lasting reason (not a database, corrupt, a header this version
+// cannot read or write, or a preference table other than this store's) is never deleted: it is
+// renamed to "preferences.sqlite.damaged-<UTC time>", reported through the engine log as an error
+// (and LastRecoveryReport()), and the store starts empty on a new file. Other tables, indexes and
+// columns beside the store's own are left as they are. A failure that may pass (another instance's
+// lock held past the busy timeout, a full disk, a folder the game may not write, an I/O error)
+// leaves the file alone: the store keeps its changes in memory, says so in the log, and opens the
+// file again at the next save, and at the next read while nothing has been read from it. Every
+// operation may be called from any thread.
 
 #include <chrono>
 #include <cstdint>
@@ -67,8 +71,9 @@ public:
     /// Opens (or reopens) the store in `folder`, making the folder when missing, and reads every key.
     /// Changes not yet saved to the previous file are dropped.
     void Open(const std::filesystem::path& folder);
-    /// Whether the store's file is open (false before the first use, and when the file could not be
-    /// opened at all; the store then keeps its values in memory only and Save() fails).
+    /// Whether the store's file is open (false before the first use, and while the file cannot be
+    /// opened; the store then keeps its changes in memory, and Save() tries the open again and fails
+    /// while the file stays unavailable).
     bool IsOpen() const;
     /// The path of the store's file (empty before the first use).
     std::filesystem::path StorePath() const;
@@ -94,8 +99,9 @@ public:
     /// Stores a string under the key.
     void SetString(std::string_view key, std::string_view value);
 
-    /// Writes the changes since the last save in one synchronous transaction. False (with an error in
-    /// the engine log) when they could not be written; they are kept and written by the next Save().
+    /// Writes the changes since the last save in one synchronous transaction, opening the file first
+    /// when it is not open. False (with an error in the engine log) when they could not be written;
+    /// they are kept in memory and written by the next Save() that succeeds.
     bool Save();
 
     /// The last time a damaged store was moved aside by this store, if ever.
@@ -107,15 +113,20 @@ public:
 private:
     using Entry = std::variant<std::int32_t, float, std::string>;
     enum class LoadResult { Loaded, Damaged, Unavailable };
+    // What an operation needs of the file: a save and a read open it again when it is not open (a read
+    // only while nothing has been read from it); a change lives in memory until the next save.
+    enum class Access { Change, Read, Save };
 
     using Entries = std::map<std::string, Entry, std::less<>>;
 
     // Runs `action` under the lock on an open store, then writes the errors it reported to the engine
     // log (outside the lock, so a log handler may use the store).
     template <typename Action>
-    decltype(auto) Locked(Action&& action);
-    void EnsureOpenLocked();
+    decltype(auto) Locked(Access access, Action&& action);
+    void EnsureOpenLocked(Access access);
     void OpenLocked(const std::filesystem::path& folder);
+    bool ConnectLocked();
+    bool UnavailableLocked(std::string why);
     LoadResult OpenFileLocked(Entries& loaded, std::string& reason);
     LoadResult LoadLocked(Entries& loaded, std::string& reason);
     bool MoveAsideLocked(const std::string& reason);
@@ -127,12 +138,14 @@ private:
     mutable std::mutex mutex_;
     sqlite3* db_ = nullptr;
     bool opened_ = false; // an open was attempted (lazily or explicitly)
+    bool loaded_ = false; // `values_` holds what the file held, with the changes since laid over it
     std::filesystem::path path_;
     std::chrono::milliseconds busyTimeout_ = DefaultBusyTimeout;
     Entries values_;
     std::set<std::string, std::less<>> changed_; // keys set or deleted since the last save
     bool clearAll_ = false;                       // DeleteAll() since the last save
     std::optional<RecoveryReport> lastRecovery_;
+    std::string reportedUnavailable_; // why the file is not open, as last logged; empty while it is
     std::vector<std::string> pendingErrors_;
 };
 

@@ -403,7 +403,8 @@ TEST_F(LockedPreferenceStore, LockedFileAtOpenIsNotTakenForDamaged) {
     EXPECT_EQ(OpenStore()->GetInt("a"), 1);
     ASSERT_FALSE(log.Texts().empty());
     EXPECT_EQ(log.Texts()[0], "Error: Preference store \"" + File().string() +
-                                  "\" could not be opened: database is locked; preferences are kept in memory only.");
+                                  "\" could not be opened: database is locked; until the store opens, changes are kept in "
+                                  "memory only and not saved.");
 }
 
 } // namespace
