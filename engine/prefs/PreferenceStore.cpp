@@ -294,7 +294,8 @@ bool PreferenceStore::ConnectLocked() {
     std::error_code folderError;
     fs::create_directories(folder, folderError);
     if (folderError)
-        return UnavailableLocked("Preference folder \"" + folder.string() + "\" could not be made: " + folderError.message());
+        return UnavailableLocked("Preference folder \"" + folder.string() +
+                                 "\" could not be made: " + folderError.message());
 
     Entries loaded;
     std::string reason;
@@ -380,7 +381,8 @@ PreferenceStore::LoadResult PreferenceStore::LoadLocked(Entries& loaded, std::st
     bool hasTable = false;
     std::string other;
     {
-        Statement objects(db_, "SELECT type, name, lower(name) FROM sqlite_master WHERE substr(name, 1, 7) <> 'sqlite_'");
+        Statement objects(db_,
+                          "SELECT type, name, lower(name) FROM sqlite_master WHERE substr(name, 1, 7) <> 'sqlite_'");
         if (!objects.Prepared()) return failed(objects.PrepareCode());
         while ((rc = objects.Step()) == SQLITE_ROW) {
             const std::string type = ColumnText(*objects, 0);

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "engine/lang/DateTime.h"
 #include "engine/lang/Text.h"
 #include "engine/resources/ApplicationFolders.h"
+#include "FaultyDisk.h"
 #include "support/RecordingLogHandler.h"
 #include "support/TemporaryFolder.h"
 
@@ -48,6 +51,29 @@ void ExecuteSql(const fs::path& file, const char* sql) {
     ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
+/// The first column of the first row of a query on the file, as text.
+std::string QuerySql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            result = text ? text : "NULL";
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+/// Sets one byte of the file's header, as a stray write or a bad copy would.
+void PatchByte(const fs::path& file, std::streamoff offset, unsigned char value) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(offset);
+    out.put(static_cast<char>(value));
+}
+
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     TestSupport::TemporaryFolder folder;
@@ -60,6 +86,12 @@ protected:
         auto store = std::make_unique<PreferenceStore>();
         store->Open(folder.Path());
         return store;
+    }
+
+    /// Every row of the store's file as "key=kind:value", read behind the store's back.
+    std::string FileRows() const {
+        return QuerySql(File(), "SELECT group_concat(row, ' ') FROM (SELECT key || '=' || kind || ':' || value AS row "
+                                "FROM preferences ORDER BY key)");
     }
 
     std::vector<fs::path> FolderEntries() const {
@@ -403,8 +435,243 @@ TEST_F(LockedPreferenceStore, LockedFileAtOpenIsNotTakenForDamaged) {
     EXPECT_EQ(OpenStore()->GetInt("a"), 1);
     ASSERT_FALSE(log.Texts().empty());
     EXPECT_EQ(log.Texts()[0], "Error: Preference store \"" + File().string() +
-                                  "\" could not be opened: database is locked; until the store opens, changes are kept in "
-                                  "memory only and not saved.");
+                                  "\" could not be opened: database is locked; until the store opens, changes are "
+                                  "kept in memory only and not saved.");
+}
+
+// ---- a store that cannot be opened for now ------------------------------------------------------
+
+class UnavailablePreferenceStore : public LockedPreferenceStore {
+protected:
+    PrefsTest::FaultyDisk disk;
+
+    std::string OpenFailedLine(const std::string& reason) const {
+        return "Error: Preference store \"" + File().string() + "\" could not be opened: " + reason +
+               "; until the store opens, changes are kept in memory only and not saved.";
+    }
+    std::string SaveFailedLine() const {
+        return "Error: Preferences could not be saved to \"" + File().string() +
+               "\": the store is not open; the changes are kept in memory only and not saved until it opens.";
+    }
+};
+
+TEST_F(UnavailablePreferenceStore, OpenThatFailedForAPassingReasonIsTriedAgainAtTheNextRead) {
+    enum class Cause { Lock, FullDisk, ReadError, FolderRefusesFiles };
+    struct Case {
+        const char* name;
+        bool existingStore; // a saved store holds a = 1 and gone = 5 before the failure
+        Cause cause;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"locked past the time-out", true, Cause::Lock, "database is locked"},
+        {"disk full at first start", false, Cause::FullDisk, "database or disk is full"},
+        {"I/O error", true, Cause::ReadError, "disk I/O error"},
+        {"folder refuses new files at first start", false, Cause::FolderRefusesFiles, "unable to open database file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        if (c.existingStore) {
+            auto store = OpenStore();
+            store->SetInt("a", 1);
+            store->SetInt("gone", 5);
+            ASSERT_TRUE(store->Save());
+        }
+        log.Clear();
+        if (c.cause == Cause::Lock) Lock();
+        if (c.cause == Cause::FullDisk) disk.Set(PrefsTest::FaultyDisk::Fault::FullOnWrite);
+        if (c.cause == Cause::ReadError) disk.Set(PrefsTest::FaultyDisk::Fault::IoErrorOnRead);
+        if (c.cause == Cause::FolderRefusesFiles) disk.Set(PrefsTest::FaultyDisk::Fault::CannotOpen);
+
+        PreferenceStore store;
+        store.SetBusyTimeout(std::chrono::milliseconds(20));
+        store.Open(folder.Path());
+        EXPECT_FALSE(store.IsOpen());
+        store.SetInt("b", 2);
+        store.DeleteKey("gone");
+        EXPECT_EQ(store.GetInt("a", -1), -1); // tried again, in vain, without another line
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.IsOpen());
+        EXPECT_EQ(log.Texts(), (std::vector<std::string>{OpenFailedLine(c.reason), SaveFailedLine()}));
+        EXPECT_FALSE(store.LastRecoveryReport());
+
+        if (other) Unlock();
+        disk.Set(PrefsTest::FaultyDisk::Fault::None);
+        EXPECT_EQ(store.GetInt("a", -1), c.existingStore ? 1 : -1);
+        EXPECT_TRUE(store.IsOpen());
+        EXPECT_EQ(store.GetInt("b"), 2);
+        EXPECT_FALSE(store.HasKey("gone"));
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(FileRows(), c.existingStore ? "a=0:1 b=0:2" : "b=0:2");
+        EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"preferences.sqlite"});
+        EXPECT_FALSE(store.LastRecoveryReport());
+        EXPECT_EQ(log.Count(), 2u);
+    }
+}
+
+TEST_F(UnavailablePreferenceStore, SaveOpensTheStoreOnceItCanAndWritesTheChangesOverTheFile) {
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&)> change;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"set and delete",
+         [](PreferenceStore& store) {
+             store.SetInt("a", 10);
+             store.DeleteKey("c");
+             store.SetString("e", "new");
+         },
+         "a=0:10 d=0:4 e=2:new"},
+        {"delete all, then set",
+         [](PreferenceStore& store) {
+             store.DeleteAll();
+             store.SetInt("f", 6);
+         },
+         "f=0:6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto store = OpenStore();
+            store->DeleteAll();
+            store->SetInt("a", 1);
+            store->SetInt("c", 3);
+            store->SetInt("d", 4);
+            ASSERT_TRUE(store->Save());
+        }
+        log.Clear();
+        Lock();
+        PreferenceStore store;
+        store.SetBusyTimeout(std::chrono::milliseconds(20));
+        store.Open(folder.Path());
+        ASSERT_FALSE(store.IsOpen());
+        c.change(store);
+        Unlock();
+        EXPECT_TRUE(store.Save()); // no read in between
+        EXPECT_TRUE(store.IsOpen());
+        EXPECT_EQ(FileRows(), c.rows);
+        EXPECT_EQ(log.Texts(), std::vector<std::string>{OpenFailedLine("database is locked")});
+    }
+}
+
+TEST_F(UnavailablePreferenceStore, FullDiskOrIoErrorAtSaveKeepsTheFileAndTheChanges) {
+    struct Case {
+        PrefsTest::FaultyDisk::Fault fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {PrefsTest::FaultyDisk::Fault::FullOnWrite, "database or disk is full"},
+        {PrefsTest::FaultyDisk::Fault::IoErrorOnWrite, "disk I/O error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        auto store = OpenStore();
+        store->DeleteAll();
+        store->SetInt("a", 1);
+        ASSERT_TRUE(store->Save());
+        log.Clear();
+        store->SetInt("a", 2);
+        disk.Set(c.fault);
+        EXPECT_FALSE(store->Save());
+        disk.Set(PrefsTest::FaultyDisk::Fault::None);
+        EXPECT_EQ(log.Texts(), std::vector<std::string>{"Error: Preferences could not be saved to \"" +
+                                                        File().string() + "\": " + c.reason +
+                                                        "; the changes are kept for the next save."});
+        EXPECT_FALSE(store->LastRecoveryReport());
+        EXPECT_EQ(FileRows(), "a=0:1");
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(FileRows(), "a=0:2");
+        EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"preferences.sqlite"});
+    }
+}
+
+// ---- files that hold more than the store ---------------------------------------------------------
+
+TEST_F(PreferenceStoreTest, FileWithMoreThanTheStoresTableIsKeptAsItIs) {
+    const std::string table = "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                              "INSERT INTO preferences VALUES ('gold', 0, 5);";
+    const std::string cases[] = {
+        table + "CREATE INDEX by_value ON preferences (value)",
+        table + "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('kept')",
+        table + "ALTER TABLE preferences ADD COLUMN note TEXT DEFAULT 'none'",
+        table + "CREATE VIEW strings AS SELECT key FROM preferences WHERE kind = 2",
+        table + "CREATE TABLE history (key TEXT);"
+                "CREATE TRIGGER remember AFTER INSERT ON preferences BEGIN INSERT INTO history VALUES (new.key); END",
+        "CREATE TABLE Preferences (Value, Note TEXT, Kind INTEGER NOT NULL, Key TEXT PRIMARY KEY NOT NULL);"
+        "INSERT INTO Preferences (Key, Kind, Value) VALUES ('gold', 0, 5)",
+    };
+    for (const std::string& sql : cases) {
+        SCOPED_TRACE(sql);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        ExecuteSql(File(), sql.c_str());
+        const char* schemaQuery = "SELECT group_concat(type || ' ' || name || ': ' || sql, '; ') FROM sqlite_master";
+        const std::string schema = QuerySql(File(), schemaQuery);
+        {
+            auto store = OpenStore();
+            EXPECT_TRUE(store->IsOpen());
+            EXPECT_FALSE(store->LastRecoveryReport());
+            EXPECT_EQ(store->GetInt("gold"), 5);
+            store->SetInt("gold", 6);
+            store->SetString("name", "x");
+            EXPECT_TRUE(store->Save());
+        }
+        EXPECT_EQ(OpenStore()->GetString("name"), "x");
+        EXPECT_EQ(FileRows(), "gold=0:6 name=2:x");
+        EXPECT_EQ(QuerySql(File(), schemaQuery), schema);
+        EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"preferences.sqlite"});
+        EXPECT_TRUE(log.Texts().empty());
+    }
+}
+
+// ---- files that open but cannot be kept ----------------------------------------------------------
+
+TEST_F(DamagedPreferenceStore, FileThatOpensButCannotBeKeptIsMovedAsideAtOpen) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"header names a schema format this version cannot read", [](const fs::path& file) { PatchByte(file, 47, 5); },
+         "unsupported file format"},
+        {"header marks the file read-only", [](const fs::path& file) { PatchByte(file, 18, 3); },
+         "attempt to write a readonly database"},
+        {"an index that disagrees with its table (only the full check sees it)",
+         [](const fs::path& file) {
+             ExecuteSql(file, "CREATE INDEX by_value ON preferences (value); PRAGMA writable_schema = ON;"
+                              "UPDATE sqlite_master SET sql = 'CREATE INDEX by_value ON preferences (kind)' "
+                              "WHERE name = 'by_value'");
+         },
+         "integrity check failed: row 1 missing from index by_value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        WriteHealthyStore(3);
+        c.damage(File());
+        log.Clear();
+        ExpectMovedAsideOnOpen(c.reason);
+    }
+}
+
+TEST_F(DamagedPreferenceStore, FileMarkedReadOnlyWhileOpenIsMovedAsideAtSaveAndEverythingIsWrittenAgain) {
+    auto store = OpenStore();
+    store->SetInt("a", 1);
+    ASSERT_TRUE(store->Save());
+    // Another program rewrites the header: the write version says read-only, and the change counter moves on.
+    PatchByte(File(), 18, 3);
+    PatchByte(File(), 27, static_cast<unsigned char>(ReadFile(File())[27] + 1));
+    const std::string damagedBytes = ReadFile(File());
+    store->SetInt("b", 2);
+    EXPECT_TRUE(store->Save());
+    const auto report = store->LastRecoveryReport();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->reason, "attempt to write a readonly database");
+    EXPECT_EQ(ReadFile(report->movedToPath), damagedBytes);
+    EXPECT_EQ(FileRows(), "a=0:1 b=0:2");
+    EXPECT_FALSE(OpenStore()->LastRecoveryReport());
 }
 
 } // namespace
