@@ -119,13 +119,16 @@ private:
 
     using Entries = std::map<std::string, Entry, std::less<>>;
 
-    // Runs `action` under the lock on an open store, then writes the errors it reported to the engine
+    // Runs `action` under the lock, after opening the file as `access` needs, then writes the errors it reported to the engine
     // log (outside the lock, so a log handler may use the store).
     template <typename Action>
     decltype(auto) Locked(Access access, Action&& action);
     void EnsureOpenLocked(Access access);
     void OpenLocked(const std::filesystem::path& folder);
+    // Opens and reads the file at `path_` (moving a damaged one aside), laying the changes held in
+    // memory over what it holds; false while it is unavailable.
     bool ConnectLocked();
+    // Logs why the file is not open, once for each new cause; always false.
     bool UnavailableLocked(std::string why);
     LoadResult OpenFileLocked(Entries& loaded, std::string& reason);
     LoadResult LoadLocked(Entries& loaded, std::string& reason);
