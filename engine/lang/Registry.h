@@ -16,6 +16,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -572,6 +573,9 @@ template <typename E>
 TypeBuilder<E> Registry::Enum(std::string fullName, std::initializer_list<std::pair<std::string_view, E>> members) {
     Type& type = NewType(std::move(fullName), TypeKind::Enum, typeid(E));
     for (const auto& [name, value] : members) type.enumMembers_.emplace_back(std::string(name), static_cast<std::int64_t>(value));
+    using Underlying = std::underlying_type_t<E>;
+    type.enumMinimum_ = static_cast<std::int64_t>(std::numeric_limits<Underlying>::min());
+    type.enumMaximum_ = static_cast<std::uint64_t>(std::numeric_limits<Underlying>::max());
     auto ctor = std::make_unique<Engine::Constructor>();
     ctor->invoke_ = [](std::span<const Value>) -> Value { return Value::From(E{}); };
     type.constructors_.push_back(std::move(ctor));

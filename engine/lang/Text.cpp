@@ -30,14 +30,17 @@ namespace {
 
 constexpr const char* BadFormatSpecifier = "Format specifier was invalid.";
 
-// Digits C# keeps for the default text before switching to exponent form, and for custom formats.
-constexpr int DoubleGeneralDigits = 15;
-constexpr int SingleGeneralDigits = 7;
+// The default text keeps positional form up to this decimal scale (or the digit count, when longer),
+// as .NET Core 3.0+ does with its round-trip digits; custom formats still see 15 or 7 digits first.
+constexpr int DoubleGeneralDigits = 17;
+constexpr int SingleGeneralDigits = 9;
 constexpr int DoubleCustomDigits = 15;
 constexpr int SingleCustomDigits = 7;
 // Invariant culture: decimal digits of "F", "N", "P", "C" and of "E" when none are given.
 constexpr int DefaultDecimalDigits = 2;
 constexpr int DefaultExponentDigits = 6;
+// A format may come from data: a digit count past this is refused rather than building a huge text.
+constexpr int MaxPrecision = 99;
 // No double has more than 767 significant or 1074 fractional digits; beyond that only zeros follow.
 constexpr int MaxSignificantDigits = 800;
 constexpr int MaxFractionDigits = 1100;
@@ -66,7 +69,8 @@ void StripTrailingZeros(NumberBuffer& number) {
 }
 
 /// C#'s ParseFormatSpecifier: a letter with an optional digit count is a standard format, anything
-/// else is a custom format (returned as '\0'); the empty format is "G".
+/// else is a custom format (returned as '\0'); the empty format is "G". A digit count above
+/// MaxPrecision throws FormatException.
 char ParseFormatSpecifier(std::string_view format, int& digits) {
     digits = -1;
     if (format.empty()) return 'G';
@@ -76,10 +80,13 @@ char ParseFormatSpecifier(std::string_view format, int& digits) {
         std::size_t i = 1;
         int n = 0;
         while (i < format.size() && IsDigit(format[i])) {
-            if (n >= 100'000'000) throw FormatException(BadFormatSpecifier);
-            n = n * 10 + (format[i++] - '0');
+            n = std::min(n * 10 + (format[i++] - '0'), MaxPrecision + 1);
         }
         if (i == format.size() || format[i] == '\0') {
+            if (n > MaxPrecision) {
+                throw FormatException("The format \"" + std::string(format.substr(0, i)) + "\" asks for more than " +
+                                      std::to_string(MaxPrecision) + " digits.");
+            }
             digits = n;
             return c;
         }

@@ -2,12 +2,13 @@
 // Number texts exactly as C# writes and reads them in the invariant culture. Shown and stored
 // texts go through here, never through printf or iostreams, which round differently.
 //
-// Formats: default (shortest round-trip, exponent form "1E+20"/"1E-05" where C# switches to it),
+// Formats: default (shortest round-trip digits; exponent form when the decimal scale, 1 for 1.5 and
+// -3 for 0.0001, is above max(digits, 17), max(digits, 9) for floats, or below -3),
 // "R", "G"/"Gn", "F"/"Fn", "N"/"Nn" (group separators), "E"/"En", "D"/"Dn" (integers only),
 // "X"/"Xn" (integers only), "P"/"Pn", "C"/"Cn", and C# custom numeric formats ("00", "0.##",
 // "#,##0", "0.0E+00", sections split by ';'). Fixed digit counts round half away from zero on the
 // exact binary value. A letter followed by digits that names no standard format throws
-// FormatException("Format specifier was invalid.").
+// FormatException("Format specifier was invalid."); a digit count above 99 throws FormatException too.
 
 #include <cstdint>
 #include <string>

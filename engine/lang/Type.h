@@ -273,6 +273,9 @@ public:
     std::optional<std::int64_t> EnumValue(const std::string& name) const;
     /// Enumerations marked as flag sets.
     bool IsFlagsEnum() const { return flagsEnum_; }
+    /// Enumerations: the range of the underlying integer type, which a stored value must fit.
+    std::int64_t EnumMinimum() const { return enumMinimum_; }
+    std::uint64_t EnumMaximum() const { return enumMaximum_; }
 
     /// Collections: what kind, and the element (sequence, set, nullable) or key and value types.
     CollectionKind Collection() const { return collection_; }
@@ -312,6 +315,8 @@ private:
     bool genericDefinitionFlag_ = false;
     bool reflected_ = false;
     bool flagsEnum_ = false;
+    std::int64_t enumMinimum_ = 0;
+    std::uint64_t enumMaximum_ = 0;
     std::type_index cppType_ = typeid(void);
     std::size_t index_ = 0;
     Value::Kind primitiveKind_ = Value::Kind::Null;

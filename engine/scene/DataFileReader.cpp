@@ -9,6 +9,7 @@
 // the resources service ({"asset": path}) or to the caller's external objects.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -341,7 +342,7 @@ private:
             if (!numbers) Fail(at, "expected Euler angles in degrees [x, y, z] or a quaternion [x, y, z, w]");
             auto number = [&](std::size_t i) { return static_cast<float>((*rotation)[i].get<double>()); };
             if (rotation->size() == 3) planned.rotation = Quaternion::Euler(number(0), number(1), number(2));
-            else planned.rotation = Quaternion(number(0), number(1), number(2), number(3));
+            else planned.rotation = UnitQuaternion(*rotation, at);
         }
     }
 
@@ -403,6 +404,26 @@ private:
         } catch (const std::exception& e) {
             Fail(where, e.what());
         }
+    }
+
+    /// A written quaternion scaled to unit length, in double so that neither tiny nor huge
+    /// components lose the direction; a zero one names no rotation.
+    Quaternion UnitQuaternion(const Json& numbers, const std::string& where) const {
+        std::array<double, 4> q{};
+        double largest = 0;
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            q[i] = numbers[i].get<double>();
+            largest = std::max(largest, std::fabs(q[i]));
+        }
+        if (largest == 0) Fail(where, "a quaternion of zeros is no rotation");
+        double sum = 0;
+        for (double& c : q) {
+            c /= largest;
+            sum += c * c;
+        }
+        const double length = std::sqrt(sum);
+        auto unit = [&](std::size_t i) { return static_cast<float>(q[i] / length); };
+        return Quaternion(unit(0), unit(1), unit(2), unit(3));
     }
 
     Value Create(const Type& type, const std::string& where) {
@@ -474,7 +495,9 @@ private:
     Value DecodeEnum(const Json& json, const Type& type, const std::string& where) {
         if (json.is_number_integer()) {
             std::int64_t raw = 0;
-            if (!IntegerFits(json, raw)) Fail(where, IntegerText(json) + " is out of range for " + type.FullName());
+            const bool fits = IntegerFits(json, raw) && raw >= type.EnumMinimum() &&
+                              (raw < 0 || static_cast<std::uint64_t>(raw) <= type.EnumMaximum());
+            if (!fits) Fail(where, IntegerText(json) + " is out of range for " + type.FullName());
             return Value::Enumeration(raw, type);
         }
         if (!json.is_string()) Fail(where, "expected " + Expectation(type));

@@ -382,6 +382,14 @@ Json JsonSerializer::Parse(std::string_view json, int maxDepth, std::size_t maxT
     if (json.size() > maxTextSize)
         throw JsonException("The JSON text of " + Engine::Text::ToString(json.size()) + " bytes exceeds the reader's limit of " +
                             Engine::Text::ToString(maxTextSize) + " bytes.");
+    // The parser takes a NUL byte for the end of the text and would accept whatever came before it.
+    if (const std::size_t nul = json.find('\0'); nul != std::string_view::npos) {
+        const std::size_t newline = json.rfind('\n', nul);
+        const std::size_t lineStart = newline == std::string_view::npos ? 0 : newline + 1;
+        const auto line = std::count(json.begin(), json.begin() + static_cast<std::ptrdiff_t>(nul), '\n') + 1;
+        throw JsonException("The text is not valid JSON: parse error at line " + Engine::Text::ToString(line) + ", column " +
+                            Engine::Text::ToString(nul - lineStart + 1) + ": a NUL byte cannot stand in JSON text.");
+    }
     Json document;
     LimitedDocumentBuilder builder(document, maxDepth);
     Json::sax_parse(json.begin(), json.end(), &builder, nlohmann::detail::input_format_t::json, true, true);

@@ -1,13 +1,18 @@
 #include "framework/core/logging/DebugLoggingConfiguration.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/lang/CompositeFormat.h"
 #include "engine/lang/Exception.h"
 #include "engine/lang/Registry.h"
 #include "engine/log/LogType.h"
+#include "engine/log/Logger.h"
 #include "engine/resources/ApplicationFolders.h"
 #include "framework/core/logging/DebugLogging.h"
 
@@ -70,6 +75,8 @@ void DebugLoggingConfiguration::Activate() {
         if (error && error != std::errc::no_such_file_or_directory) ThrowIo(error, file);
 
         defaultLogHandler = DebugLogging::EmbedHandler(this);
+        // Embedding installed the filter in front of the engine's handler, if it was not there yet.
+        filter_ = dynamic_cast<DebugLogging::Handler*>(&Engine::Logger::Default().LogHandler());
     }
 
     DebugLogging::EnableCategory("<Uncategorised>", Engine::LogType::Log, false);
@@ -95,8 +102,48 @@ void DebugLoggingConfiguration::LogException(const std::exception_ptr& exception
 void DebugLoggingConfiguration::AppendLine(const std::string& line) {
     if (logFilePath.empty()) return;
     const std::lock_guard lock(fileMutex_);
-    std::ofstream out(logFilePath, std::ios::binary | std::ios::app);
-    out << line << '\n';
+    // Log lines may carry what only the device's owner should read.
+    const int fd = ::open(logFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    const std::string text = line + '\n';
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        written += static_cast<std::size_t>(count);
+    }
+    static_cast<void>(::close(fd));
+}
+
+DebugLoggingConfiguration::~DebugLoggingConfiguration() { Withdraw(); }
+
+void DebugLoggingConfiguration::DestructionStep() {
+    Withdraw();
+    DataObject::DestructionStep();
+}
+
+void DebugLoggingConfiguration::Withdraw() {
+    DebugLogging::Handler* filter = std::exchange(filter_, nullptr);
+    Engine::ILogHandler* const next = defaultLogHandler.load();
+    if (filter == nullptr || next == nullptr) return;
+    // Walk the chain behind the filter as far as its links are known: filters and configurations.
+    Engine::ILogHandler* link = filter;
+    while (link != nullptr && link != this) {
+        if (auto* passing = dynamic_cast<DebugLogging::Handler*>(link)) {
+            if (passing->DefaultHandler() == this) {
+                passing->Embed(next);
+                return;
+            }
+            link = passing->DefaultHandler();
+        } else if (auto* configuration = dynamic_cast<DebugLoggingConfiguration*>(link)) {
+            Engine::ILogHandler* expected = this;
+            if (configuration->defaultLogHandler.compare_exchange_strong(expected, next)) return;
+            link = expected;
+        } else {
+            return;
+        }
+    }
 }
 
 } // namespace Kestrune

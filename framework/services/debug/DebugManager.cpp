@@ -51,6 +51,8 @@ void DebugManager::Reflect(Engine::TypeBuilder<DebugManager>& builder) {
     builder.Property("CustomWatermark", &DebugManager::CustomWatermark, &DebugManager::SetCustomWatermark)
         .Private()
         .SetterVisibility(Engine::Visibility::Public);
+    builder.Property("SceneInitialiser", &DebugManager::SceneInitialiser).Private();
+    builder.Property("SaveGameManager", &DebugManager::SaveGameManager).Private();
 }
 
 void DebugManager::RegisterObject(const Engine::Value& debugObject, const std::string& debugObjectName) {
@@ -69,12 +71,8 @@ Engine::Ref<Kestrune::SceneInitialiser> DebugManager::SceneInitialiser() const {
 }
 
 Engine::Ref<Kestrune::SaveGameManager> DebugManager::SaveGameManager() const {
-#ifdef KESTRUNE_HAS_SCENE_INITIALISER
     const Engine::Ref<Kestrune::SceneInitialiser> initialiser = SceneInitialiser();
     return initialiser ? initialiser->SaveGameManager() : Engine::Ref<Kestrune::SaveGameManager>();
-#else
-    return {};
-#endif
 }
 
 } // namespace Kestrune

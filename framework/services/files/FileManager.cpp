@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,9 +30,18 @@ std::string Text(const SystemPath& path) { return BasePath::Manipulator::GetAsSt
 /// Two siblings drawn for one target at once may collide; a collision draws again.
 constexpr int kSiblingAttempts = 16;
 
-/// Writes the bytes to a new temporary sibling of `path`, flushed to disk, and returns its path. A
-/// failure removes the sibling.
+/// The permission bits of the file at `path`, or none when nothing is there to replace.
+std::optional<mode_t> PermissionsOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & 07777;
+}
+
+/// Writes the bytes to a new temporary sibling of `path`, flushed to disk, and returns its path. The
+/// sibling takes an existing target's permission bits, so the rename keeps them; a new target gets
+/// the usual default. A failure removes the sibling.
 SystemPath WriteSibling(const SystemPath& path, std::string_view bytes) {
+    const std::optional<mode_t> permissions = PermissionsOf(Text(path));
     for (int attempt = 1;; ++attempt) {
         SystemPath temporary = path.CreateTemporary();
         const std::string text = Text(temporary);
@@ -43,6 +53,7 @@ SystemPath WriteSibling(const SystemPath& path, std::string_view bytes) {
         }
         Calls::Descriptor file(fd);
         try {
+            if (permissions && ::fchmod(fd, *permissions) != 0) Calls::Throw(errno, text);
             Calls::WriteAll(file, bytes, text);
             Calls::Flush(file, text);
             file.Close(text);

@@ -59,15 +59,11 @@ TEST(TextFormat, DoubleDefaultIsShortestRoundTripWithCSharpExponentRule) {
         {-60.0, "", "-60"},
         {123.456, "", "123.456"},
         {1e14, "", "100000000000000"},
-        {1e15, "", "1E+15"},
-        {1e16, "", "1E+16"},
-        {1e20, "", "1E+20"},
+        {1e15, "", "1000000000000000"},
         {123456789012345.6, "", "123456789012345.6"},
         {9007199254740992.0, "", "9007199254740992"},
         {123456789012345680.0, "", "1.2345678901234568E+17"},
-        {0.0001, "", "0.0001"},
         {0.00012345, "", "0.00012345"},
-        {1e-05, "", "1E-05"},
         {1.5e-7, "", "1.5E-07"},
         {-2.5e-300, "", "-2.5E-300"},
         {std::numeric_limits<double>::max(), "", "1.7976931348623157E+308"},
@@ -89,6 +85,50 @@ TEST(TextFormat, DoubleDefaultIsShortestRoundTripWithCSharpExponentRule) {
     EXPECT_EQ(ToString(-0.0), "-0");
 }
 
+// Exponent form once the decimal scale S passes max(digit count, 17) for doubles, max(digit count, 9)
+// for floats, or falls below -3.
+TEST(TextFormat, DefaultSwitchesToExponentFormAtTheRoundTripScale) {
+    const std::vector<DoubleCase> doubles = {
+        {1e16, "", "10000000000000000"},
+        {-1e16, "", "-10000000000000000"},
+        {1e17, "", "1E+17"},
+        {-1e17, "", "-1E+17"},
+        {12345678901234567.0, "", "12345678901234568"},
+        {1.2345678901234567e18, "", "1.2345678901234568E+18"},
+        {1e20, "", "1E+20"},
+        {0.0001, "", "0.0001"},
+        {-0.0001, "", "-0.0001"},
+        {0.00001, "", "1E-05"},
+        {-0.00001, "", "-1E-05"},
+        {0.00012345678901234567, "", "0.00012345678901234567"},
+        {0.000012345678901234567, "", "1.2345678901234568E-05"},
+    };
+    for (const auto& c : doubles) {
+        EXPECT_EQ(Format(c.value, c.format), c.expected) << c.value;
+        EXPECT_EQ(ToString(c.value), c.expected) << c.value;
+    }
+    const std::vector<FloatCase> floats = {
+        {1e8f, "", "100000000"},
+        {-1e8f, "", "-100000000"},
+        {123456789.0f, "", "123456790"},
+        {-123456789.0f, "", "-123456790"},
+        {1e9f, "", "1E+09"},
+        {-1e9f, "", "-1E+09"},
+        {1.2345678e9f, "", "1.2345678E+09"},
+        {0.0001f, "", "0.0001"},
+        {-0.0001f, "", "-0.0001"},
+        {0.00001f, "", "1E-05"},
+        {-0.00001f, "", "-1E-05"},
+    };
+    for (const auto& c : floats) {
+        EXPECT_EQ(Format(c.value, c.format), c.expected) << c.value;
+        EXPECT_EQ(ToString(c.value), c.expected) << c.value;
+    }
+    EXPECT_EQ(Format(1e17, "R"), "1E+17");
+    EXPECT_EQ(Format(1e16, "G"), "10000000000000000");
+    EXPECT_EQ(Format(1e9f, "r"), "1e+09");
+}
+
 TEST(TextFormat, FloatUsesItsOwnShortestDigits) {
     const std::vector<FloatCase> cases = {
         {0.1f, "", "0.1"},
@@ -97,7 +137,7 @@ TEST(TextFormat, FloatUsesItsOwnShortestDigits) {
         {1.0f / 3.0f, "", "0.33333334"},
         {1234567.0f, "", "1234567"},
         {16777216.0f, "", "16777216"},
-        {1e7f, "", "1E+07"},
+        {1e7f, "", "10000000"},
         {1e-5f, "", "1E-05"},
         {std::numeric_limits<float>::max(), "", "3.4028235E+38"},
         {-0.0f, "", "-0"},
@@ -290,7 +330,7 @@ TEST(TextFormat, NarrowNegativeIntegersShowTheirOwnWidthInHexadecimal) {
 }
 
 TEST(TextFormat, InvalidSpecifierThrows) {
-    const std::vector<std::string_view> doubleFormats = {"Q", "D2", "X", "K5", "F1000000000"};
+    const std::vector<std::string_view> doubleFormats = {"Q", "D2", "X", "K5"};
     for (std::string_view format : doubleFormats) {
         try {
             Format(1.5, format);
@@ -380,9 +420,42 @@ TEST(TextFormat, FastRoundingMatchesExactReferenceIncludingTies) {
 
 TEST(TextFormat, LargePrecisionsPadWithZeros) {
     EXPECT_EQ(Format(0.5, "F30"), "0.500000000000000000000000000000");
-    const std::string exact = Format(std::numeric_limits<double>::denorm_min(), "E800");
-    EXPECT_EQ(exact.substr(0, 20), "4.940656458412465441");
-    EXPECT_TRUE(exact.ends_with("0E-324")) << exact;
+    EXPECT_EQ(Format(0.5, "F99"), "0." + std::string("5") + std::string(98, '0'));
+    EXPECT_EQ(Format(std::int64_t{7}, "D99"), std::string(98, '0') + "7");
+    // Far past the 17 round-trip digits the exact binary value still shows.
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(Format(tiny, "E99"), ReferenceExponent(tiny, 99));
+    EXPECT_EQ(Format(tiny, "E99").substr(0, 20), "4.940656458412465441");
+}
+
+// A format read from data must not build a text of a billion digits.
+TEST(TextFormat, PrecisionAbove99IsRefusedNamingTheFormat) {
+    struct Row {
+        const char* format;
+        const char* message;
+    };
+    const std::vector<Row> rows = {
+        {"P100", "The format \"P100\" asks for more than 99 digits."},
+        {"P999999999", "The format \"P999999999\" asks for more than 99 digits."},
+        {"F1000000000", "The format \"F1000000000\" asks for more than 99 digits."},
+        {"e00000000000000000000123", "The format \"e00000000000000000000123\" asks for more than 99 digits."},
+        {"G99999999999999999999999", "The format \"G99999999999999999999999\" asks for more than 99 digits."},
+    };
+    for (const auto& row : rows) {
+        for (int kind = 0; kind < 3; ++kind) {
+            try {
+                if (kind == 0) Format(1.5, row.format);
+                else if (kind == 1) Format(1.5f, row.format);
+                else Format(std::int64_t{5}, row.format);
+                ADD_FAILURE() << "no exception for \"" << row.format << "\" kind " << kind;
+            } catch (const Engine::FormatException& e) {
+                EXPECT_STREQ(e.what(), row.message) << kind;
+            }
+        }
+    }
+    // Leading zeros count for nothing, and a custom format with many digits is not a precision.
+    EXPECT_EQ(Format(0.5, "F000000000002"), "0.50");
+    EXPECT_EQ(Format(5.0, "A100x"), "A105x");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <set>
 #include <string>
@@ -262,6 +264,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "Test.Settings.stats.strength: expected an integer"},
         BadFile{"OutOfRange", Kind::Data, R"({"class": "Test.Settings", "fields": {"volume": 3000000000}})",
                 "Test.Settings.volume: 3000000000 is out of range for System.Int32"},
+        BadFile{"EnumAboveItsType", Kind::Data, R"({"class": "Test.Settings", "fields": {"mood": 2147483648}})",
+                "Test.Settings.mood: 2147483648 is out of range for Test.Mood"},
+        BadFile{"EnumBelowItsType", Kind::Data, R"({"class": "Test.Settings", "fields": {"mood": -2147483649}})",
+                "Test.Settings.mood: -2147483649 is out of range for Test.Mood"},
+        BadFile{"ZeroQuaternion", Kind::Scene, R"({"objects": [{"transform": {"rotation": [0, 0, 0, 0]}}]})",
+                "objects[0].transform.rotation: a quaternion of zeros is no rotation"},
+        BadFile{"ZeroQuaternionInTemplate", Kind::Template, R"({"objects": [{"transform": {"rotation": [0.0, -0.0, 0, 0]}}]})",
+                "objects[0].transform.rotation: a quaternion of zeros is no rotation"},
         BadFile{"UnknownEnumName", Kind::Data, R"({"class": "Test.Settings", "fields": {"mood": "Sleepy"}})",
                 "Test.Settings.mood: 'Sleepy' is not a member of Test.Mood"},
         BadFile{"StructArrayLength", Kind::Data, R"({"class": "Test.Settings", "fields": {"stats": [1]}})",
@@ -342,6 +352,107 @@ TEST_F(SerialisationCallbacks, RunAfterTheMembersAreReadAndBeforeTheEnableStep) 
     EXPECT_EQ(Read(R"({"class": "Test.Table", "fields": {"keys": ["a", "a"]}})", table),
               "table.json: Test.Table: An item with the same key has already been added. Key: a");
     EXPECT_TRUE(Object::FindObjectsOfType<Table>(true).size() == 1u) << "the failed one is gone";
+}
+
+} // namespace
+
+namespace {
+
+using namespace Engine;
+
+enum class Shade : std::int8_t { Dark = -1, Light = 1 };
+enum class Tone : std::uint16_t { Low = 0, High = 65535 };
+
+class Palette : public DataObject {
+    ENGINE_REFLECTED(Palette, DataObject)
+public:
+    Shade shade = Shade::Light;
+    Tone tone = Tone::Low;
+    std::vector<Shade> shades;
+    static void Reflect(TypeBuilder<Palette>& b) {
+        b.Field("shade", &Palette::shade);
+        b.Field("tone", &Palette::tone);
+        b.Field("shades", &Palette::shades);
+    }
+};
+
+class EnumerationRange : public ResourcesTesting::ResourcesTest {
+protected:
+    void RegisterTypes(Registry& registry) override {
+        ResourcesTest::RegisterTypes(registry);
+        registry.Enum<Shade>("Test.Shade", {{"Dark", Shade::Dark}, {"Light", Shade::Light}});
+        registry.Enum<Tone>("Test.Tone", {{"Low", Tone::Low}, {"High", Tone::High}});
+        registry.Class<Palette>("Test.Palette");
+    }
+    static std::string Read(const std::string& fields, Ref<Palette>& palette) {
+        try {
+            const std::string text = R"({"class": "Test.Palette", "fields": )" + fields + "}";
+            DataFileReader::LoadedData loaded = DataFileReader::ReadDataAsset(DataFileReader::Parse(text, "palette.json"), "palette", {});
+            for (const Ref<DataObject>& made : loaded.made) DataObject::FinishLoading(made);
+            palette = loaded.asset.As<Palette>();
+            return "read";
+        } catch (const DataFileException& e) {
+            return e.what();
+        }
+    }
+};
+
+// Any number the enumeration's own integer type holds is kept (members or not); past it the
+// value would be cut to another one.
+TEST_F(EnumerationRange, NumbersMustFitTheUnderlyingType) {
+    struct Row {
+        const char* fields;
+        const char* result;
+    };
+    const std::vector<Row> rows = {
+        {R"({"shade": -128})", "read"},
+        {R"({"shade": 127})", "read"},
+        {R"({"shade": 128})", "palette.json: Test.Palette.shade: 128 is out of range for Test.Shade"},
+        {R"({"shade": -129})", "palette.json: Test.Palette.shade: -129 is out of range for Test.Shade"},
+        {R"({"shade": 18446744073709551615})",
+         "palette.json: Test.Palette.shade: 18446744073709551615 is out of range for Test.Shade"},
+        {R"({"tone": 65535})", "read"},
+        {R"({"tone": 65536})", "palette.json: Test.Palette.tone: 65536 is out of range for Test.Tone"},
+        {R"({"tone": -1})", "palette.json: Test.Palette.tone: -1 is out of range for Test.Tone"},
+        {R"({"shades": [1, 300]})", "palette.json: Test.Palette.shades[1]: 300 is out of range for Test.Shade"},
+    };
+    for (const Row& row : rows) {
+        Ref<Palette> palette;
+        EXPECT_EQ(Read(row.fields, palette), row.result) << row.fields;
+    }
+    Ref<Palette> palette;
+    ASSERT_EQ(Read(R"({"shade": -128, "tone": 65535, "shades": [127, -1]})", palette), "read");
+    EXPECT_EQ(static_cast<int>(palette->shade), -128);
+    EXPECT_EQ(palette->tone, Tone::High);
+    EXPECT_EQ(palette->shades, (std::vector<Shade>{static_cast<Shade>(127), Shade::Dark}));
+}
+
+using Rotations = ResourcesTesting::ResourcesTest;
+
+TEST_F(Rotations, WrittenQuaternionsAreScaledToUnitLength) {
+    struct Row {
+        const char* rotation;
+        Quaternion expected;
+    };
+    const float half = std::sqrt(0.5f);
+    const std::vector<Row> rows = {
+        {"[0, 0, 0, 1]", Quaternion(0, 0, 0, 1)},
+        {"[0, 0, 0, 2]", Quaternion(0, 0, 0, 1)},
+        {"[0, 0, 3, 4]", Quaternion(0, 0, 0.6f, 0.8f)},
+        {"[0, -6, 0, -8]", Quaternion(0, -0.6f, 0, -0.8f)},
+        {"[1e-30, 0, 0, 1e-30]", Quaternion(half, 0, 0, half)},
+        {"[1e300, 0, 0, 1e300]", Quaternion(half, 0, 0, half)},
+    };
+    for (const Row& row : rows) {
+        const Scene target = SceneRegistry::CreateScene(std::string("Target ") + row.rotation);
+        const std::string text = std::string(R"({"objects": [{"name": "Spun", "transform": {"rotation": )") + row.rotation + "}}]}";
+        DataFileReader::PopulateScene(DataFileReader::Parse(text, "spun.scene.json"), target);
+        const Quaternion q = target.GetRootSceneObjects().at(0)->transform()->localRotation();
+        EXPECT_NEAR(q.x, row.expected.x, 1e-6f) << row.rotation;
+        EXPECT_NEAR(q.y, row.expected.y, 1e-6f) << row.rotation;
+        EXPECT_NEAR(q.z, row.expected.z, 1e-6f) << row.rotation;
+        EXPECT_NEAR(q.w, row.expected.w, 1e-6f) << row.rotation;
+    }
 }
 
 } // namespace

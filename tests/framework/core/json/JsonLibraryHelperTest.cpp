@@ -355,6 +355,29 @@ TEST_F(JsonLibraryHelperTest, TextLargerThanTheLimitIsRefusedBeforeParsing) {
     EXPECT_EQ(ReadError<Value>(huge), "The JSON text of 67108865 bytes exceeds the reader's limit of 67108864 bytes.");
 }
 
+// The parser would end the text at a NUL and accept what came before it.
+TEST_F(JsonLibraryHelperTest, TextWithANulByteIsRefused) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string json;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"[1]\0garbage"s, "The text is not valid JSON: parse error at line 1, column 4: a NUL byte cannot stand in JSON text."},
+        {"[1]\0"s, "The text is not valid JSON: parse error at line 1, column 4: a NUL byte cannot stand in JSON text."},
+        {"\0"s, "The text is not valid JSON: parse error at line 1, column 1: a NUL byte cannot stand in JSON text."},
+        {"[1,\n 2\0, 3]"s, "The text is not valid JSON: parse error at line 2, column 3: a NUL byte cannot stand in JSON text."},
+        {"[\"a\0b\"]"s, "The text is not valid JSON: parse error at line 1, column 4: a NUL byte cannot stand in JSON text."},
+        {"[1] // note\0\n"s, "The text is not valid JSON: parse error at line 1, column 12: a NUL byte cannot stand in JSON text."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadError<Value>(c.json), c.error) << c.json.size();
+    EXPECT_EQ(ReadError<Value>("[\"a\\u0000b\"]"), "(no error)") << "an escaped NUL is a character like any other";
+
+    auto installed = log.Install();
+    EXPECT_TRUE(JsonLibraryHelper::DeserialiseObject<std::vector<int>>("[1]\0[2]"s).empty());
+    EXPECT_EQ(log.Count(), 1u);
+}
+
 TEST_F(JsonLibraryHelperTest, WritingRefusesLoopsAndNestingTheReaderWouldRefuse) {
     auto node = std::make_shared<Node>();
     node->next = node;

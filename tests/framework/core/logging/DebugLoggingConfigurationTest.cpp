@@ -159,6 +159,84 @@ TEST_F(DebugLoggingConfigurationTest, AFolderThatCannotBeMadeReachesTheCaller) {
     EXPECT_THROW(configuration->Activate(), Engine::IOException);
 }
 
+TEST_F(DebugLoggingConfigurationTest, TheLogFileIsOwnerOnly) {
+    auto configuration = Make();
+    configuration->logToFile = true;
+    configuration->Activate();
+    Engine::Debug::LogWarning("private");
+    ASSERT_EQ(ReadFile(LogFile()), "Warning: private\n");
+    EXPECT_EQ(fs::status(LogFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The filter in front of the engine's handler, once a configuration has embedded itself.
+DebugLogging::Handler& Filter() {
+    auto* filter = dynamic_cast<DebugLogging::Handler*>(&Engine::Logger::Default().LogHandler());
+    if (filter == nullptr) throw Engine::InvalidOperationException("no filter installed");
+    return *filter;
+}
+
+TEST_F(DebugLoggingConfigurationTest, DestructionTakesItOutOfTheChainAgain) {
+    auto configuration = Make();
+    configuration->logToFile = true;
+    configuration->Activate();
+    DebugLogging::Handler& filter = Filter();
+    EXPECT_EQ(filter.DefaultHandler(), configuration.TryGet());
+    Engine::Debug::LogWarning("before");
+    const std::string written = ReadFile(LogFile());
+    EXPECT_TRUE(written.ends_with("Warning: before\n")) << written;
+
+    Engine::Object::DestroyImmediate(configuration);
+    EXPECT_EQ(filter.DefaultHandler(), &sink);
+    Engine::Debug::LogWarning("after");
+    EXPECT_EQ(sink.Texts().back(), "Warning: after");
+    EXPECT_EQ(ReadFile(LogFile()), written) << "nothing reaches the file of a destroyed configuration";
+}
+
+// Two configurations in the chain (the second embedded behind the filter in front of the first):
+// destroying either leaves the other passing lines on to the sink.
+TEST_F(DebugLoggingConfigurationTest, DestructionTakesOnlyItselfOutWhicheverWasEmbeddedLast) {
+    for (const bool firstGoes : {true, false}) {
+        auto first = Make();
+        first->logToFile = true;
+        first->Activate();
+        auto second = Make();
+        second->logToFile = true;
+        second->Activate();
+        DebugLogging::Handler& filter = Filter();
+        ASSERT_EQ(filter.DefaultHandler(), second.TryGet());
+
+        const auto& going = firstGoes ? first : second;
+        const auto& staying = firstGoes ? second : first;
+        Engine::ILogHandler* stayingHandler = staying.TryGet();
+        Engine::Object::DestroyImmediate(going);
+        EXPECT_EQ(filter.DefaultHandler(), stayingHandler) << firstGoes;
+
+        const std::size_t before = sink.Count();
+        Engine::Debug::LogWarning("through");
+        EXPECT_EQ(sink.Count(), before + 1) << firstGoes;
+        EXPECT_EQ(sink.Texts().back(), "Warning: through");
+
+        Engine::Object::DestroyImmediate(staying);
+        EXPECT_EQ(filter.DefaultHandler(), &sink) << "the chain is as it was before either";
+    }
+}
+
+// A handler put in front of the filter afterwards stays where it is.
+TEST_F(DebugLoggingConfigurationTest, DestructionLeavesAHandlerInstalledLaterInPlace) {
+    auto configuration = Make();
+    configuration->logToFile = true;
+    configuration->Activate();
+    DebugLogging::Handler& filter = Filter();
+    TestSupport::RecordingLogHandler later;
+    {
+        TestSupport::RecordingLogHandler::Installation laterInstalled = later.Install();
+        Engine::Object::DestroyImmediate(configuration);
+        EXPECT_EQ(&Engine::Logger::Default().LogHandler(), &later);
+        EXPECT_EQ(filter.DefaultHandler(), &sink);
+    }
+    EXPECT_EQ(&Engine::Logger::Default().LogHandler(), &filter);
+}
+
 TEST(DebugLoggingConfigurationRecord, IsMadeByClassNameWithItsAuthoredFieldsStored) {
     const Engine::Type* type = Engine::Registry::Global().FindByName("Kestrune.DebugLoggingConfiguration");
     ASSERT_NE(type, nullptr);

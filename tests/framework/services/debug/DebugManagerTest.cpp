@@ -19,6 +19,7 @@
 #include "engine/runtime/TestEngine.h"
 #include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/debug/DebugManager.h"
+#include "framework/services/initialisation/SceneInitialiserFixture.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -171,6 +172,38 @@ TEST(DebugManagerAttributes, MarkPropertiesAndAreFoundAsAttributes) {
     const auto field = label->GetAttribute<DebugManager::EditFieldAttribute>();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->MaximumCharacters(), 12);
+}
+
+} // namespace
+
+namespace {
+
+using Kestrune::DebugManager;
+
+template <typename T>
+Engine::Ref<T> Lookup(const Engine::Ref<DebugManager>& manager, const char* name) {
+    const Engine::Member* member = manager->GetType().FindMember(name);
+    EXPECT_NE(member, nullptr) << name;
+    if (member == nullptr) return {};
+    EXPECT_EQ(member->GetterVisibility(), Engine::Visibility::Private) << name;
+    return member->Get(manager.TryGet()).As<Engine::Ref<T>>();
+}
+
+class DebugManagerLookup : public SceneInitialiserTesting::SceneInitialiserTest {};
+
+TEST_F(DebugManagerLookup, FindsTheSaveGameOfItsSceneInitialiser) {
+    Frame();
+    const Engine::Ref<DebugManager> debug = Initialiser().DebugManager();
+    ASSERT_TRUE(debug);
+    ASSERT_TRUE(Initialiser().SaveGameManager());
+    EXPECT_EQ(Lookup<Kestrune::SceneInitialiser>(debug, "SceneInitialiser"), Engine::Ref<Kestrune::SceneInitialiser>(&Initialiser()));
+    EXPECT_EQ(Lookup<Kestrune::SaveGameManager>(debug, "SaveGameManager"), Initialiser().SaveGameManager());
+}
+
+TEST_F(DebugManagerLookup, FindsNothingWithoutAnInitialiser) {
+    const Engine::Ref<DebugManager> loose = Engine::SceneObject::Create("Loose")->AddComponent<DebugManager>();
+    EXPECT_FALSE(Lookup<Kestrune::SceneInitialiser>(loose, "SceneInitialiser"));
+    EXPECT_FALSE(Lookup<Kestrune::SaveGameManager>(loose, "SaveGameManager"));
 }
 
 } // namespace

@@ -312,6 +312,31 @@ TEST_F(FileManagerTest, WriteOverAnExistingFileReplacesItWholeAndLeavesNothingBe
     EXPECT_EQ(Names(folder), Strings{"save.json"});
 }
 
+TEST_F(FileManagerTest, RewriteKeepsTheTargetsPermissionsAndANewTargetGetsTheDefault) {
+    namespace fs = std::filesystem;
+    const fs::perms modes[] = {fs::perms::owner_read | fs::perms::owner_write,
+                               fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                                   fs::perms::others_exec,
+                               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read};
+    for (const fs::perms mode : modes) {
+        Put(folder / "kept.bin", "old");
+        fs::permissions(folder / "kept.bin", mode);
+        Recorder recorder;
+        fileManager->WriteFile(At("kept.bin"), ToBytes("new"), recorder.ForWrite(), false);
+        EXPECT_EQ(CallsAfter(recorder), Strings{"complete"});
+        EXPECT_EQ(Contents(folder / "kept.bin"), "new");
+        EXPECT_EQ(fs::status(folder / "kept.bin").permissions(), mode) << static_cast<unsigned>(mode);
+        fs::remove(folder / "kept.bin");
+    }
+    // A new file gets what any new file gets here (0666 less the umask), as a plain stream makes it.
+    Put(folder / "reference.bin", "");
+    Recorder recorder;
+    fileManager->WriteFile(At("fresh.bin"), ToBytes("new"), recorder.ForWrite(), false);
+    EXPECT_EQ(CallsAfter(recorder), Strings{"complete"});
+    EXPECT_EQ(fs::status(folder / "fresh.bin").permissions(), fs::status(folder / "reference.bin").permissions());
+    EXPECT_EQ(Names(folder), (Strings{"fresh.bin", "reference.bin"}));
+}
+
 TEST_F(FileManagerTest, FailedWritesReachTheExceptionCallbackAndLeaveNoTemporaryFile) {
     Put(folder / "blocker", "a file where a folder should be");
     std::filesystem::create_directory(folder / "taken");
