@@ -7,25 +7,29 @@
 
 namespace Kestrune::Execution {
 
-std::shared_ptr<UpdateExecutor> UpdateExecutor::Create(std::shared_ptr<Callbacks> callbacks, UpdateType updateType) {
+Engine::Ref<UpdateExecutor> UpdateExecutor::Create(std::unique_ptr<Callbacks> callbacks, UpdateType updateType) {
     if (!callbacks) throw Engine::ArgumentNullException("callbacks");
-    std::shared_ptr<UpdateExecutor> executor = Instantiate();
+    const Engine::Ref<UpdateExecutor> executor = Instantiate();
     executor->callbacks = std::move(callbacks);
     executor->updateType = updateType;
     return executor;
 }
 
-std::shared_ptr<UpdateExecutor> UpdateExecutor::Create(UpdateDelegate onUpdate, UpdateType updateType) {
-    auto callbacks = std::make_shared<Callbacks>();
+Engine::Ref<UpdateExecutor> UpdateExecutor::Create(UpdateDelegate onUpdate, UpdateType updateType) {
+    auto callbacks = std::make_unique<Callbacks>();
     callbacks->onUpdate = std::move(onUpdate);
     return Create(std::move(callbacks), updateType);
 }
 
 UpdateState UpdateExecutor::HandleUpdate() {
     const UpdateState state = UpdateCallbacks().HandleUpdate();
-    currentUpdateState = state;
-    if (state == UpdateState::Finished) OnComplete();
+    if (state == UpdateState::Finished) FinishUpdate();
     return state;
+}
+
+void UpdateExecutor::FinishUpdate() {
+    currentUpdateState = UpdateState::Finished;
+    OnComplete();
 }
 
 bool UpdateExecutor::IsExecuting() const { return currentUpdateState == UpdateState::Updating && !HasEnded(); }
@@ -45,13 +49,14 @@ void UpdateExecutor::Dispose() {
 }
 
 void UpdateExecutor::BeginExecution(const Engine::Ref<EngineAsyncExecution>& handler) {
+    const UpdateDelegate& call = UpdateCallbacks().onUpdate;
     BaseExecutor::BeginExecution(handler);
-    handler->AddUpdateDelegate(PassDelegate(), updateType);
+    handler->AddUpdateExecutor(*this, call, updateType);
 }
 
 void UpdateExecutor::EndExecution() {
     // The hidden object may be gone already (the root was destroyed): nothing is left to leave then.
-    if (EngineAsyncExecution* handler = executionHandler.TryGet()) handler->RemoveUpdateDelegate(PassDelegate(), updateType);
+    if (EngineAsyncExecution* handler = executionHandler.TryGet()) handler->RemoveUpdateExecutor(*this, updateType);
     BaseExecutor::EndExecution();
 }
 
@@ -60,7 +65,5 @@ UpdateExecutor::Callbacks& UpdateExecutor::UpdateCallbacks() const {
     if (!callbacks) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
     return static_cast<Callbacks&>(*callbacks);
 }
-
-UpdateDelegate UpdateExecutor::PassDelegate() { return UpdateDelegate::Bind<&UpdateExecutor::HandleUpdate>(this); }
 
 } // namespace Kestrune::Execution
