@@ -44,7 +44,8 @@ public:
         if (updateExecutorsByUpdateType->contains(updateType))
             throw Engine::ArgumentException("An item with the same key has already been added. Key: " + KindText(updateType));
         const std::shared_ptr<Execution::AsyncExecutorCollection> executors = AsynchronousExecutors();
-        const Engine::Ref<Execution::UpdateExecutor> executor = Execution::UpdateExecutor::Create(std::move(call), updateType);
+        const Engine::Ref<Execution::UpdateExecutor> executor =
+            Execution::UpdateExecutor::Create(std::move(call), updateType, GetUpdateCall(updateType, instance));
         const std::weak_ptr<ExecutorTable> table = updateExecutorsByUpdateType;
         auto leave = [table, updateType](const Engine::Ref<Execution::UpdateExecutor>& ended) {
             const std::shared_ptr<ExecutorTable> live = table.lock();
@@ -117,6 +118,16 @@ public:
     }
 
 protected:
+    /// GetUpdateDelegate's call reduced to function and target, which the pass makes directly.
+    static Execution::UpdateCall GetUpdateCall(Execution::UpdateType updateType, T* instance) {
+        switch (updateType) {
+        case Execution::UpdateType::Update: return Execution::UpdateCall::Bind<&T::OnUpdate>(instance);
+        case Execution::UpdateType::LateUpdate: return Execution::UpdateCall::Bind<&T::OnLateUpdate>(instance);
+        case Execution::UpdateType::FixedUpdate: return Execution::UpdateCall::Bind<&T::OnFixedUpdate>(instance);
+        }
+        throw Engine::ArgumentException("Unexpected update-type " + KindText(updateType));
+    }
+
     /// The owner's executor collection; null until first used.
     std::shared_ptr<Execution::AsyncExecutorCollection> asynchronousExecutors;
     /// The running registration of each kind.

@@ -39,7 +39,7 @@ void EngineAsyncExecution::RemoveUpdateDelegate(const UpdateDelegate& updateDele
     if (UpdateCollection* collection = FindCollection(updateType)) collection->RemoveDelegate(updateDelegate);
 }
 
-void EngineAsyncExecution::AddUpdateExecutor(UpdateExecutor& executor, const UpdateDelegate& call, UpdateType updateType) {
+void EngineAsyncExecution::AddUpdateExecutor(UpdateExecutor& executor, UpdateCall call, UpdateType updateType) {
     CollectionOf(updateType).AddExecutor(executor, call);
 }
 

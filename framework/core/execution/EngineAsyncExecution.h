@@ -81,7 +81,7 @@ private:
     friend class UpdateExecutor;
 
     // An update executor's registration: its call joins the pass of that kind directly.
-    void AddUpdateExecutor(UpdateExecutor& executor, const UpdateDelegate& call, UpdateType updateType);
+    void AddUpdateExecutor(UpdateExecutor& executor, UpdateCall call, UpdateType updateType);
     void RemoveUpdateExecutor(UpdateExecutor& executor, UpdateType updateType);
     UpdateCollection& CollectionOf(UpdateType updateType);
     UpdateCollection* FindCollection(UpdateType updateType) const;

@@ -6,6 +6,12 @@
 
 namespace Kestrune::Execution {
 
+namespace {
+
+UpdateState CallHeldDelegate(void* target) { return (*static_cast<const UpdateDelegate*>(target))(); }
+
+} // namespace
+
 // Counts a pass as walking the collection; the last one out compacts it, also when a call threw.
 struct UpdateCollection::PassScope {
     explicit PassScope(UpdateCollection& walked) : collection(walked) { ++collection.passes; }
@@ -15,7 +21,7 @@ struct UpdateCollection::PassScope {
         if (--collection.passes > 0) return;
         if (collection.holes > 0) collection.Compact();
         // Last: a retired call's destructor may run arbitrary code, which finds the arrays settled.
-        std::vector<UpdateDelegate> released = std::move(collection.retired);
+        std::vector<std::unique_ptr<UpdateDelegate>> released = std::move(collection.retired);
         collection.retired.clear();
     }
     UpdateCollection& collection;
@@ -29,34 +35,37 @@ std::vector<UpdateDelegate> UpdateCollection::DebugInfo::Delegates() const {
     return registered;
 }
 
-void UpdateCollection::AddDelegate(const UpdateDelegate& updateDelegate) { Add(updateDelegate, updateDelegate, nullptr); }
+void UpdateCollection::AddDelegate(const UpdateDelegate& updateDelegate) {
+    auto copy = std::make_unique<UpdateDelegate>(updateDelegate);
+    const UpdateCall call{&CallHeldDelegate, copy.get()};
+    Add(updateDelegate, call, nullptr, std::move(copy));
+}
 
 void UpdateCollection::RemoveDelegate(const UpdateDelegate& updateDelegate) { Remove(updateDelegate); }
 
 void UpdateCollection::Update() {
-    // The loop reads only the call array; an entry is indexed afresh at each turn since a call may
+    // The loop reads only the call array; an entry is read afresh at each turn since a call may
     // add entries (and so move the array).
     const std::size_t end = calls.size();
     {
         const PassScope scope(*this);
         for (std::size_t i = 0; i < end; ++i) {
-            if (!calls[i]) continue;
-            if (calls[i]() == UpdateState::Finished) Finished(i);
+            const UpdateCall call = calls[i];
+            if (!call) continue;
+            if (call() == UpdateState::Finished) Finished(i);
         }
     }
     if (Count() > maxDelegates) maxDelegates = Count();
 }
 
-void UpdateCollection::AddExecutor(UpdateExecutor& executor, const UpdateDelegate& call) {
-    const UpdateDelegate key = UpdateDelegate::Bind<&UpdateExecutor::HandleUpdate>(executor);
-    // Without a call the entry goes through the executor, whose HandleUpdate then throws as the
-    // empty call would; an empty entry would read as a hole.
-    Add(key, call ? call : key, Engine::Ref<UpdateExecutor>(&executor));
+void UpdateCollection::AddExecutor(UpdateExecutor& executor, UpdateCall call) {
+    Add(UpdateDelegate::Bind<&UpdateExecutor::HandleUpdate>(executor), call, Engine::Ref<UpdateExecutor>(&executor), nullptr);
 }
 
 void UpdateCollection::RemoveExecutor(UpdateExecutor& executor) { Remove(UpdateDelegate::Bind<&UpdateExecutor::HandleUpdate>(executor)); }
 
-void UpdateCollection::Add(const UpdateDelegate& key, const UpdateDelegate& call, Engine::Ref<UpdateExecutor> executor) {
+void UpdateCollection::Add(const UpdateDelegate& key, UpdateCall call, Engine::Ref<UpdateExecutor> executor,
+                           std::unique_ptr<UpdateDelegate> heldDelegate) {
     ++totalDelegates;
     const auto [entry, added] = indexOf.try_emplace(key, static_cast<std::uint32_t>(calls.size()));
     if (!added) return;
@@ -64,10 +73,12 @@ void UpdateCollection::Add(const UpdateDelegate& key, const UpdateDelegate& call
         calls.push_back(call);
         keys.push_back(key);
         executors.push_back(std::move(executor));
+        held.push_back(std::move(heldDelegate));
     } catch (...) {
         calls.resize(entry->second);
         keys.resize(entry->second);
         executors.resize(entry->second);
+        held.resize(entry->second);
         indexOf.erase(entry);
         throw;
     }
@@ -78,11 +89,12 @@ void UpdateCollection::Remove(const UpdateDelegate& key) {
     if (entry == indexOf.end()) return;
     const std::size_t index = entry->second;
     indexOf.erase(entry);
-    // The call may be the one running: a pass keeps it until it ends.
-    if (passes > 0) retired.push_back(std::move(calls[index]));
-    calls[index] = nullptr;
+    // A plain delegate may be the one running: a pass keeps it until it ends.
+    if (passes > 0 && held[index]) retired.push_back(std::move(held[index]));
+    calls[index] = UpdateCall{};
     keys[index] = nullptr;
     executors[index] = nullptr;
+    held[index] = nullptr;
     ++holes;
     // Between passes, keep a collection that loses many entries from growing without bound.
     if (passes == 0 && holes > 64 && holes * 2 > calls.size()) Compact();
@@ -105,9 +117,10 @@ void UpdateCollection::Compact() noexcept {
     for (std::size_t i = 0; i < calls.size(); ++i) {
         if (!calls[i]) continue;
         if (out != i) {
-            calls[out] = std::move(calls[i]);
+            calls[out] = calls[i];
             keys[out] = std::move(keys[i]);
             executors[out] = std::move(executors[i]);
+            held[out] = std::move(held[i]);
             indexOf.find(keys[out])->second = static_cast<std::uint32_t>(out);
         }
         ++out;
@@ -115,6 +128,7 @@ void UpdateCollection::Compact() noexcept {
     calls.resize(out);
     keys.resize(out);
     executors.resize(out);
+    held.resize(out);
     holes = 0;
 }
 

@@ -6,13 +6,15 @@
 // therefore skipped. A call that throws ends the pass (the holes are compacted all the same, the
 // high-water mark is left alone) and stays registered.
 //
-// An entry is the call itself, so a pass makes one delegate call per entry. An executor's entry
-// calls its owner's method directly and reaches the executor only when that call answers Finished.
-// A call removed during its own pass is kept alive until the pass ends, since it may be the one
+// An entry is the call itself as a function and its target (UpdateCall), so a pass makes one
+// indirect call per entry and reads nothing else. An executor's entry calls its owner's method
+// directly and reaches the executor only when that call answers Finished. A plain delegate is kept
+// on the heap, and one removed during a pass is kept until the pass ends, since it may be the one
 // running.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -63,22 +65,24 @@ private:
 
     // An executor's registration: `call` is made in every pass, the executor is reached when it
     // answers Finished; the entry is known by the executor's HandleUpdate binding.
-    void AddExecutor(UpdateExecutor& executor, const UpdateDelegate& call);
+    void AddExecutor(UpdateExecutor& executor, UpdateCall call);
     void RemoveExecutor(UpdateExecutor& executor);
 
-    void Add(const UpdateDelegate& key, const UpdateDelegate& call, Engine::Ref<UpdateExecutor> executor);
+    void Add(const UpdateDelegate& key, UpdateCall call, Engine::Ref<UpdateExecutor> executor, std::unique_ptr<UpdateDelegate> held);
     void Remove(const UpdateDelegate& key);
     void Finished(std::size_t index);
     void Compact() noexcept;
 
-    // Parallel arrays: `calls` is all a pass reads until a call answers Finished. A hole is an
-    // empty delegate in `calls` and `keys`.
-    std::vector<UpdateDelegate> calls;
+    // Parallel arrays: `calls` is all a pass reads until a call answers Finished. A hole is a null
+    // call and an empty key.
+    std::vector<UpdateCall> calls;
     std::vector<UpdateDelegate> keys;
     std::vector<Engine::Ref<UpdateExecutor>> executors;
+    // A plain delegate's own copy, the target of its call.
+    std::vector<std::unique_ptr<UpdateDelegate>> held;
     std::unordered_map<UpdateDelegate, std::uint32_t> indexOf;
-    // Calls removed while a pass walks: kept alive until no pass does.
-    std::vector<UpdateDelegate> retired;
+    // Plain delegates removed while a pass walks: kept until no pass does.
+    std::vector<std::unique_ptr<UpdateDelegate>> retired;
     std::size_t holes = 0;
     std::int32_t passes = 0;
 

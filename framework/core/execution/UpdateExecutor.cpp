@@ -21,6 +21,12 @@ Engine::Ref<UpdateExecutor> UpdateExecutor::Create(UpdateDelegate onUpdate, Upda
     return Create(std::move(callbacks), updateType);
 }
 
+Engine::Ref<UpdateExecutor> UpdateExecutor::Create(UpdateDelegate onUpdate, UpdateType updateType, UpdateCall passCall) {
+    const Engine::Ref<UpdateExecutor> executor = Create(std::move(onUpdate), updateType);
+    executor->passCall = passCall;
+    return executor;
+}
+
 UpdateState UpdateExecutor::HandleUpdate() {
     const UpdateState state = UpdateCallbacks().HandleUpdate();
     if (state == UpdateState::Finished) FinishUpdate();
@@ -49,15 +55,20 @@ void UpdateExecutor::Dispose() {
 }
 
 void UpdateExecutor::BeginExecution(const Engine::Ref<EngineAsyncExecution>& handler) {
-    const UpdateDelegate& call = UpdateCallbacks().onUpdate;
     BaseExecutor::BeginExecution(handler);
-    handler->AddUpdateExecutor(*this, call, updateType);
+    handler->AddUpdateExecutor(*this, PassCall(), updateType);
 }
 
 void UpdateExecutor::EndExecution() {
     // The hidden object may be gone already (the root was destroyed): nothing is left to leave then.
     if (EngineAsyncExecution* handler = executionHandler.TryGet()) handler->RemoveUpdateExecutor(*this, updateType);
     BaseExecutor::EndExecution();
+}
+
+UpdateCall UpdateExecutor::PassCall() {
+    if (passCall) return passCall;
+    // The registered call without the completion, which the pass runs on an answer of Finished.
+    return UpdateCall{[](void* target) { return static_cast<UpdateExecutor*>(target)->UpdateCallbacks().HandleUpdate(); }, this};
 }
 
 UpdateExecutor::Callbacks& UpdateExecutor::UpdateCallbacks() const {

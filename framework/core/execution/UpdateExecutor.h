@@ -10,8 +10,9 @@
 namespace Kestrune::Execution {
 
 /// An executor that has one call made once per pass of its kind until the call answers Finished or
-/// the executor is cancelled. The pass calls `onUpdate` directly (taken when execution begins) and
-/// reaches the executor only when it answers Finished.
+/// the executor is cancelled. The pass reaches the executor only when the call answers Finished;
+/// an executor made with a pass call (the same call as `onUpdate`, reduced to function and target)
+/// has the pass make that one directly, without going through the executor at all.
 class UpdateExecutor final : public BaseExecutor<UpdateExecutor> {
     ENGINE_REFLECTED(UpdateExecutor, BaseExecutor<UpdateExecutor>)
 
@@ -32,6 +33,8 @@ public:
     static Engine::Ref<UpdateExecutor> Create(std::unique_ptr<Callbacks> callbacks, UpdateType updateType);
     /// A new executor making that call in every pass of the kind, not yet started.
     static Engine::Ref<UpdateExecutor> Create(UpdateDelegate onUpdate, UpdateType updateType);
+    /// The same, with `passCall` making the same call as `onUpdate` for the pass to make directly.
+    static Engine::Ref<UpdateExecutor> Create(UpdateDelegate onUpdate, UpdateType updateType, UpdateCall passCall);
 
     /// The registered call, then the completion when it answers Finished.
     UpdateState HandleUpdate();
@@ -57,9 +60,12 @@ private:
 
     // What the pass does with an answer of Finished.
     void FinishUpdate();
+    // The call the pass makes for this executor.
+    UpdateCall PassCall();
 
     UpdateType updateType = UpdateType::Update;
     UpdateState currentUpdateState = UpdateState::Updating;
+    UpdateCall passCall;
 };
 
 } // namespace Kestrune::Execution
