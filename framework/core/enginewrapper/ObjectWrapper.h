@@ -25,7 +25,7 @@ template <typename T>
 class ObjectWrapper {
 public:
     /// The running registration of each kind.
-    using ExecutorTable = std::map<Execution::UpdateType, std::shared_ptr<Execution::UpdateExecutor>>;
+    using ExecutorTable = std::map<Execution::UpdateType, Engine::Ref<Execution::UpdateExecutor>>;
 
     /// The wrapper of that owner (not owned), with no registrations and no collection yet.
     explicit ObjectWrapper(T* owner) : updateExecutorsByUpdateType(std::make_shared<ExecutorTable>()), owner(owner) {
@@ -39,14 +39,15 @@ public:
     /// OnFixedUpdate once per pass until it answers Finished or the registration is cancelled.
     /// ArgumentException for an unknown kind ("Unexpected update-type ...") and for a kind that is
     /// already registered (which then goes on unchanged).
-    std::shared_ptr<Execution::UpdateExecutor> RegisterForUpdate(Execution::UpdateType updateType, T* instance) {
+    Engine::Ref<Execution::UpdateExecutor> RegisterForUpdate(Execution::UpdateType updateType, T* instance) {
         Execution::UpdateDelegate call = GetUpdateDelegate(updateType, instance);
         if (updateExecutorsByUpdateType->contains(updateType))
             throw Engine::ArgumentException("An item with the same key has already been added. Key: " + KindText(updateType));
         const std::shared_ptr<Execution::AsyncExecutorCollection> executors = AsynchronousExecutors();
-        std::shared_ptr<Execution::UpdateExecutor> executor = Execution::UpdateExecutor::Create(std::move(call), updateType);
+        const Engine::Ref<Execution::UpdateExecutor> executor =
+            Execution::UpdateExecutor::Create(std::move(call), updateType, GetUpdateCall(updateType, instance));
         const std::weak_ptr<ExecutorTable> table = updateExecutorsByUpdateType;
-        auto leave = [table, updateType](const std::shared_ptr<Execution::UpdateExecutor>& ended) {
+        auto leave = [table, updateType](const Engine::Ref<Execution::UpdateExecutor>& ended) {
             const std::shared_ptr<ExecutorTable> live = table.lock();
             if (!live) return;
             const auto entry = live->find(updateType);
@@ -55,9 +56,9 @@ public:
         executor->callbacks->AddOnComplete(leave);
         executor->callbacks->AddOnCancel(leave);
         executor->callbacks->AddOnFailed(
-            [leave](const std::shared_ptr<Execution::UpdateExecutor>& ended, const std::shared_ptr<IError>&) { leave(ended); });
+            [leave](const Engine::Ref<Execution::UpdateExecutor>& ended, const std::shared_ptr<IError>&) { leave(ended); });
         executor->callbacks->AddOnException(
-            [leave](const std::shared_ptr<Execution::UpdateExecutor>& ended, const std::exception_ptr&) { leave(ended); });
+            [leave](const Engine::Ref<Execution::UpdateExecutor>& ended, const std::exception_ptr&) { leave(ended); });
         updateExecutorsByUpdateType->emplace(updateType, executor);
         try {
             executors->StartExecutor(executor);
@@ -74,7 +75,7 @@ public:
         const auto entry = updateExecutorsByUpdateType->find(updateType);
         if (entry == updateExecutorsByUpdateType->end())
             throw Engine::KeyNotFoundException("The given key '" + KindText(updateType) + "' was not present in the dictionary.");
-        const std::shared_ptr<Execution::IAsyncExecutor> executor = entry->second;
+        const Engine::Ref<Execution::IAsyncExecutor> executor = entry->second;
         AsynchronousExecutors()->CancelExecutor(executor);
     }
 
@@ -117,6 +118,16 @@ public:
     }
 
 protected:
+    /// GetUpdateDelegate's call reduced to function and target, which the pass makes directly.
+    static Execution::UpdateCall GetUpdateCall(Execution::UpdateType updateType, T* instance) {
+        switch (updateType) {
+        case Execution::UpdateType::Update: return Execution::UpdateCall::Bind<&T::OnUpdate>(instance);
+        case Execution::UpdateType::LateUpdate: return Execution::UpdateCall::Bind<&T::OnLateUpdate>(instance);
+        case Execution::UpdateType::FixedUpdate: return Execution::UpdateCall::Bind<&T::OnFixedUpdate>(instance);
+        }
+        throw Engine::ArgumentException("Unexpected update-type " + KindText(updateType));
+    }
+
     /// The owner's executor collection; null until first used.
     std::shared_ptr<Execution::AsyncExecutorCollection> asynchronousExecutors;
     /// The running registration of each kind.

@@ -12,25 +12,23 @@ namespace Kestrune::Execution {
 AsyncExecutorCollection::AsyncExecutorCollection()
     : executionHandler(Hierarchy::HierarchyHelper::GetChildOfKestruneRoot<EngineAsyncExecution>()) {}
 
-void AsyncExecutorCollection::CancelExecutor(const std::shared_ptr<IAsyncExecutor>& executor) {
-    if (!executor) throw Engine::ArgumentNullException("executor");
+void AsyncExecutorCollection::CancelExecutor(const Engine::Ref<IAsyncExecutor>& executor) {
+    if (executor.Identity().generation == 0) throw Engine::ArgumentNullException("executor");
     static_cast<void>(executor->Cancel());
 }
 
-std::shared_ptr<IAsyncExecutor> AsyncExecutorCollection::DeferExecution(Engine::Action<> action, UpdateType updateType) {
-    // The call knows its executor only once it exists; the executor outlives every call of it.
-    auto owner = std::make_shared<UpdateExecutor*>(nullptr);
-    UpdateDelegate once([action = std::move(action), owner]() {
+Engine::Ref<IAsyncExecutor> AsyncExecutorCollection::DeferExecution(Engine::Action<> action, UpdateType updateType) {
+    const Engine::Ref<UpdateExecutor> executor = UpdateExecutor::Create(UpdateDelegate(), updateType);
+    // Set once the executor exists, before it begins, which is when its pass takes the call.
+    executor->UpdateCallbacks().onUpdate = UpdateDelegate([action = std::move(action), executor]() {
         try {
             action();
         } catch (...) {
-            if (*owner != nullptr) (*owner)->OnException(std::current_exception());
+            if (UpdateExecutor* live = executor.TryGet()) live->OnException(std::current_exception());
             throw;
         }
         return UpdateState::Finished;
     });
-    std::shared_ptr<UpdateExecutor> executor = UpdateExecutor::Create(std::move(once), updateType);
-    *owner = executor.get();
     StartExecutor(executor);
     return executor;
 }
@@ -39,11 +37,12 @@ void AsyncExecutorCollection::Reset() {
     if (!executors) return;
     const std::shared_ptr<ExecutorSet> set = executors;
     std::exception_ptr first;
-    for (const std::shared_ptr<IAsyncExecutor>& executor : *set) {
+    for (const Engine::Ref<IAsyncExecutor>& executor : *set) {
         try {
             // Ended executors leave the set by their own callbacks; one whose callback failed may
-            // still be listed, and is dropped with the set.
-            if (executor->IsExecuting()) CancelExecutor(executor);
+            // still be listed (destroyed, or not executing), and is dropped with the set.
+            const IAsyncExecutor* live = executor.TryGet();
+            if (live != nullptr && live->IsExecuting()) CancelExecutor(executor);
         } catch (...) {
             if (!first) first = std::current_exception();
         }

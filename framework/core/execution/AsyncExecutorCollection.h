@@ -1,8 +1,8 @@
 #pragma once
 // The executors one owner started (a behaviour, a data object, a managed object), cancelled
-// together when the owner is reset or disposed. Each executor leaves the collection through its
-// own end callbacks; those hold the set weakly, so an executor that outlives its collection (a
-// handle kept by a caller) ends without touching it.
+// together when the owner is reset or disposed. The executors are engine objects held here as
+// Refs. Each leaves the collection through its own end callbacks; those hold the set weakly, so an
+// executor that outlives its collection ends without touching it.
 
 #include <memory>
 #include <type_traits>
@@ -23,7 +23,7 @@ class EngineAsyncExecution;
 class AsyncExecutorCollection {
 public:
     /// The set of running executors.
-    using ExecutorSet = Collections::Generic::DeferredHashSet<std::shared_ptr<IAsyncExecutor>>;
+    using ExecutorSet = Collections::Generic::DeferredHashSet<Engine::Ref<IAsyncExecutor>>;
 
     /// Finds (or makes) the hidden execution behaviour under the persistent root.
     AsyncExecutorCollection();
@@ -32,29 +32,30 @@ public:
 
     /// Adds the executor and begins its execution on the hidden behaviour.
     template <typename TExecutor>
-    void StartExecutor(const std::shared_ptr<TExecutor>& executor) {
+    void StartExecutor(const Engine::Ref<TExecutor>& executor) {
         static_assert(std::is_base_of_v<BaseExecutor<TExecutor>, TExecutor>, "an executor derives from BaseExecutor<itself>");
         if (!executor) throw Engine::ArgumentNullException("executor");
         if (!executors) executors = std::make_shared<ExecutorSet>();
         const std::weak_ptr<ExecutorSet> set = executors;
-        auto leave = [set](const std::shared_ptr<TExecutor>& ended) {
+        auto leave = [set](const Engine::Ref<TExecutor>& ended) {
             if (const std::shared_ptr<ExecutorSet> live = set.lock()) live->Remove(ended);
         };
         auto& callbacks = ExecutorCallbacks(*executor);
         callbacks.AddOnCancel(leave);
         callbacks.AddOnComplete(leave);
-        callbacks.AddOnFailed([leave](const std::shared_ptr<TExecutor>& ended, const std::shared_ptr<IError>&) { leave(ended); });
-        callbacks.AddOnException([leave](const std::shared_ptr<TExecutor>& ended, const std::exception_ptr&) { leave(ended); });
+        callbacks.AddOnFailed([leave](const Engine::Ref<TExecutor>& ended, const std::shared_ptr<IError>&) { leave(ended); });
+        callbacks.AddOnException([leave](const Engine::Ref<TExecutor>& ended, const std::exception_ptr&) { leave(ended); });
         executors->Add(executor);
         typename BaseExecutor<TExecutor>::Manipulator(*executor).BeginExecution(Handler());
     }
 
     /// Cancels one executor (IHandle::Cancel).
-    void CancelExecutor(const std::shared_ptr<IAsyncExecutor>& executor);
+    void CancelExecutor(const Engine::Ref<IAsyncExecutor>& executor);
     /// Runs the action once, in the first pass of that kind that begins after this call; cancelling
     /// the returned handle before then drops it. An action that throws ends its executor through
-    /// the exception callback (so it still runs only once) and then ends the pass.
-    std::shared_ptr<IAsyncExecutor> DeferExecution(Engine::Action<> action, UpdateType updateType);
+    /// the exception callback (so it still runs only once) and then ends the pass. The handle reads
+    /// as null once the executor has ended.
+    Engine::Ref<IAsyncExecutor> DeferExecution(Engine::Action<> action, UpdateType updateType);
     /// Cancels every running executor and drops the set. Every executor is cancelled even when a
     /// callback throws; the first such exception is rethrown afterwards.
     void Reset();

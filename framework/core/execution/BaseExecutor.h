@@ -4,11 +4,10 @@
 // exactly once, through OnComplete, OnFailed, OnException or OnCancel: the matching callback runs
 // with the executor, then EndExecution, even when a callback throws.
 //
-// Lifetime. Executors are engine data objects made by their class's Create, and handed out as
-// std::shared_ptr: the registry holds them that way while they run, and a caller may keep the
-// handle after the end (cancelling an ended executor is then refused with its own error rather than
-// read as a destroyed object). At its end an executor also ends its engine identity (destroyed at
-// once), so ended executors never pile up in the engine; its memory lives while a handle does.
+// Lifetime. Executors are engine data objects made by their class's Create: the engine owns them,
+// and everything else, the registry included, holds them as Engine::Ref. An executor is destroyed
+// as it ends, right after its end callback and EndExecution, so ended executors never pile up in
+// the engine and a handle kept beyond the end reads as null.
 
 #include <exception>
 #include <memory>
@@ -29,9 +28,7 @@ class EngineAsyncExecution;
 
 /// Base of the executor class T (see the top of this header).
 template <typename T>
-class BaseExecutor : public EngineWrapper::EngineDataObject,
-                     public IAsyncExecutor,
-                     public std::enable_shared_from_this<BaseExecutor<T>> {
+class BaseExecutor : public EngineWrapper::EngineDataObject, public IAsyncExecutor {
     ENGINE_REFLECTED(BaseExecutor, EngineWrapper::EngineDataObject)
 
 public:
@@ -53,27 +50,27 @@ public:
         void RemoveOnException(const ExceptionAction& handler) override { onException.Remove(handler); }
 
         /// Raises onComplete when it has handlers.
-        void HandleComplete(const std::shared_ptr<T>& executor) const {
+        void HandleComplete(const Engine::Ref<T>& executor) const {
             if (onComplete) onComplete.Raise(executor);
         }
         /// Raises onCancel when it has handlers.
-        void HandleCancel(const std::shared_ptr<T>& executor) const {
+        void HandleCancel(const Engine::Ref<T>& executor) const {
             if (onCancel) onCancel.Raise(executor);
         }
         /// Raises onFailed when it has handlers.
-        void HandleFailed(const std::shared_ptr<T>& executor, const std::shared_ptr<IError>& error) const {
+        void HandleFailed(const Engine::Ref<T>& executor, const std::shared_ptr<IError>& error) const {
             if (onFailed) onFailed.Raise(executor, error);
         }
         /// Raises onException when it has handlers.
-        void HandleException(const std::shared_ptr<T>& executor, const std::exception_ptr& exception) const {
+        void HandleException(const Engine::Ref<T>& executor, const std::exception_ptr& exception) const {
             if (onException) onException.Raise(executor, exception);
         }
 
     private:
-        Engine::Event<std::shared_ptr<T>> onCancel;
-        Engine::Event<std::shared_ptr<T>> onComplete;
-        Engine::Event<std::shared_ptr<T>, std::shared_ptr<IError>> onFailed;
-        Engine::Event<std::shared_ptr<T>, std::exception_ptr> onException;
+        Engine::Event<Engine::Ref<T>> onCancel;
+        Engine::Event<Engine::Ref<T>> onComplete;
+        Engine::Event<Engine::Ref<T>, std::shared_ptr<IError>> onFailed;
+        Engine::Event<Engine::Ref<T>, std::exception_ptr> onException;
     };
 
     /// Begins an executor whose BeginExecution is not public (used by AsyncExecutorCollection).
@@ -100,30 +97,30 @@ public:
         const BaseExecutor* executor_;
     };
 
-    /// The end callbacks (set by the concrete class's Create).
-    std::shared_ptr<Callbacks> callbacks;
+    /// The end callbacks (set by the concrete class's Create), kept by the executor alone.
+    std::unique_ptr<Callbacks> callbacks;
 
     /// Ends the executor as completed.
     void OnComplete() final {
-        End([this](const std::shared_ptr<T>& self) {
+        End([this](const Engine::Ref<T>& self) {
             if (callbacks) callbacks->HandleComplete(self);
         });
     }
     /// Ends the executor as failed with an error.
     void OnFailed(std::shared_ptr<IError> error) final {
-        End([this, &error](const std::shared_ptr<T>& self) {
+        End([this, &error](const Engine::Ref<T>& self) {
             if (callbacks) callbacks->HandleFailed(self, error);
         });
     }
     /// Ends the executor by an exception.
     void OnException(std::exception_ptr exception) final {
-        End([this, &exception](const std::shared_ptr<T>& self) {
+        End([this, &exception](const Engine::Ref<T>& self) {
             if (callbacks) callbacks->HandleException(self, exception);
         });
     }
     /// Ends the executor as cancelled.
     void OnCancel() final {
-        End([this](const std::shared_ptr<T>& self) {
+        End([this](const Engine::Ref<T>& self) {
             if (callbacks) callbacks->HandleCancel(self);
         });
     }
@@ -140,11 +137,10 @@ public:
     }
 
 protected:
-    /// A new executor of class T as an engine data object, held by the returned pointer.
-    static std::shared_ptr<T> Instantiate() {
+    /// A new executor of class T as an engine data object.
+    static Engine::Ref<T> Instantiate() {
         static_assert(std::is_base_of_v<BaseExecutor, T>, "T is the executor class itself");
-        const Engine::Ref<T> made = Engine::DataObject::template CreateInstance<T>();
-        return std::static_pointer_cast<T>(Engine::Detail::ObjectTable::Share(made.Identity()));
+        return Engine::DataObject::template CreateInstance<T>();
     }
 
     /// Records the handler it runs on.
@@ -154,8 +150,8 @@ protected:
 
     /// Whether one of the end calls has run.
     bool HasEnded() const { return ended_; }
-    /// This executor as its shared pointer.
-    std::shared_ptr<T> Self() { return std::static_pointer_cast<T>(this->shared_from_this()); }
+    /// This executor as a Ref.
+    Engine::Ref<T> Self() { return Engine::Ref<T>(static_cast<T*>(this)); }
 
     /// The handler it runs on, between BeginExecution and EndExecution.
     Engine::Ref<EngineAsyncExecution> executionHandler;
@@ -164,12 +160,13 @@ private:
     static constexpr const char* kCreateRefusedMessage = "Cannot instantiate using this method.";
 
     // The one way an executor ends: the callback, then EndExecution and the end of its engine
-    // identity, whatever the callback does.
+    // identity, whatever the callback does. The engine frees the memory only at the end of the
+    // frame, so the call that ended the executor still returns through it safely.
     template <typename Raise>
     void End(Raise&& raise) {
         if (ended_) return;
         ended_ = true;
-        const std::shared_ptr<T> self = Self();
+        const Engine::Ref<T> self = Self();
         try {
             raise(self);
         } catch (...) {

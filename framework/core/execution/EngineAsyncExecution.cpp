@@ -22,9 +22,9 @@ bool EngineAsyncExecution::DebugInfo::TryGetDebugInfoForUpdateType(UpdateType ty
     return true;
 }
 
-std::vector<std::shared_ptr<RoutineExecutor>> EngineAsyncExecution::DebugInfo::RoutineExecutors() const {
-    std::vector<std::shared_ptr<RoutineExecutor>> executors;
-    for (const std::shared_ptr<RoutineExecutor>& executor : owner_->routinesByExecutor.Keys()) executors.push_back(executor);
+std::vector<Engine::Ref<RoutineExecutor>> EngineAsyncExecution::DebugInfo::RoutineExecutors() const {
+    std::vector<Engine::Ref<RoutineExecutor>> executors;
+    for (const Engine::Ref<RoutineExecutor>& executor : owner_->routinesByExecutor.Keys()) executors.push_back(executor);
     return executors;
 }
 
@@ -32,15 +32,30 @@ EngineAsyncExecution::EngineAsyncExecution() = default;
 EngineAsyncExecution::~EngineAsyncExecution() = default;
 
 void EngineAsyncExecution::AddUpdateDelegate(const UpdateDelegate& updateDelegate, UpdateType updateType) {
-    Engine::Ref<UpdateCollection>& collection = collectionsByType[updateType];
-    if (!collection) collection = Engine::DataObject::CreateInstance<UpdateCollection>();
-    collection->AddDelegate(updateDelegate);
+    CollectionOf(updateType).AddDelegate(updateDelegate);
 }
 
 void EngineAsyncExecution::RemoveUpdateDelegate(const UpdateDelegate& updateDelegate, UpdateType updateType) {
+    if (UpdateCollection* collection = FindCollection(updateType)) collection->RemoveDelegate(updateDelegate);
+}
+
+void EngineAsyncExecution::AddUpdateExecutor(UpdateExecutor& executor, UpdateCall call, UpdateType updateType) {
+    CollectionOf(updateType).AddExecutor(executor, call);
+}
+
+void EngineAsyncExecution::RemoveUpdateExecutor(UpdateExecutor& executor, UpdateType updateType) {
+    if (UpdateCollection* collection = FindCollection(updateType)) collection->RemoveExecutor(executor);
+}
+
+UpdateCollection& EngineAsyncExecution::CollectionOf(UpdateType updateType) {
+    Engine::Ref<UpdateCollection>& collection = collectionsByType[updateType];
+    if (!collection) collection = Engine::DataObject::CreateInstance<UpdateCollection>();
+    return *collection;
+}
+
+UpdateCollection* EngineAsyncExecution::FindCollection(UpdateType updateType) const {
     const auto found = collectionsByType.find(updateType);
-    if (found == collectionsByType.end()) return;
-    if (UpdateCollection* collection = found->second.TryGet()) collection->RemoveDelegate(updateDelegate);
+    return found == collectionsByType.end() ? nullptr : found->second.TryGet();
 }
 
 Engine::RoutineHandle EngineAsyncExecution::StartRoutine(Engine::Routine) {
@@ -64,9 +79,7 @@ void EngineAsyncExecution::DestructionStep() {
 }
 
 void EngineAsyncExecution::RunPass(UpdateType updateType) {
-    const auto found = collectionsByType.find(updateType);
-    if (found == collectionsByType.end()) return;
-    if (UpdateCollection* collection = found->second.TryGet()) collection->Update();
+    if (UpdateCollection* collection = FindCollection(updateType)) collection->Update();
 }
 
 } // namespace Kestrune::Execution

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/runtime/RoutineHandle.h"
 #include "framework/core/collections/DeferredDictionary.h"
 #include "framework/core/execution/UpdateCollection.h"
@@ -25,6 +26,7 @@
 namespace Kestrune::Execution {
 
 class RoutineExecutor;
+class UpdateExecutor;
 
 /// The behaviour that runs the update registry's passes (see the top of this header).
 class EngineAsyncExecution : public Engine::Behaviour {
@@ -43,7 +45,7 @@ public:
         /// The number of routines ever started.
         std::int32_t TotalSpawnedRoutines() const { return owner_->totalSpawnedRoutines; }
         /// The routine executors running now.
-        std::vector<std::shared_ptr<RoutineExecutor>> RoutineExecutors() const;
+        std::vector<Engine::Ref<RoutineExecutor>> RoutineExecutors() const;
 
     private:
         EngineAsyncExecution* owner_;
@@ -76,10 +78,17 @@ protected:
     void DestructionStep() override;
 
 private:
+    friend class UpdateExecutor;
+
+    // An update executor's registration: its call joins the pass of that kind directly.
+    void AddUpdateExecutor(UpdateExecutor& executor, UpdateCall call, UpdateType updateType);
+    void RemoveUpdateExecutor(UpdateExecutor& executor, UpdateType updateType);
+    UpdateCollection& CollectionOf(UpdateType updateType);
+    UpdateCollection* FindCollection(UpdateType updateType) const;
     void RunPass(UpdateType updateType);
 
     std::map<UpdateType, Engine::Ref<UpdateCollection>> collectionsByType;
-    Collections::Generic::DeferredDictionary<std::shared_ptr<RoutineExecutor>, Engine::RoutineHandle> routinesByExecutor;
+    Collections::Generic::DeferredDictionary<Engine::Ref<RoutineExecutor>, Engine::RoutineHandle> routinesByExecutor;
     std::int32_t maxConcurrentRoutines = 0;
     std::int32_t totalSpawnedRoutines = 0;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/lang/Delegate.h"
+#include "engine/object/Ref.h"
 #include "framework/core/async/IError.h"
 
 namespace Kestrune::Execution {
@@ -13,11 +14,11 @@ template <typename T>
 class IAsyncExecutorCallbacks {
 public:
     /// A callback that receives the executor.
-    using ExecutorAction = Engine::Action<std::shared_ptr<T>>;
+    using ExecutorAction = Engine::Action<Engine::Ref<T>>;
     /// The failure callback: the executor and the error.
-    using FailedAction = Engine::Action<std::shared_ptr<T>, std::shared_ptr<IError>>;
+    using FailedAction = Engine::Action<Engine::Ref<T>, std::shared_ptr<IError>>;
     /// The exception callback: the executor and the exception.
-    using ExceptionAction = Engine::Action<std::shared_ptr<T>, std::exception_ptr>;
+    using ExceptionAction = Engine::Action<Engine::Ref<T>, std::exception_ptr>;
 
     virtual ~IAsyncExecutorCallbacks() = default;
 

@@ -7,25 +7,35 @@
 
 namespace Kestrune::Execution {
 
-std::shared_ptr<UpdateExecutor> UpdateExecutor::Create(std::shared_ptr<Callbacks> callbacks, UpdateType updateType) {
+Engine::Ref<UpdateExecutor> UpdateExecutor::Create(std::unique_ptr<Callbacks> callbacks, UpdateType updateType) {
     if (!callbacks) throw Engine::ArgumentNullException("callbacks");
-    std::shared_ptr<UpdateExecutor> executor = Instantiate();
+    const Engine::Ref<UpdateExecutor> executor = Instantiate();
     executor->callbacks = std::move(callbacks);
     executor->updateType = updateType;
     return executor;
 }
 
-std::shared_ptr<UpdateExecutor> UpdateExecutor::Create(UpdateDelegate onUpdate, UpdateType updateType) {
-    auto callbacks = std::make_shared<Callbacks>();
+Engine::Ref<UpdateExecutor> UpdateExecutor::Create(UpdateDelegate onUpdate, UpdateType updateType) {
+    auto callbacks = std::make_unique<Callbacks>();
     callbacks->onUpdate = std::move(onUpdate);
     return Create(std::move(callbacks), updateType);
 }
 
+Engine::Ref<UpdateExecutor> UpdateExecutor::Create(UpdateDelegate onUpdate, UpdateType updateType, UpdateCall passCall) {
+    const Engine::Ref<UpdateExecutor> executor = Create(std::move(onUpdate), updateType);
+    executor->passCall = passCall;
+    return executor;
+}
+
 UpdateState UpdateExecutor::HandleUpdate() {
     const UpdateState state = UpdateCallbacks().HandleUpdate();
-    currentUpdateState = state;
-    if (state == UpdateState::Finished) OnComplete();
+    if (state == UpdateState::Finished) FinishUpdate();
     return state;
+}
+
+void UpdateExecutor::FinishUpdate() {
+    currentUpdateState = UpdateState::Finished;
+    OnComplete();
 }
 
 bool UpdateExecutor::IsExecuting() const { return currentUpdateState == UpdateState::Updating && !HasEnded(); }
@@ -46,13 +56,19 @@ void UpdateExecutor::Dispose() {
 
 void UpdateExecutor::BeginExecution(const Engine::Ref<EngineAsyncExecution>& handler) {
     BaseExecutor::BeginExecution(handler);
-    handler->AddUpdateDelegate(PassDelegate(), updateType);
+    handler->AddUpdateExecutor(*this, PassCall(), updateType);
 }
 
 void UpdateExecutor::EndExecution() {
     // The hidden object may be gone already (the root was destroyed): nothing is left to leave then.
-    if (EngineAsyncExecution* handler = executionHandler.TryGet()) handler->RemoveUpdateDelegate(PassDelegate(), updateType);
+    if (EngineAsyncExecution* handler = executionHandler.TryGet()) handler->RemoveUpdateExecutor(*this, updateType);
     BaseExecutor::EndExecution();
+}
+
+UpdateCall UpdateExecutor::PassCall() {
+    if (passCall) return passCall;
+    // The registered call without the completion, which the pass runs on an answer of Finished.
+    return UpdateCall{[](void* target) { return static_cast<UpdateExecutor*>(target)->UpdateCallbacks().HandleUpdate(); }, this};
 }
 
 UpdateExecutor::Callbacks& UpdateExecutor::UpdateCallbacks() const {
@@ -60,7 +76,5 @@ UpdateExecutor::Callbacks& UpdateExecutor::UpdateCallbacks() const {
     if (!callbacks) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
     return static_cast<Callbacks&>(*callbacks);
 }
-
-UpdateDelegate UpdateExecutor::PassDelegate() { return UpdateDelegate::Bind<&UpdateExecutor::HandleUpdate>(this); }
 
 } // namespace Kestrune::Execution

@@ -10,7 +10,9 @@
 namespace Kestrune::Execution {
 
 /// An executor that has one call made once per pass of its kind until the call answers Finished or
-/// the executor is cancelled.
+/// the executor is cancelled. The pass reaches the executor only when the call answers Finished;
+/// an executor made with a pass call (the same call as `onUpdate`, reduced to function and target)
+/// has the pass make that one directly, without going through the executor at all.
 class UpdateExecutor final : public BaseExecutor<UpdateExecutor> {
     ENGINE_REFLECTED(UpdateExecutor, BaseExecutor<UpdateExecutor>)
 
@@ -28,11 +30,13 @@ public:
     UpdateExecutor() = default;
 
     /// A new executor for those callbacks and kind, not yet started. ArgumentNullException without callbacks.
-    static std::shared_ptr<UpdateExecutor> Create(std::shared_ptr<Callbacks> callbacks, UpdateType updateType);
+    static Engine::Ref<UpdateExecutor> Create(std::unique_ptr<Callbacks> callbacks, UpdateType updateType);
     /// A new executor making that call in every pass of the kind, not yet started.
-    static std::shared_ptr<UpdateExecutor> Create(UpdateDelegate onUpdate, UpdateType updateType);
+    static Engine::Ref<UpdateExecutor> Create(UpdateDelegate onUpdate, UpdateType updateType);
+    /// The same, with `passCall` making the same call as `onUpdate` for the pass to make directly.
+    static Engine::Ref<UpdateExecutor> Create(UpdateDelegate onUpdate, UpdateType updateType, UpdateCall passCall);
 
-    /// The call the pass makes: the registered call, then the completion when it answers Finished.
+    /// The registered call, then the completion when it answers Finished.
     UpdateState HandleUpdate();
     /// True until the call has answered Finished or the executor has ended otherwise (cancelled).
     bool IsExecuting() const override;
@@ -42,6 +46,8 @@ public:
     std::string debugInfo() const override;
     /// Cancels first when executing, then disposes the data-object base.
     void Dispose() override;
+    /// The callbacks as this class's.
+    Callbacks& UpdateCallbacks() const;
 
 protected:
     /// Joins the pass of its kind on the handler.
@@ -50,11 +56,16 @@ protected:
     void EndExecution() override;
 
 private:
-    Callbacks& UpdateCallbacks() const;
-    UpdateDelegate PassDelegate();
+    friend class UpdateCollection;
+
+    // What the pass does with an answer of Finished.
+    void FinishUpdate();
+    // The call the pass makes for this executor.
+    UpdateCall PassCall();
 
     UpdateType updateType = UpdateType::Update;
     UpdateState currentUpdateState = UpdateState::Updating;
+    UpdateCall passCall;
 };
 
 } // namespace Kestrune::Execution

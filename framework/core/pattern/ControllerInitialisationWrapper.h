@@ -10,6 +10,7 @@
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Event.h"
 #include "engine/lang/Exception.h"
+#include "engine/object/Ref.h"
 #include "framework/core/execution/AsyncExecutorCollection.h"
 #include "framework/core/execution/IAsyncExecutor.h"
 #include "framework/core/execution/UpdateType.h"
@@ -68,7 +69,7 @@ public:
 
 private:
     /// Cancels the pending completion and forgets it. The owner's reset may already have cancelled
-    /// it with its other executors, and an executor that has ended refuses a second cancel.
+    /// it with its other executors (the handle then reads as null).
     void CancelCompletion() {
         if (completionHandle && completionHandle->IsExecuting()) static_cast<void>(completionHandle->Cancel());
         completionHandle = nullptr;
@@ -82,7 +83,7 @@ private:
 
     TController* controller;
     std::shared_ptr<Execution::AsyncExecutorCollection> asyncExecutors;
-    std::shared_ptr<Execution::IAsyncExecutor> completionHandle;
+    Engine::Ref<Execution::IAsyncExecutor> completionHandle;
     State state = State::Uninitialised;
     Engine::Event<TController*> onInitialised;
 };

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -159,9 +160,72 @@ TEST_F(UpdateRegistry, ThrowingCallEndsThePassStaysRegisteredAndChangesMadeMeanw
     EngineAsyncExecution::DebugInfo debug(*execution);
     std::optional<UpdateCollection::DebugInfo> info;
     ASSERT_TRUE(debug.TryGetDebugInfoForUpdateType(UpdateType::Update, info));
-    EXPECT_EQ(info->Delegates().referenceCount(), 0);
-    EXPECT_EQ(info->Delegates().Count(), 2);
+    EXPECT_FALSE(info->IsWalking());
+    EXPECT_EQ(info->Delegates().size(), 2u);
     EXPECT_EQ(info->MaxDelegates(), 2);
+}
+
+TEST_F(UpdateRegistry, RegistrationsKeepTheirCallsAcrossCompaction) {
+    // Enough leave between passes to compact at once, and the rest of the holes (plus those left
+    // by calls answering Finished) are compacted after the passes.
+    std::vector<Engine::Ref<CountingAsset>> assets;
+    for (int i = 0; i < 200; ++i) {
+        assets.push_back(MakeAsset("A" + std::to_string(i)));
+        assets.back()->RegisterForUpdate(UpdateType::Update);
+        if (i % 8 == 1)
+            assets.back()->calls.Script(UpdateType::Update, [&assets, i] {
+                return assets[static_cast<std::size_t>(i)]->calls.Count(UpdateType::Update) == 2 ? UpdateState::Finished
+                                                                                                  : UpdateState::Updating;
+            });
+    }
+    Frame();
+    for (int i = 0; i < 200; ++i)
+        if (i % 4 != 1) assets[static_cast<std::size_t>(i)]->UnregisterForUpdate(UpdateType::Update);
+    Frames(2);
+    // The survivors are still found by their executors.
+    for (int i = 5; i < 200; i += 8) assets[static_cast<std::size_t>(i)]->UnregisterForUpdate(UpdateType::Update);
+    Frame();
+
+    for (int i = 0; i < 200; ++i) {
+        const int expected = i % 4 != 1 ? 1 : (i % 8 == 1 ? 2 : 3);
+        EXPECT_EQ(assets[static_cast<std::size_t>(i)]->calls.Count(UpdateType::Update), expected) << "asset " << i;
+    }
+    EngineAsyncExecution::DebugInfo debug(*HierarchyHelper::GetChildOfKestruneRoot<EngineAsyncExecution>());
+    std::optional<UpdateCollection::DebugInfo> info;
+    ASSERT_TRUE(debug.TryGetDebugInfoForUpdateType(UpdateType::Update, info));
+    EXPECT_TRUE(info->Delegates().empty());
+    EXPECT_EQ(info->MaxDelegates(), 200);
+    EXPECT_TRUE(ErrorMessages().empty());
+}
+
+TEST_F(UpdateRegistry, PlainCallsJoinOnceLeaveOnFinishedAndMayRemoveThemselvesWhileRunning) {
+    Engine::Ref<EngineAsyncExecution> execution = HierarchyHelper::GetChildOfKestruneRoot<EngineAsyncExecution>();
+    int finisherCalls = 0;
+    const UpdateDelegate finisher([&] { return ++finisherCalls == 2 ? UpdateState::Finished : UpdateState::Updating; });
+    execution->AddUpdateDelegate(finisher, UpdateType::Update);
+    // An equal delegate is counted but not added twice.
+    execution->AddUpdateDelegate(finisher, UpdateType::Update);
+    // This call drops the last copy outside the registry while it runs, then uses its own state.
+    std::vector<std::string> log;
+    std::optional<UpdateDelegate> self;
+    const std::string tag = "still alive";
+    self.emplace([&log, &self, &execution, tag] {
+        execution->RemoveUpdateDelegate(*self, UpdateType::Update);
+        self.reset();
+        log.push_back(tag);
+        return UpdateState::Updating;
+    });
+    execution->AddUpdateDelegate(*self, UpdateType::Update);
+
+    Frames(3);
+    EXPECT_EQ(finisherCalls, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"still alive"}));
+    EngineAsyncExecution::DebugInfo debug(*execution);
+    std::optional<UpdateCollection::DebugInfo> info;
+    ASSERT_TRUE(debug.TryGetDebugInfoForUpdateType(UpdateType::Update, info));
+    EXPECT_TRUE(info->Delegates().empty());
+    EXPECT_EQ(info->TotalDelegates(), 3);
+    EXPECT_EQ(info->MaxDelegates(), 1);
 }
 
 TEST_F(UpdateRegistry, ThrowingPassDoesNotRaiseTheHighWaterMark) {
@@ -234,13 +298,15 @@ TEST_F(UpdateRegistry, ResetCancelsRegistrationsAndDeferredActions) {
     behaviour->RegisterForUpdate(UpdateType::Update);
     behaviour->RegisterForUpdate(UpdateType::FixedUpdate);
     int deferredRuns = 0;
-    const std::shared_ptr<IAsyncExecutor> deferred =
+    const Engine::Ref<IAsyncExecutor> deferred =
         behaviour->GetAsynchronousExecutors()->DeferExecution([&] { ++deferredRuns; }, UpdateType::LateUpdate);
+    EXPECT_TRUE(deferred->IsExecuting());
 
     behaviour->Reset();
     EXPECT_FALSE(behaviour->IsRegisteredForUpdate(UpdateType::Update));
     EXPECT_FALSE(behaviour->IsRegisteredForUpdate(UpdateType::FixedUpdate));
-    EXPECT_FALSE(deferred->IsExecuting());
+    // Ended, the executor is destroyed: the handle reads as null.
+    EXPECT_FALSE(deferred);
     Frames(2);
     EXPECT_EQ(behaviour->calls.Count(UpdateType::Update), 0);
     EXPECT_EQ(behaviour->calls.Count(UpdateType::FixedUpdate), 0);
@@ -256,13 +322,13 @@ TEST_F(UpdateRegistry, ResetCancelsEveryExecutorEvenWhenACancelCallbackThrows) {
     Engine::Ref<CountingBehaviour> behaviour = MakeBehaviour("B");
     const std::shared_ptr<AsyncExecutorCollection> executors = behaviour->GetAsynchronousExecutors();
     int runs = 0;
-    std::vector<std::shared_ptr<IAsyncExecutor>> handles;
+    std::vector<Engine::Ref<IAsyncExecutor>> handles;
     for (int i = 0; i < 3; ++i) handles.push_back(executors->DeferExecution([&] { ++runs; }, UpdateType::Update));
-    std::static_pointer_cast<UpdateExecutor>(handles[1])->callbacks->AddOnCancel(
-        [](std::shared_ptr<UpdateExecutor>) { throw Engine::InvalidOperationException("cancel handler failed"); });
+    handles[1].As<UpdateExecutor>()->callbacks->AddOnCancel(
+        [](Engine::Ref<UpdateExecutor>) { throw Engine::InvalidOperationException("cancel handler failed"); });
 
     EXPECT_THROW(executors->Reset(), Engine::InvalidOperationException);
-    for (const auto& handle : handles) EXPECT_FALSE(handle->IsExecuting());
+    for (const auto& handle : handles) EXPECT_FALSE(handle);
     Frame();
     EXPECT_EQ(runs, 0);
     // The collection was released and dropped: it starts afresh.
@@ -275,31 +341,32 @@ TEST_F(UpdateRegistry, DeferExecutionRunsOnceInTheNextPassOfItsKind) {
     Engine::Ref<CountingBehaviour> behaviour = MakeBehaviour("B");
     const std::shared_ptr<AsyncExecutorCollection> executors = behaviour->GetAsynchronousExecutors();
     std::vector<std::string> runs;
-    std::shared_ptr<IAsyncExecutor> fromPass;
-    const std::shared_ptr<IAsyncExecutor> outside = executors->DeferExecution(
+    Engine::Ref<IAsyncExecutor> fromPass;
+    const Engine::Ref<IAsyncExecutor> outside = executors->DeferExecution(
         [&] {
             runs.push_back("outside");
             fromPass = executors->DeferExecution([&] { runs.push_back("from pass"); }, UpdateType::Update);
         },
         UpdateType::Update);
-    const std::shared_ptr<IAsyncExecutor> cancelled = executors->DeferExecution([&] { runs.push_back("cancelled"); }, UpdateType::Update);
+    const Engine::Ref<IAsyncExecutor> cancelled = executors->DeferExecution([&] { runs.push_back("cancelled"); }, UpdateType::Update);
     EXPECT_TRUE(cancelled->Cancel());
 
     Frame();
     EXPECT_EQ(runs, (std::vector<std::string>{"outside"}));
-    EXPECT_FALSE(outside->IsExecuting());
+    EXPECT_FALSE(outside);
     ASSERT_TRUE(fromPass);
     EXPECT_TRUE(fromPass->IsExecuting());
     Frames(2);
     EXPECT_EQ(runs, (std::vector<std::string>{"outside", "from pass"}));
 
-    // Cancelling after the run, or twice, is refused.
-    for (const std::shared_ptr<IAsyncExecutor>& handle : {outside, cancelled}) {
+    // Cancelling after the run, or twice, goes through a destroyed executor: a checked error.
+    for (const Engine::Ref<IAsyncExecutor>& handle : {outside, cancelled}) {
         try {
             handle->Cancel();
             FAIL() << "no error";
-        } catch (const Engine::InvalidOperationException& error) {
-            EXPECT_STREQ(error.what(), "Cannot cancel an update-executor that isn't currently executing.");
+        } catch (const Engine::NullReferenceException& error) {
+            // The engine names the executor's class, or the handle's once the slot was reused.
+            EXPECT_THAT(error.what(), ::testing::EndsWith("' has been destroyed but you are still trying to access it."));
         }
     }
     // Ended executors do not stay behind as engine objects.
@@ -309,20 +376,20 @@ TEST_F(UpdateRegistry, DeferExecutionRunsOnceInTheNextPassOfItsKind) {
 TEST_F(UpdateRegistry, ThrowingDeferredActionRunsOnceAndEndsThroughTheExceptionCallback) {
     Engine::Ref<CountingBehaviour> behaviour = MakeBehaviour("B");
     int runs = 0;
-    const std::shared_ptr<IAsyncExecutor> deferred = behaviour->GetAsynchronousExecutors()->DeferExecution(
+    const Engine::Ref<IAsyncExecutor> deferred = behaviour->GetAsynchronousExecutors()->DeferExecution(
         [&] {
             ++runs;
             throw Engine::InvalidOperationException("deferred failed");
         },
         UpdateType::Update);
     int exceptionCallbacks = 0;
-    std::static_pointer_cast<UpdateExecutor>(deferred)->callbacks->AddOnException(
-        [&](std::shared_ptr<UpdateExecutor>, std::exception_ptr) { ++exceptionCallbacks; });
+    deferred.As<UpdateExecutor>()->callbacks->AddOnException(
+        [&](Engine::Ref<UpdateExecutor>, std::exception_ptr) { ++exceptionCallbacks; });
 
     Frames(3);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(exceptionCallbacks, 1);
-    EXPECT_FALSE(deferred->IsExecuting());
+    EXPECT_FALSE(deferred);
     EXPECT_EQ(ErrorMessages(), (std::vector<std::string>{"deferred failed"}));
 }
 
@@ -330,24 +397,31 @@ TEST_F(UpdateRegistry, ExecutorEndsExactlyOnceThroughItsCallbacks) {
     AsyncExecutorCollection executors;
     int calls = 0;
     std::vector<std::string> ends;
-    const std::shared_ptr<UpdateExecutor> executor = UpdateExecutor::Create(
+    const Engine::Ref<UpdateExecutor> executor = UpdateExecutor::Create(
         UpdateDelegate([&] { return ++calls == 2 ? UpdateState::Finished : UpdateState::Updating; }), UpdateType::Update);
-    executor->callbacks->AddOnComplete([&](std::shared_ptr<UpdateExecutor> ended) {
+    executor->callbacks->AddOnComplete([&](Engine::Ref<UpdateExecutor> ended) {
         EXPECT_EQ(ended, executor);
+        // Still alive while its end callbacks run, but no longer executing.
+        try {
+            ended->Cancel();
+            ends.push_back("cancelled again");
+        } catch (const Engine::InvalidOperationException& error) {
+            ends.push_back(error.what());
+        }
         ends.push_back("complete");
     });
-    executor->callbacks->AddOnCancel([&](std::shared_ptr<UpdateExecutor>) { ends.push_back("cancel"); });
+    executor->callbacks->AddOnCancel([&](Engine::Ref<UpdateExecutor>) { ends.push_back("cancel"); });
     EXPECT_TRUE(executor->IsExecuting());
+    EXPECT_EQ(UpdateExecutor::DebugInfo(*executor).info(), executor->debugInfo());
 
     executors.StartExecutor(executor);
     Frames(3);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(ends, (std::vector<std::string>{"complete"}));
-    EXPECT_FALSE(executor->IsExecuting());
-    EXPECT_THROW(executor->Cancel(), Engine::InvalidOperationException);
+    EXPECT_EQ(ends, (std::vector<std::string>{"Cannot cancel an update-executor that isn't currently executing.", "complete"}));
+    EXPECT_FALSE(executor);
+    EXPECT_THROW(executor->Cancel(), Engine::NullReferenceException);
     executors.Reset();
-    EXPECT_EQ(ends, (std::vector<std::string>{"complete"}));
-    EXPECT_EQ(UpdateExecutor::DebugInfo(*executor).info(), executor->debugInfo());
+    EXPECT_EQ(ends.size(), 2u);
 }
 
 TEST_F(UpdateRegistry, CreationThroughTheDataObjectBaseIsRefused) {
@@ -379,13 +453,13 @@ TEST_F(UpdateRegistry, HiddenBehaviourRefusesTheEnginesRoutineOperations) {
     EXPECT_EQ(message([&] { execution->StopAllRoutines(); }), "Method is not supported in the Kestrune engine.");
 }
 
-TEST_F(UpdateRegistry, KeptHandleSurvivesTheEngineGoingAway) {
+TEST_F(UpdateRegistry, KeptHandleReadsNullOnceTheEngineWentAway) {
     Engine::Ref<CountingBehaviour> behaviour = MakeBehaviour("B");
-    std::shared_ptr<IAsyncExecutor> kept = behaviour->GetAsynchronousExecutors()->DeferExecution([] {}, UpdateType::Update);
-    // Everything is dropped without any step; the handle's collection and hidden behaviour are gone.
+    const Engine::Ref<IAsyncExecutor> kept = behaviour->GetAsynchronousExecutors()->DeferExecution([] {}, UpdateType::Update);
+    // Everything is dropped without any step, the executor with it.
     Engine::Application::Reset();
-    EXPECT_TRUE(kept->Cancel());
-    EXPECT_FALSE(kept->IsExecuting());
+    EXPECT_FALSE(kept);
+    EXPECT_THROW(kept->Cancel(), Engine::NullReferenceException);
 }
 
 TEST_F(UpdateRegistry, RegistrationsFindANewHiddenBehaviourWhenTheRootWasDestroyed) {
