@@ -197,8 +197,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     Engine::Application::Run(line.run, &summary);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << fmt::format("game: {} frames, {:.3f} s game time, {:.3f} s wall time", summary.frames, summary.gameSeconds,
-                             wall)
+    const std::string wallText = wall < 1.0 ? fmt::format("{:.2f} ms", wall * 1000.0) : fmt::format("{:.3f} s", wall);
+    std::cout << fmt::format("game: {} frames, {:.3f} s game time, {} wall time", summary.frames, summary.gameSeconds, wallText)
               << std::endl;
     return exitCode;
 }
