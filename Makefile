@@ -1,8 +1,20 @@
 # The two commands of the README (run, test) plus bench. Each one installs missing packages first.
-JOBS ?= $(shell nproc)
+#
+# JOBS, the parallel compile and test jobs, is the smaller of the core count and the available memory
+# at about 1.5 GiB a job (some compile units of the test build take over 1 GiB each), at least 1.
+# `make test JOBS=4` (or JOBS in the environment) sets it.
+ifeq ($(origin JOBS),undefined)
+JOBS := $(shell awk -v cores="$$(nproc 2>/dev/null || echo 1)" \
+    '/^MemAvailable:/ { jobs = int($$2 / 1572864) } \
+     END { if (jobs == "" || jobs > cores) jobs = cores; if (jobs < 1) jobs = 1; print jobs }' /proc/meminfo 2>/dev/null || echo 1)
+endif
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
 FRAMES ?= 600
+
+# Quiet output: no make directory lines, no per-file compile lines; warnings and errors still show.
+MAKEFLAGS += --no-print-directory
+CONFIGURE := cmake -S . -DCMAKE_RULE_MESSAGES=OFF --log-level=WARNING
 
 .PHONY: all deps run test bench clean
 
@@ -11,23 +23,24 @@ all: test
 deps:
 	@./scripts/install-deps
 
-$(DEBUG_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug -DAIRPORT_TESTS=ON -DAIRPORT_SANITIZE=ON -DAIRPORT_WERROR=ON
+# Configured again when this file changes, so that a tree made by an older Makefile takes its settings.
+$(DEBUG_DIR)/CMakeCache.txt: Makefile | deps
+	@$(CONFIGURE) -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug -DAIRPORT_TESTS=ON -DAIRPORT_SANITIZE=ON -DAIRPORT_WERROR=ON >/dev/null
 
-$(RELEASE_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DAIRPORT_BENCH=ON
+$(RELEASE_DIR)/CMakeCache.txt: Makefile | deps
+	@$(CONFIGURE) -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DAIRPORT_BENCH=ON >/dev/null
 
 test: deps $(DEBUG_DIR)/CMakeCache.txt
-	cmake --build $(DEBUG_DIR) -j $(JOBS)
-	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
+	@cmake --build $(DEBUG_DIR) -j $(JOBS)
+	@ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
 
 run: deps $(RELEASE_DIR)/CMakeCache.txt
-	cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
-	./$(RELEASE_DIR)/app/game --data build/run-data --fast --frames $(FRAMES)
+	@cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
+	@./$(RELEASE_DIR)/app/game --data build/run-data --fast --frames $(FRAMES)
 
 bench: deps $(RELEASE_DIR)/CMakeCache.txt
-	cmake --build $(RELEASE_DIR) --target benchmarks -j $(JOBS)
-	./$(RELEASE_DIR)/bench/benchmarks
+	@cmake --build $(RELEASE_DIR) --target benchmarks -j $(JOBS)
+	@./$(RELEASE_DIR)/bench/benchmarks
 
 clean:
 	rm -rf build

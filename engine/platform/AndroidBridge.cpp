@@ -76,7 +76,7 @@ std::string AndroidBridge::UriFromParts(std::string_view scheme, std::string_vie
                                         std::optional<std::string_view> fragment) {
     // Package names, the only parts used, need no escaping.
     std::string uri = std::string(scheme) + ":" + std::string(ssp);
-    if (fragment) uri += "#" + std::string(*fragment);
+    if (fragment) uri.append("#").append(*fragment);
     return uri;
 }
 

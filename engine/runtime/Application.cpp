@@ -95,7 +95,7 @@ void Application::RunFrames(std::int32_t count, double deltaSeconds) {
     for (std::int32_t i = 0; i < count && !quitting_; ++i) Step(deltaSeconds);
 }
 
-int Application::Run(const RunOptions& options) {
+int Application::Run(const RunOptions& options, RunSummary* summary) {
     using Clock = std::chrono::steady_clock;
     if (options.fast) DeviceClock::UseVirtualClocks(DeviceClock::UtcNow(), DeviceClock::SecondsSinceBoot());
     else DeviceClock::UseSystemClocks();
@@ -118,6 +118,7 @@ int Application::Run(const RunOptions& options) {
         std::this_thread::sleep_until(start + framePeriod);
     }
     Quit();
+    if (summary != nullptr) *summary = RunSummary{Time::state_.frameCount, Time::state_.time, Time::state_.unscaledTime};
     ThreadPool::Shared().Shutdown();
     // Free every object now rather than during static destruction.
     Reset();

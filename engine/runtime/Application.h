@@ -53,6 +53,14 @@ public:
         double maxSeconds = -1.0;
     };
 
+    /// What a Run() did, read before it frees everything.
+    struct RunSummary {
+        std::int64_t frames = 0;
+        /// Scaled and unscaled time at the end.
+        double gameSeconds = 0.0;
+        double unscaledSeconds = 0.0;
+    };
+
     /// Runs one frame of `deltaSeconds` of unscaled time. Does nothing once quitting.
     /// ArgumentOutOfRangeException for a negative or non-finite delta; InvalidOperationException
     /// when called from inside a frame.
@@ -60,8 +68,9 @@ public:
     /// Runs `count` frames of the same delta (stops early when quitting).
     static void RunFrames(std::int32_t count, double deltaSeconds);
     /// The executable's loop (see RunOptions). At the end it quits (quit steps), shuts the shared
-    /// thread pool down and frees every object without further steps. Returns the exit code.
-    static int Run(const RunOptions& options);
+    /// thread pool down and frees every object without further steps; `summary`, when given, gets
+    /// the frames and times of the run. Returns the exit code.
+    static int Run(const RunOptions& options, RunSummary* summary = nullptr);
 
     /// The platform paused (true) or resumed (false) the application: on a change, every active and
     /// enabled behaviour's pause step; on pausing, then the preference store is saved.

@@ -9,14 +9,7 @@ namespace Engine {
 
 ThreadPool::ThreadPool() : ThreadPool(DefaultThreadCount()) {}
 
-ThreadPool::ThreadPool(std::size_t threadCount) {
-    threadCount = std::max<std::size_t>(threadCount, 1);
-    workers_.reserve(threadCount);
-    for (std::size_t i = 0; i < threadCount; ++i) {
-        workers_.emplace_back([this] { WorkerLoop(); });
-        workerIds_.push_back(workers_.back().get_id());
-    }
-}
+ThreadPool::ThreadPool(std::size_t threadCount) : threadCount_(std::max<std::size_t>(threadCount, 1)) {}
 
 ThreadPool::~ThreadPool() { Shutdown(); }
 
@@ -41,16 +34,27 @@ void ThreadPool::Push(std::function<void()> item) {
     {
         const std::lock_guard lock(mutex_);
         if (stopping_) throw InvalidOperationException("The thread pool has been shut down.");
+        if (workers_.empty()) StartWorkers();
         queue_.push_back(std::move(item));
     }
     wake_.notify_one();
 }
 
+void ThreadPool::StartWorkers() {
+    workers_.reserve(threadCount_);
+    workerIds_.reserve(threadCount_);
+    // Each new worker waits for mutex_, which the caller holds, before it looks at the queue.
+    for (std::size_t i = 0; i < threadCount_; ++i) {
+        workers_.emplace_back([this] { WorkerLoop(); });
+        workerIds_.push_back(workers_.back().get_id());
+    }
+}
+
 void ThreadPool::Shutdown() {
-    if (std::find(workerIds_.begin(), workerIds_.end(), std::this_thread::get_id()) != workerIds_.end())
-        throw InvalidOperationException("A thread pool cannot be shut down from one of its own threads.");
     {
         const std::lock_guard lock(mutex_);
+        if (std::find(workerIds_.begin(), workerIds_.end(), std::this_thread::get_id()) != workerIds_.end())
+            throw InvalidOperationException("A thread pool cannot be shut down from one of its own threads.");
         stopping_ = true;
     }
     wake_.notify_all();
@@ -58,6 +62,11 @@ void ThreadPool::Shutdown() {
     for (std::thread& worker : workers_) {
         if (worker.joinable()) worker.join();
     }
+}
+
+std::size_t ThreadPool::StartedThreadCount() const {
+    const std::lock_guard lock(mutex_);
+    return workers_.size();
 }
 
 bool ThreadPool::IsShutDown() const {

@@ -1,6 +1,9 @@
 #pragma once
 // A small fixed pool of worker threads for background work (file access, decoding).
 //
+// The workers start with the first work item, so a pool that is never used (the shared pool of a
+// run that reads no file in the background) costs no thread.
+//
 // Work items never take the process down: an exception thrown by an item is handed to its
 // completion callback or its future; an item without either has its exception recorded
 // (UnhandledExceptionCount(), LastUnhandledException()) and written to the engine log.
@@ -70,8 +73,10 @@ public:
     /// The machine's hardware threads, at least 2.
     static std::size_t DefaultThreadCount();
 
-    /// The number of worker threads.
-    std::size_t ThreadCount() const { return workers_.size(); }
+    /// The number of worker threads, started or not.
+    std::size_t ThreadCount() const { return threadCount_; }
+    /// The number of worker threads started so far: 0 until the first item is queued.
+    std::size_t StartedThreadCount() const;
 
     /// Queues a work item; its exception, if any, is recorded and logged.
     void Enqueue(std::function<void()> work);
@@ -100,15 +105,18 @@ public:
 
 private:
     void Push(std::function<void()> item);
+    void StartWorkers(); // the caller holds mutex_
     void WorkerLoop();
     void RecordUnhandled(std::exception_ptr exception);
 
+    const std::size_t threadCount_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
     bool stopping_ = false;
+    // Both grow only under mutex_ and before stopping_ is set, so once it is set they are fixed.
     std::vector<std::thread> workers_;
-    std::vector<std::thread::id> workerIds_; // fixed at construction, read without the lock
+    std::vector<std::thread::id> workerIds_;
     std::mutex joinMutex_;
     std::size_t unhandledCount_ = 0;
     std::exception_ptr lastUnhandled_;

@@ -38,7 +38,8 @@ bool UrlPolicy::IsLoopbackHost(std::string_view host) {
 }
 
 std::string UrlPolicy::Check(std::string_view url, Parsed& parsed) {
-    const std::string quoted = "'" + std::string(url) + "'";
+    std::string quoted = "'";
+    quoted.append(url).append("'");
     for (const char c : url)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "The URL " + quoted + " cannot be parsed.";
     const std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());

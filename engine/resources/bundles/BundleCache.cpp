@@ -36,7 +36,9 @@ std::filesystem::path BundleCache::EntryPath(std::string_view url, const Hash128
 }
 
 std::filesystem::path BundleCache::EntryPath(std::string_view url, std::uint32_t version, std::uint32_t crc) {
-    return CachePath() / BundleName(url) / ("v" + Text::ToString(version) + "-crc-" + BundleChecksum::CrcText(crc));
+    std::string entry = "v";
+    entry.append(Text::ToString(version)).append("-crc-").append(BundleChecksum::CrcText(crc));
+    return CachePath() / BundleName(url) / entry;
 }
 
 bool BundleCache::IsVersionCached(std::string_view url, const Hash128& hash) {

@@ -9,7 +9,9 @@ Engine::Quaternion EulerAngles::ToQuaternion() const {
 }
 
 std::string EulerAngles::ToString() const {
-    return "{" + x_.ToString() + ", " + y_.ToString() + ", " + z_.ToString() + "}";
+    std::string text = "{";
+    text.append(x_.ToString()).append(", ").append(y_.ToString()).append(", ").append(z_.ToString()).append("}");
+    return text;
 }
 
 void EulerAngles::Reflect(Engine::TypeBuilder<EulerAngles>& builder) {

@@ -12,7 +12,7 @@ std::string TransformHelper::GetPathOfNames(const Engine::Transform& transform) 
     for (Engine::Ref<Engine::Transform> parent = transform.parent(); parent; parent = parent->parent()) chain.push_back(parent.Get());
     const Engine::Transform& root = *chain.back();
     std::string path = root.sceneObject()->scene().name() + ":" + root.name();
-    for (auto link = chain.rbegin() + 1; link != chain.rend(); ++link) path += "/" + (*link)->name();
+    for (auto link = chain.rbegin() + 1; link != chain.rend(); ++link) path.append("/").append((*link)->name());
     return path;
 }
 

@@ -174,6 +174,41 @@ TEST(ThreadPool, ShutdownRunsTheQueuedItemsAndThenRefusesWork) {
     pool.Shutdown(); // again: nothing happens
 }
 
+TEST(ThreadPool, StartsItsThreadsWithTheFirstItem) {
+    ThreadPool pool(3);
+    EXPECT_EQ(pool.ThreadCount(), 3u);
+    EXPECT_EQ(pool.StartedThreadCount(), 0u);
+
+    std::future<std::thread::id> first = pool.Submit([] { return std::this_thread::get_id(); });
+    EXPECT_EQ(pool.StartedThreadCount(), 3u);
+    EXPECT_NE(first.get(), std::this_thread::get_id());
+    EXPECT_EQ(pool.Submit([] { return 5; }).get(), 5);
+    EXPECT_EQ(pool.StartedThreadCount(), 3u);
+}
+
+TEST(ThreadPool, PoolNeverUsedShutsDownWithoutStartingThreads) {
+    ThreadPool pool(2);
+    pool.Shutdown();
+    EXPECT_TRUE(pool.IsShutDown());
+    EXPECT_EQ(pool.StartedThreadCount(), 0u);
+    EXPECT_THROW(pool.Enqueue([] {}), Engine::InvalidOperationException);
+    EXPECT_EQ(pool.StartedThreadCount(), 0u);
+}
+
+TEST(ThreadPool, FirstItemsFromManyThreadsStartOneSetOfWorkers) {
+    ThreadPool pool(2);
+    std::atomic<int> ran = 0;
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 8; ++i)
+        callers.emplace_back([&] {
+            for (int j = 0; j < 50; ++j) pool.Enqueue([&] { ++ran; });
+        });
+    for (std::thread& caller : callers) caller.join();
+    EXPECT_EQ(pool.StartedThreadCount(), 2u);
+    pool.Shutdown();
+    EXPECT_EQ(ran.load(), 400);
+}
+
 TEST(ThreadPool, DestructionDrainsTheQueue) {
     std::atomic<int> ran = 0;
     {
