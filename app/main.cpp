@@ -5,18 +5,21 @@
 //
 // Without --frames or --seconds the game runs until it quits; with both it stops at whichever comes
 // first. It prints one line when it starts (scene, data and assets folders) and one when it ends
-// (frames, game time, wall time); errors go to standard error.
+// (frames, game time, wall time); errors go to standard error. SIGINT and SIGTERM end the run through
+// the quit steps.
 //
 // Exit codes: 0 after a normal run and for --help and --version; 1 when the data folder cannot be
 // made or written or the first scene cannot be loaded; 2 for a bad command line, with a message that
 // names the argument and why.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -49,6 +52,25 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kExitFailure = 1;
+
+// Set by SIGINT and SIGTERM; the frame loop then ends through the quit steps, so the preference store
+// is saved as at any quit.
+std::atomic<bool> stopRequested{false};
+std::atomic<int> stopSignal{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+extern "C" void OnStopSignal(int signal) {
+    stopSignal.store(signal, std::memory_order_relaxed);
+    stopRequested.store(true, std::memory_order_relaxed);
+}
+
+void InstallStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 constexpr int kExitUsage = 2;
 
 struct CommandLine {
@@ -194,11 +216,16 @@ int main(int argc, char** argv) {
     }
 
     Engine::Application::RunSummary summary;
+    line.run.stop = &stopRequested;
+    InstallStopSignals();
     const auto start = std::chrono::steady_clock::now();
     Engine::Application::Run(line.run, &summary);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string wallText = wall < 1.0 ? fmt::format("{:.2f} ms", wall * 1000.0) : fmt::format("{:.3f} s", wall);
-    std::cout << fmt::format("game: {} frames, {:.3f} s game time, {} wall time", summary.frames, summary.gameSeconds, wallText)
+    const int signal = stopSignal.load(std::memory_order_relaxed);
+    const std::string stopText = signal == 0 ? "" : signal == SIGINT ? ", stopped by SIGINT" : ", stopped by SIGTERM";
+    std::cout << fmt::format("game: {} frames, {:.3f} s game time, {} wall time{}", summary.frames, summary.gameSeconds,
+                             wallText, stopText)
               << std::endl;
     return exitCode;
 }

@@ -106,7 +106,9 @@ int Application::Run(const RunOptions& options, RunSummary* summary) {
     Clock::time_point last = Clock::now();
     double delta = 1.0 / targetRate;
     auto timeLeft = [&] { return options.maxSeconds < 0.0 || Time::state_.unscaledTime < options.maxSeconds; };
-    for (std::int64_t frame = 0; !quitting_ && (options.maxFrames < 0 || frame < options.maxFrames) && timeLeft(); ++frame) {
+    auto stopped = [&] { return options.stop != nullptr && options.stop->load(std::memory_order_relaxed); };
+    for (std::int64_t frame = 0; !quitting_ && (options.maxFrames < 0 || frame < options.maxFrames) && timeLeft() && !stopped();
+         ++frame) {
         if (options.fast) {
             Step(options.fastDelta);
             continue;

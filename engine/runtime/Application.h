@@ -28,6 +28,7 @@
 // pause, resume and quit; pausing and quitting save the preference store (after the steps), when it
 // is open. Main thread only.
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
         std::int64_t maxFrames = -1;
         /// Stop once this much unscaled time has passed (negative: no time limit).
         double maxSeconds = -1.0;
+        /// Stop, through the quit steps, once this reads true (a signal handler may set it).
+        const std::atomic<bool>* stop = nullptr;
     };
 
     /// What a Run() did, read before it frees everything.
