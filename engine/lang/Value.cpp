@@ -5,6 +5,7 @@
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
 #include "engine/lang/Type.h"
+#include "engine/object/ObjectTable.h"
 
 namespace Engine {
 
@@ -34,8 +35,21 @@ Value Value::Object(std::shared_ptr<void> object, const Type& type) {
     return v;
 }
 
+Value Value::EngineObject(Reflected& root, std::uint32_t slot, std::uint32_t generation) {
+    Value v;
+    v.kind_ = Kind::Object;
+    v.data_.u = (static_cast<std::uint64_t>(slot) << 32) | generation;
+    v.engineObject_ = &root;
+    v.type_ = &root.GetType();
+    return v;
+}
+
+bool Value::EngineObjectLive() const noexcept {
+    return Detail::ObjectTable::IsLive(static_cast<std::uint32_t>(data_.u >> 32), static_cast<std::uint32_t>(data_.u));
+}
+
 const Type* Value::GetType() const {
-    switch (kind_) {
+    switch (GetKind()) {
     case Kind::Null: return nullptr;
     case Kind::Boolean: return FindTypeOf(typeid(bool));
     case Kind::SByte: return FindTypeOf(typeid(std::int8_t));
@@ -117,8 +131,9 @@ const std::string& Value::AsString() const {
 }
 
 bool Value::Equals(const Value& other) const {
-    if (kind_ != other.kind_) return false;
-    switch (kind_) {
+    const Kind kind = GetKind();
+    if (kind != other.GetKind()) return false;
+    switch (kind) {
     case Kind::Null: return true;
     case Kind::Boolean: return data_.b == other.data_.b;
     case Kind::SByte:
@@ -135,6 +150,8 @@ bool Value::Equals(const Value& other) const {
     case Kind::String: return *string_ == *other.string_;
     case Kind::Enum: return type_ == other.type_ && data_.i == other.data_.i;
     case Kind::Object:
+        // Engine objects by identity; an engine object never equals a plain one.
+        if (IsEngineObject() || other.IsEngineObject()) return IsEngineObject() == other.IsEngineObject() && data_.u == other.data_.u;
         if (object_ == other.object_) return true;
         if (type_ != other.type_ || !type_->equals_) return false;
         return type_->equals_(object_.get(), other.object_.get());
@@ -143,7 +160,7 @@ bool Value::Equals(const Value& other) const {
 }
 
 std::string Value::ToString() const {
-    switch (kind_) {
+    switch (GetKind()) {
     case Kind::Null: return {};
     case Kind::Boolean: return Text::ToString(data_.b);
     case Kind::SByte:
@@ -162,7 +179,7 @@ std::string Value::ToString() const {
         return Text::ToString(data_.i);
     }
     case Kind::Object:
-        if (type_->IsReflectedClass()) return static_cast<const Reflected*>(object_.get())->ToString();
+        if (type_->IsReflectedClass()) return static_cast<const Reflected*>(ObjectPointer())->ToString();
         if (type_->toString_) return type_->toString_(object_.get());
         return type_->FullName();
     }

@@ -1,7 +1,13 @@
 #pragma once
-// A boxed value (C# `object`): null, a primitive, a string, an enumeration member, or a shared
-// object with its registry record. Reflected classes are held as their root pointer; any other
-// registered type (structs, collections) is held as a boxed copy.
+// A boxed value (C# `object`): null, a primitive, a string, an enumeration member, or an object
+// with its registry record. Reflected classes are held as their root pointer; any other registered
+// type (structs, collections) is held as a boxed copy.
+//
+// Ownership. A plain object is shared with the box. An engine object (boxed from a Ref) is held as
+// its identity only: the box never keeps it alive, and from the moment the engine destroys it the
+// box reads exactly as null (IsNull(), GetKind(), GetType(), ObjectPointer(), Equals, ToString), as
+// a destroyed object reads as null in C#. Such a box unboxes to a Ref (As<Ref<T>>()), never to a
+// shared pointer.
 
 #include <cstdint>
 #include <memory>
@@ -86,6 +92,9 @@ public:
     static Value Enumeration(std::int64_t raw, const Type& enumType);
     /// A shared object. For a reflected class, `object` points at its Reflected root; otherwise at the T itself.
     static Value Object(std::shared_ptr<void> object, const Type& type);
+    /// An engine object by its identity in the object table (see the top of this header); Boxing<Ref<T>>
+    /// makes these.
+    static Value EngineObject(Reflected& root, std::uint32_t slot, std::uint32_t generation);
 
     /// Boxes a C++ value: primitives and strings by kind, enumerations with their type, shared
     /// reflected objects by reference (null pointer gives null), optionals as null or their value,
@@ -93,8 +102,9 @@ public:
     template <typename T>
     static Value From(T&& value);
 
-    Kind GetKind() const { return kind_; }
-    bool IsNull() const { return kind_ == Kind::Null; }
+    /// Null for an engine object that has been destroyed.
+    Kind GetKind() const { return IsDeadEngineObject() ? Kind::Null : kind_; }
+    bool IsNull() const { return kind_ == Kind::Null || IsDeadEngineObject(); }
     bool IsNumber() const { return kind_ >= Kind::SByte && kind_ <= Kind::Double; }
     bool IsInteger() const { return kind_ >= Kind::SByte && kind_ <= Kind::UInt64; }
     explicit operator bool() const = delete;
@@ -111,9 +121,15 @@ public:
     T As() const;
 
     /// The pointer that member accessors take: a Reflected root for reflected classes, else the
-    /// boxed T; null unless the kind is Object.
-    void* ObjectPointer() const { return object_.get(); }
+    /// boxed T; null unless the kind is Object. For an engine object it is valid for the current call only.
+    void* ObjectPointer() const {
+        if (!IsEngineObject()) return object_.get();
+        return EngineObjectLive() ? engineObject_ : nullptr;
+    }
+    /// The box's share of a plain object; empty for an engine object, which the engine alone owns.
     const std::shared_ptr<void>& SharedObject() const { return object_; }
+    /// Whether the box holds an engine object by its identity, alive or destroyed since.
+    bool IsEngineObject() const { return kind_ == Kind::Object && engineObject_ != nullptr; }
 
     bool AsBoolean() const;
     /// Any integer kind (or enumeration) as a 64-bit signed value; OverflowException for a UInt64 beyond it.
@@ -134,6 +150,9 @@ public:
 
 private:
     [[noreturn]] static void ThrowInvalidCast();
+    /// Whether the boxed engine object is still alive (the object table's answer).
+    bool EngineObjectLive() const noexcept;
+    bool IsDeadEngineObject() const { return IsEngineObject() && !EngineObjectLive(); }
     template <typename T>
     static constexpr Kind PrimitiveKind();
 
@@ -147,6 +166,8 @@ private:
     } data_{};
     std::shared_ptr<const std::string> string_;
     std::shared_ptr<void> object_;
+    /// The engine object's root, meaningful only while its identity (in data_.u) is live.
+    Reflected* engineObject_ = nullptr;
     const Type* type_ = nullptr;
 };
 
@@ -242,13 +263,14 @@ bool Value::Is() const {
     } else if constexpr (std::is_enum_v<U>) {
         return kind_ == Kind::Enum && Detail::BoxedTypeIs(type_, typeid(U));
     } else if constexpr (Detail::IsOptional<U>::value) {
-        return kind_ == Kind::Null || Is<typename Detail::IsOptional<U>::Element>();
+        return IsNull() || Is<typename Detail::IsOptional<U>::Element>();
     } else if constexpr (Detail::IsSharedPtr<U>::value) {
-        if (kind_ == Kind::Null) return true;
-        return kind_ == Kind::Object &&
+        if (IsNull()) return true;
+        // The engine alone owns its objects: they unbox to Refs, never to shared pointers.
+        return kind_ == Kind::Object && object_ &&
                Detail::BoxedObjectIs<typename Detail::IsSharedPtr<U>::Element>(type_, object_.get());
     } else {
-        return kind_ == Kind::Object && Detail::BoxedObjectIs<U>(type_, object_.get());
+        return kind_ == Kind::Object && object_ && Detail::BoxedObjectIs<U>(type_, object_.get());
     }
 }
 
@@ -279,11 +301,11 @@ T Value::As() const {
         if (!Is<U>()) ThrowInvalidCast();
         return static_cast<U>(data_.i);
     } else if constexpr (Detail::IsOptional<U>::value) {
-        if (kind_ == Kind::Null) return U();
+        if (IsNull()) return U();
         return U(As<typename Detail::IsOptional<U>::Element>());
     } else if constexpr (Detail::IsSharedPtr<U>::value) {
         using E = typename Detail::IsSharedPtr<U>::Element;
-        if (kind_ == Kind::Null) return U();
+        if (IsNull()) return U();
         if (!Is<U>()) ThrowInvalidCast();
         if constexpr (std::is_polymorphic_v<E>) {
             if (Detail::IsReflectedRecord(type_))

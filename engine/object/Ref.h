@@ -10,7 +10,8 @@
 // with `if (ref)` or `ref == nullptr`.
 //
 // Boxing<Ref<T>> lets registered members of type Ref<T> be read and written through Value: a live
-// Ref boxes as its object, a dead or empty one as null. Main thread only.
+// Ref boxes as its object's identity (not an owner; it reads as null once the object is destroyed),
+// a dead or empty one as null. Main thread only.
 
 #include <cstddef>
 #include <functional>
@@ -105,23 +106,34 @@ private:
     Detail::ObjectIdentity identity_;
 };
 
-/// Boxes a Ref as its object (null when dead or empty), so Ref members can be registered.
+/// Boxes a Ref as its object's identity (null when dead or empty), so Ref members can be
+/// registered; the box does not keep the object alive (see engine/lang/Value.h).
 template <typename T>
 struct Boxing<Ref<T>> {
     using Target = T;
     static Value Box(const Ref<T>& ref) {
         Object* object = ref.TryGetObject();
         if (object == nullptr) return Value();
-        return Value::From(Detail::ObjectTable::Share(IdentityOf(*object)));
+        const Detail::ObjectIdentity identity = IdentityOf(*object);
+        return Value::EngineObject(*object, identity.slot, identity.generation);
     }
-    static bool Is(const Value& value) {
-        if (value.IsNull()) return true;
-        return value.Is<std::shared_ptr<Object>>() && value.Is<std::shared_ptr<T>>();
-    }
+    static bool Is(const Value& value) { return value.IsNull() || Live(value) != nullptr; }
     static Ref<T> Unbox(const Value& value) {
         if (value.IsNull()) return Ref<T>();
-        if (!Is(value)) throw InvalidCastException("Specified cast is not valid.");
-        return Ref<T>(value.As<std::shared_ptr<T>>().get());
+        T* object = Live(value);
+        if (object == nullptr) throw InvalidCastException("Specified cast is not valid.");
+        return Ref<T>(object);
+    }
+
+private:
+    /// The boxed live engine object as a T, or null. A box that shares a live engine object (as the
+    /// type's factory makes one) counts too.
+    static T* Live(const Value& value) {
+        if (value.GetKind() != Value::Kind::Object || !Detail::IsReflectedRecord(value.GetType())) return nullptr;
+        auto* root = static_cast<Reflected*>(value.ObjectPointer());
+        const auto* object = dynamic_cast<const Object*>(root);
+        if (object == nullptr || object->IsDestroyed()) return nullptr;
+        return dynamic_cast<T*>(root);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "engine/lang/Text.h"
 #include "engine/object/Component.h"
 #include "engine/object/DataObject.h"
+#include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/resources/ApplicationFolders.h"
@@ -209,8 +210,8 @@ private:
     }
     void TraceValue(const Value& value) {
         if (value.GetKind() != Value::Kind::Object) return;
-        if (value.Is<std::shared_ptr<Object>>()) {
-            const Object* object = value.As<std::shared_ptr<Object>>().get();
+        if (value.Is<Ref<Object>>()) {
+            const Object* object = value.As<Ref<Object>>().TryGet();
             if (candidates_.contains(object) && marked_.insert(object).second) pending_.push_back(object);
             return;
         }

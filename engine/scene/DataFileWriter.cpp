@@ -5,6 +5,7 @@
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/ISerialisationCallbackReceiver.h"
@@ -117,7 +118,7 @@ private:
         }
         case Value::Kind::Object: break;
         }
-        if (value.Is<std::shared_ptr<Engine::Object>>()) return Reference(*value.As<std::shared_ptr<Engine::Object>>());
+        if (value.Is<Engine::Ref<Engine::Object>>()) return Reference(*value.As<Engine::Ref<Engine::Object>>());
         const Type& type = *value.GetType();
         const CollectionOps& ops = type.Operations();
         switch (type.Collection()) {

@@ -65,15 +65,18 @@ public:
     /// request for TInterface and kept: managers acquired later are not in it.
     template <typename TInterface>
     std::vector<Engine::Ref<TInterface>> GetManagerImplementerList() {
-        using List = std::vector<Engine::Ref<TInterface>>;
         auto found = implementerManagerMap.find(typeid(TInterface));
         if (found == implementerManagerMap.end()) {
-            auto list = std::make_shared<List>();
+            std::vector<Engine::Ref<BaseManager>> implementers;
             for (const Engine::Ref<BaseManager>& manager : managerMap->Values())
-                if (Engine::Ref<TInterface> implementer = manager.template As<TInterface>()) list->push_back(implementer);
-            found = implementerManagerMap.emplace(typeid(TInterface), std::move(list)).first;
+                if (manager.template As<TInterface>()) implementers.push_back(manager);
+            found = implementerManagerMap.emplace(typeid(TInterface), std::move(implementers)).first;
         }
-        return *std::static_pointer_cast<List>(found->second);
+        std::vector<Engine::Ref<TInterface>> list;
+        list.reserve(found->second.size());
+        // A manager destroyed since the list was built stays in it as an empty Ref.
+        for (const Engine::Ref<BaseManager>& manager : found->second) list.push_back(manager.template As<TInterface>());
+        return list;
     }
 
     /// Seconds (with fraction) from Epoch to now by the device's UTC clock.
@@ -193,7 +196,8 @@ private:
     std::shared_ptr<ManagerMap> transferedManagerMap;
     std::vector<std::pair<Engine::Ref<BaseManager>, std::shared_ptr<BaseManager::Activation>>> activationMap;
     std::unordered_set<Engine::Ref<BaseManager>> transferredManagerSet;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> implementerManagerMap;
+    /// Per interface, the managers that implement it, in acquisition order.
+    std::unordered_map<std::type_index, std::vector<Engine::Ref<BaseManager>>> implementerManagerMap;
     bool activated = false;
     bool previousePauseState = false;
     bool inInitialise_ = false;

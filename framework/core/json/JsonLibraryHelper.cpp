@@ -130,8 +130,8 @@ Json::JsonSerializerSettings JsonLibraryHelper::CreateSettings(Json::DefaultCont
     settings.typeNameHandling = typeHandling;
     if (includePrivateVariables)
         contractResolver.SetDefaultMembersSearchFlags(contractResolver.DefaultMembersSearchFlags() | Engine::BindingFlags::NonPublic);
-    // Not owned: the resolver lives for the call (or is the caller's).
-    settings.contractResolver = std::shared_ptr<Json::DefaultContractResolver>(std::shared_ptr<void>(), &contractResolver);
+    // The caller keeps the resolver: a local of the helper's call, or the caller's own.
+    settings.contractResolver = &contractResolver;
     settings.indented = indented;
     return settings;
 }

@@ -202,8 +202,8 @@ void JsonSerializer::Fail(const std::string& message) const { throw JsonExceptio
 // ---- Set-up ----
 
 JsonSerializer::JsonSerializer(JsonSerializerSettings settings) : settings_(std::move(settings)) {
-    if (!settings_.contractResolver) settings_.contractResolver = std::make_shared<DefaultContractResolver>();
-    resolver_ = settings_.contractResolver.get();
+    if (!settings_.contractResolver) ownResolver_ = std::make_unique<DefaultContractResolver>();
+    resolver_ = settings_.contractResolver ? settings_.contractResolver : ownResolver_.get();
     for (const auto& converter : settings_.converters) anyWriteConverter_ = anyWriteConverter_ || (converter && converter->CanWrite());
 }
 

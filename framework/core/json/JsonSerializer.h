@@ -16,6 +16,7 @@
 // Every failure throws JsonException with the path of the value; the serializer never catches.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -108,6 +109,8 @@ private:
     const JsonConverter* ReadConverter(const Engine::Type& type, const JsonProperty* property);
 
     JsonSerializerSettings settings_;
+    /// The resolver made when the settings name none; otherwise the caller keeps resolver_.
+    std::unique_ptr<DefaultContractResolver> ownResolver_;
     DefaultContractResolver* resolver_;
     std::vector<PathPart> path_;
     std::vector<const void*> writing_;

@@ -17,8 +17,9 @@ struct JsonSerializerSettings {
     std::vector<std::shared_ptr<JsonConverter>> converters;
     /// Whether type names ("$type", arrays wrapped with "$values") are written and honoured.
     JsonTypeHandling typeNameHandling = JsonTypeHandling::Off;
-    /// The member rules; none gives a new default resolver for each serializer.
-    std::shared_ptr<DefaultContractResolver> contractResolver;
+    /// The member rules, kept by the caller while the serializer lives; none gives each serializer
+    /// a default resolver of its own.
+    DefaultContractResolver* contractResolver = nullptr;
     /// Two-space indentation.
     bool indented = false;
     /// Deepest nesting of objects and arrays read (and written, so that what is written reads back).

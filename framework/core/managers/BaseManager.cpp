@@ -44,26 +44,72 @@ void BaseManager::Activation::Complete() {
 
 // ---- ManagedSet ----
 
-bool BaseManager::ManagedSet::Add(std::shared_ptr<IManaged<>> managed) {
-    IManaged<>* key = managed.get();
-    if (index_.contains(key)) return false;
+BaseManager::ManagedEntry BaseManager::ManagedEntry::Of(IManaged<>* managed) {
+    ManagedEntry entry;
+    entry.object = managed;
+    if (auto* engineObject = dynamic_cast<Engine::Object*>(managed)) {
+        entry.engineObject = Engine::Ref<Engine::Object>(engineObject);
+        entry.isEngineObject = true;
+    } else {
+        // Not shared (made on the stack or by hand): kept by address only; its maker keeps it alive.
+        entry.keeper = managed->weak_from_this().lock();
+    }
+    return entry;
+}
+
+bool BaseManager::ManagedSet::Add(ManagedEntry managed) {
+    IManaged<>* key = managed.object;
+    if (const auto found = index_.find(key); found != index_.end()) {
+        if (found->second->Live()) return false;
+        items_.erase(found->second);
+        index_.erase(found);
+    }
     items_.push_back(std::move(managed));
     index_.emplace(key, std::prev(items_.end()));
     return true;
 }
 
-std::shared_ptr<IManaged<>> BaseManager::ManagedSet::Take(IManaged<>* managed) {
+BaseManager::ManagedEntry BaseManager::ManagedSet::Take(IManaged<>* managed) {
     const auto found = index_.find(managed);
-    if (found == index_.end()) return nullptr;
-    std::shared_ptr<IManaged<>> taken = std::move(*found->second);
+    if (found == index_.end()) return {};
+    ManagedEntry taken = std::move(*found->second);
     items_.erase(found->second);
     index_.erase(found);
-    return taken;
+    return taken.Live() ? std::move(taken) : ManagedEntry();
 }
 
-std::shared_ptr<IManaged<>> BaseManager::ManagedSet::TakeFirst() {
-    if (items_.empty()) return nullptr;
-    return Take(items_.front().get());
+BaseManager::ManagedEntry BaseManager::ManagedSet::TakeFirst() {
+    while (!items_.empty())
+        if (ManagedEntry taken = Take(items_.front().object)) return taken;
+    return {};
+}
+
+bool BaseManager::ManagedSet::Contains(IManaged<>* managed) const {
+    const auto found = index_.find(managed);
+    return found != index_.end() && found->second->Live();
+}
+
+int BaseManager::ManagedSet::Count() const {
+    int count = 0;
+    for (const ManagedEntry& entry : items_)
+        if (entry.Live()) ++count;
+    return count;
+}
+
+std::vector<BaseManager::ManagedEntry> BaseManager::ManagedSet::Entries() const {
+    std::vector<ManagedEntry> live;
+    live.reserve(items_.size());
+    for (const ManagedEntry& entry : items_)
+        if (entry.Live()) live.push_back(entry);
+    return live;
+}
+
+std::vector<IManaged<>*> BaseManager::ManagedSet::Items() const {
+    std::vector<IManaged<>*> live;
+    live.reserve(items_.size());
+    for (const ManagedEntry& entry : items_)
+        if (entry.Live()) live.push_back(entry.object);
+    return live;
 }
 
 // ---- BaseManager ----
@@ -146,22 +192,17 @@ void BaseManager::OnAssetLoadingComplete(const std::shared_ptr<SceneManagement::
 
 void BaseManager::OnPause(bool paused) { static_cast<void>(paused); }
 
-std::shared_ptr<IManaged<>> BaseManager::Share(IManaged<>* managed) {
-    if (std::shared_ptr<IManaged<>> owner = managed->weak_from_this().lock()) return owner;
-    // Not shared (made on the stack or by hand): kept by address only; its maker keeps it alive.
-    return std::shared_ptr<IManaged<>>(std::shared_ptr<IManaged<>>(), managed);
-}
-
 void BaseManager::DisposeAll(ManagedSet& set) {
     // Disposing one object may release others from the set; those are not disposed again here.
-    while (const std::shared_ptr<IManaged<>> managed = set.TakeFirst()) managed->Dispose();
+    // The taken entry keeps a plain object alive through its disposal.
+    while (const ManagedEntry managed = set.TakeFirst()) managed.object->Dispose();
 }
 
 void BaseManager::PersistManagedObject(IManaged<>* managed) {
     if (managed == nullptr) throw Engine::ArgumentNullException("managedObject");
-    std::shared_ptr<IManaged<>> removed = managedObjectMap.Take(managed);
-    const bool wasRemoved = removed != nullptr;
-    const bool added = persistentManagedObjectMap.Add(wasRemoved ? std::move(removed) : Share(managed));
+    ManagedEntry removed = managedObjectMap.Take(managed);
+    const bool wasRemoved = static_cast<bool>(removed);
+    const bool added = persistentManagedObjectMap.Add(wasRemoved ? std::move(removed) : ManagedEntry::Of(managed));
     if (wasRemoved == added) return;
     if (added) throw Engine::InvalidOperationException("Managed object cannot be found. Ensure that it is created with CreateManaged*Object()?");
     throw Engine::InvalidOperationException("Managed object was both persistent and non-persistent");
@@ -171,8 +212,8 @@ void BaseManager::ReleaseManagedObject(IManaged<>* managed) {
     if (managed == nullptr) throw Engine::ArgumentNullException("managedObject");
     // The sets keep the object alive until it has been disposed.
     managed->Dispose();
-    const bool nonPersistent = managedObjectMap.Take(managed) != nullptr;
-    const bool persistent = persistentManagedObjectMap.Take(managed) != nullptr;
+    const bool nonPersistent = static_cast<bool>(managedObjectMap.Take(managed));
+    const bool persistent = static_cast<bool>(persistentManagedObjectMap.Take(managed));
     if (!nonPersistent && !persistent)
         throw Engine::InvalidOperationException("Object is not owned by this manager. Ensure " + GetType().Name() +
                                                 ".Create/RegisterManagedObject was called");
@@ -180,9 +221,12 @@ void BaseManager::ReleaseManagedObject(IManaged<>* managed) {
 }
 
 void BaseManager::ForEachManaged(const Engine::Action<IManaged<>*>& action) const {
-    std::vector<std::shared_ptr<IManaged<>>> all = managedObjectMap.Items();
-    for (std::shared_ptr<IManaged<>>& managed : persistentManagedObjectMap.Items()) all.push_back(std::move(managed));
-    for (const std::shared_ptr<IManaged<>>& managed : all) action(managed.get());
+    // The snapshot keeps plain objects alive through the walk; an engine object destroyed by an
+    // earlier call is skipped.
+    std::vector<ManagedEntry> all = managedObjectMap.Entries();
+    for (ManagedEntry& entry : persistentManagedObjectMap.Entries()) all.push_back(std::move(entry));
+    for (const ManagedEntry& entry : all)
+        if (entry.Live()) action(entry.object);
 }
 
 void BaseManager::ValidateManager() const {

@@ -10,9 +10,9 @@
 // previousePauseState.
 //
 // Managed objects: a manager owns two insertion-ordered sets of IManaged objects. Non-persistent
-// ones are disposed at OnDeactivate (every scene change), persistent ones at OnShutdown. The sets
-// keep their objects alive (plain objects through their shared owner, engine objects through the
-// engine's); identity is the object's address.
+// ones are disposed at OnDeactivate (every scene change), persistent ones at OnShutdown. A set keeps
+// a plain object alive through its shared owner (when it has one); an engine object only by Ref,
+// since the engine owns it: once destroyed it drops out of the sets. Identity is the object's address.
 
 #include <cstdint>
 #include <list>
@@ -170,12 +170,13 @@ protected:
     /// created with CreateManaged*Object()?" when it was never registered (it stays persistent).
     void PersistManagedObject(IManaged<>* managed);
     /// The managed objects that are TManaged: non-persistent ones first, each set in its order.
+    /// The pointers are for the current call (an engine object among them may be destroyed later).
     template <typename TManaged>
-    std::vector<std::shared_ptr<TManaged>> GetManagedObjects() const {
-        std::vector<std::shared_ptr<TManaged>> found;
+    std::vector<TManaged*> GetManagedObjects() const {
+        std::vector<TManaged*> found;
         for (const ManagedSet* set : {&managedObjectMap, &persistentManagedObjectMap})
-            for (const std::shared_ptr<IManaged<>>& managed : set->Items())
-                if (std::shared_ptr<TManaged> typed = std::dynamic_pointer_cast<TManaged>(managed)) found.push_back(std::move(typed));
+            for (IManaged<>* managed : set->Items())
+                if (auto* typed = dynamic_cast<TManaged*>(managed)) found.push_back(typed);
         return found;
     }
     /// Calls the action for every non-persistent, then every persistent managed object.
@@ -189,23 +190,43 @@ protected:
 private:
     friend class Kestrune::Initialiser;
 
-    /// An insertion-ordered set of managed objects keyed by address, keeping each alive.
+    /// One member of a managed set: the object, and what keeps it (see the top of this header).
+    struct ManagedEntry {
+        IManaged<>* object = nullptr;
+        /// A plain object's shared owner; empty for engine objects and for plain objects nobody shares.
+        std::shared_ptr<IManaged<>> keeper;
+        /// An engine object, which reads as dead once the engine destroyed it.
+        Engine::Ref<Engine::Object> engineObject;
+        bool isEngineObject = false;
+
+        /// The entry for an object; an engine object is recognised by its root.
+        static ManagedEntry Of(IManaged<>* managed);
+        /// False once the engine destroyed the object (its address may then name another object).
+        bool Live() const { return !isEngineObject || static_cast<bool>(engineObject); }
+        explicit operator bool() const { return object != nullptr; }
+    };
+
+    /// An insertion-ordered set of managed objects keyed by address. An entry whose engine object
+    /// has been destroyed counts as absent and is dropped when met.
     class ManagedSet {
     public:
         /// False (and no change) when the object is already in the set.
-        bool Add(std::shared_ptr<IManaged<>> managed);
-        /// Takes the object out; null when it was not in the set.
-        std::shared_ptr<IManaged<>> Take(IManaged<>* managed);
-        /// Takes the first object out; null when the set is empty.
-        std::shared_ptr<IManaged<>> TakeFirst();
-        bool Contains(IManaged<>* managed) const { return index_.contains(managed); }
-        int Count() const { return static_cast<int>(items_.size()); }
-        /// The objects in order.
-        std::vector<std::shared_ptr<IManaged<>>> Items() const { return {items_.begin(), items_.end()}; }
+        bool Add(ManagedEntry managed);
+        /// Takes the object out; an empty entry when it was not in the set.
+        ManagedEntry Take(IManaged<>* managed);
+        /// Takes the first live object out; an empty entry when there is none.
+        ManagedEntry TakeFirst();
+        bool Contains(IManaged<>* managed) const;
+        /// The number of live objects.
+        int Count() const;
+        /// The live objects in order.
+        std::vector<IManaged<>*> Items() const;
+        /// The live entries in order, with their keepers.
+        std::vector<ManagedEntry> Entries() const;
 
     private:
-        std::list<std::shared_ptr<IManaged<>>> items_;
-        std::unordered_map<IManaged<>*, std::list<std::shared_ptr<IManaged<>>>::iterator> index_;
+        std::list<ManagedEntry> items_;
+        std::unordered_map<IManaged<>*, std::list<ManagedEntry>::iterator> index_;
     };
 
     /// Adds the object to the non-persistent set and initialises it with this manager. Nothing for
@@ -214,7 +235,7 @@ private:
     template <typename TManager>
     void RegisterManaged(IManaged<TManager>* managed) {
         if (managed == nullptr) return;
-        const bool added = managedObjectMap.Add(Share(managed));
+        const bool added = managedObjectMap.Add(ManagedEntry::Of(managed));
         TManager* owner = dynamic_cast<TManager*>(this);
         if (owner == nullptr) {
             if (added) managedObjectMap.Take(managed);
@@ -229,8 +250,6 @@ private:
             throw;
         }
     }
-    /// The object with a shared owner that keeps it alive (none when nothing shares it).
-    static std::shared_ptr<IManaged<>> Share(IManaged<>* managed);
     /// Disposes the objects of the set in order until it is empty; each leaves before its disposal.
     static void DisposeAll(ManagedSet& set);
     /// OnPause(paused) when it differs from previousePauseState, which then records it.

@@ -13,9 +13,10 @@ class Initialiser;
 template <typename TManager = void>
 class IManaged;
 
-/// An object owned by a manager; disposing it ends its ownership. Managers keep their objects
-/// alive through the shared owner this base gives access to (the engine's own for engine
-/// objects), so an implementer must not add an enable_shared_from_this base of its own.
+/// An object owned by a manager; disposing it ends its ownership. Managers keep a plain object
+/// alive through the shared owner this base gives access to, so an implementer must not add an
+/// enable_shared_from_this base of its own. An engine object they hold by Ref only: the engine
+/// owns it, and its shared owner is never taken from here.
 template <>
 class IManaged<void> : public std::enable_shared_from_this<IManaged<void>> {
 public:

@@ -55,12 +55,6 @@ std::string MemberValueText(const Value& value) {
     }
 }
 
-// A non-owning box of an object that the caller keeps alive for the call.
-Value Borrow(const Engine::Reflected& object) {
-    auto* root = const_cast<Engine::Reflected*>(&object);
-    return Value::Object(std::shared_ptr<void>(std::shared_ptr<void>(), root), object.GetType());
-}
-
 } // namespace
 
 Value TypeHelper::InvokeConstructor(const Engine::Type& dataType, const std::vector<Value>& arguments, Engine::BindingFlags bindingFlags) {
@@ -136,7 +130,10 @@ std::string TypeHelper::GetDebugString(const Value& value) {
     return "[" + value.GetType()->Name() + "]";
 }
 
-std::string TypeHelper::GetDebugString(const Engine::Reflected& value) { return GetDebugString(Borrow(value)); }
+std::string TypeHelper::GetDebugString(const Engine::Reflected& value) {
+    if (serialisableDebugString) return MembersText(value.GetType(), &value, Engine::BindingFlags::Default);
+    return "[" + value.GetType().Name() + "]";
+}
 
 std::string TypeHelper::GetStringForSerialisableData(const Value& value, Engine::BindingFlags extraBindingFlags) {
     if (value.IsNull()) ThrowNullReference();
@@ -147,14 +144,16 @@ std::string TypeHelper::GetStringForSerialisableData(const Value& value, Engine:
     case Engine::CollectionKind::Set: return SequenceText(value);
     default: break;
     }
+    return MembersText(*value.GetType(), value.ObjectPointer(), extraBindingFlags);
+}
 
-    const Engine::Type& type = *value.GetType();
+std::string TypeHelper::MembersText(const Engine::Type& type, const void* instance, Engine::BindingFlags extraBindingFlags) {
     // Member name to value text, in first-seen order; a field named like a property replaces its text.
     std::vector<std::pair<std::string, std::string>> entries;
     const auto put = [&](const Engine::Member& member) {
         std::string text;
         try {
-            text = MemberValueText(member.Get(value.ObjectPointer()));
+            text = MemberValueText(member.Get(instance));
         } catch (...) {
             text = "???";
         }

@@ -96,6 +96,8 @@ public:
                                                     Engine::BindingFlags extraBindingFlags = Engine::BindingFlags::Default);
 
 private:
+    /// "[Name: member=value, ...]" of an instance of `type` (the pointer member accessors take).
+    static std::string MembersText(const Engine::Type& type, const void* instance, Engine::BindingFlags extraBindingFlags);
     template <typename TData>
     static std::shared_ptr<TData> Cast(const Engine::Value& value) {
         if (value.IsNull()) return nullptr;

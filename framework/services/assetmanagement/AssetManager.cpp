@@ -84,7 +84,7 @@ std::shared_ptr<AssetManager::IHandle> AssetManager::CreateAssetLoadGroup(std::s
     if (persistDeactivate) PersistManagedObject(loader.get());
     // The parent before the callbacks: a group whose parent is refused completes unheard.
     loader->SetParent(ParentLoader(parentHandle));
-    loader->completionAction = Engine::Action<const std::any&>([asynchronousOperation](const std::any&) { asynchronousOperation->OnComplete(); });
+    loader->completionAction = Engine::Action<const AssetLoader::Loaded&>([asynchronousOperation](const AssetLoader::Loaded&) { asynchronousOperation->OnComplete(); });
     loader->SetCancelledAction(Engine::Action<>([asynchronousOperation] { asynchronousOperation->OnCancel(); }));
     loader->SetFinaliseAction(std::move(finaliseAction));
     return loader;
@@ -142,7 +142,7 @@ bool AssetManager::AssetLoader::Deliver(TCallback&& callback, bool report) {
     return true;
 }
 
-void AssetManager::AssetLoader::OnComplete(const std::any& loaded) {
+void AssetManager::AssetLoader::OnComplete(const Loaded& loaded) {
     Deliver(
         [this, &loaded] {
             if (completionAction) completionAction(loaded);
@@ -203,7 +203,7 @@ Engine::Routine AssetManager::ResourceAssetLoader::WaitForRequest(std::shared_pt
     if (!loaded)
         loader->OnFail(std::make_shared<Error::LogError>(AssetManager::LogCategory, "Failed to load asset: '" + loader->asset + "'."));
     else
-        loader->OnComplete(std::any(loaded));
+        loader->OnComplete(Loaded(loaded));
 }
 
 void AssetManager::ResourceAssetLoader::LoadScene(const std::string& sceneName) {
@@ -211,7 +211,7 @@ void AssetManager::ResourceAssetLoader::LoadScene(const std::string& sceneName) 
     sceneLoadHandle = Owner()->SceneManager()->LoadSceneAdditive(
         sceneName, Engine::Action<std::shared_ptr<SceneManagement::IScene>>([self, sceneName](std::shared_ptr<SceneManagement::IScene> scene) {
             if (scene)
-                self->OnComplete(std::any(std::move(scene)));
+                self->OnComplete(Loaded(std::move(scene)));
             else
                 self->OnFail(std::make_shared<Error::LogError>(AssetManager::LogCategory, "Failed to load scene: '" + sceneName + "'."));
         }));
@@ -235,7 +235,7 @@ void AssetManager::GroupAssetLoader::OnInitialise(AssetManager* ownerManager) {
 
 Engine::Routine AssetManager::GroupAssetLoader::CompleteNextFrame(std::shared_ptr<GroupAssetLoader> loader) {
     co_yield nullptr;
-    if (!loader->cancelled) loader->OnComplete(std::any());
+    if (!loader->cancelled) loader->OnComplete(Loaded());
 }
 
 void AssetManager::GroupAssetLoader::LoadScene(const std::string& sceneName) {

@@ -19,12 +19,12 @@
 // the initialiser and thrown on; its loader then never finalises, and neither do its parents.
 // Main thread only.
 
-#include <any>
 #include <exception>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Exception.h"
@@ -174,6 +174,8 @@ public:
     template <typename TAsset>
     void Load(const std::string& assetName);
 
+    /// What the own load completes with: an engine asset, or a scene (a group completes with an empty Ref).
+    using Loaded = std::variant<Engine::Ref<Engine::Object>, std::shared_ptr<SceneManagement::IScene>>;
     /// How a loaded TAsset is handed on: an engine asset as a Ref, anything else (a scene) as a shared pointer.
     template <typename TAsset>
     using AssetValue = std::conditional_t<std::is_base_of_v<Engine::Object, TAsset>, Engine::Ref<TAsset>, std::shared_ptr<TAsset>>;
@@ -206,8 +208,8 @@ protected:
     /// ("Reference count error") at 0.
     virtual void Finalise();
 
-    /// The own load completed with `loaded` (a Ref<Engine::Object>, or a scene's shared pointer).
-    void OnComplete(const std::any& loaded);
+    /// The own load completed with `loaded`.
+    void OnComplete(const Loaded& loaded);
     /// The own load failed.
     void OnFail(std::shared_ptr<IError> error);
     /// The own load ended by an exception.
@@ -230,7 +232,7 @@ private:
     bool Deliver(TCallback&& callback, bool report);
     void ReportToInitialiser(const std::exception_ptr& exception) const;
 
-    Engine::Action<const std::any&> completionAction;
+    Engine::Action<const Loaded&> completionAction;
     std::shared_ptr<AssetLoader> parent;
     bool released = false;
     bool finished = false;
@@ -304,7 +306,7 @@ public:
         explicit Operation(const std::shared_ptr<BundleAssetLoader>& loader) : Loader(loader) {}
 
         void OnComplete(const Engine::Ref<TAsset>& loaded) override {
-            if (const std::shared_ptr<BundleAssetLoader> target = Loader.lock()) target->OnComplete(std::any(Engine::Ref<Engine::Object>(loaded)));
+            if (const std::shared_ptr<BundleAssetLoader> target = Loader.lock()) target->OnComplete(Loaded(Engine::Ref<Engine::Object>(loaded)));
         }
         void OnFailed(std::shared_ptr<IError> error) override {
             if (const std::shared_ptr<BundleAssetLoader> target = Loader.lock()) target->OnFail(std::move(error));
@@ -366,19 +368,21 @@ void AssetManager::AssetLoader::Load(const std::string& assetName) {
 
 template <typename TAsset>
 void AssetManager::AssetLoader::SetCompletionAction(Engine::Action<const AssetValue<TAsset>&> action) {
+    static_assert(std::is_base_of_v<Engine::Object, TAsset> || std::is_same_v<TAsset, SceneManagement::IScene>,
+                  "a load completes with an engine asset or a scene");
     if (!action) {
-        completionAction = Engine::Action<const std::any&>([](const std::any&) {});
+        completionAction = Engine::Action<const Loaded&>([](const Loaded&) {});
         return;
     }
-    completionAction = Engine::Action<const std::any&>([action = std::move(action)](const std::any& loaded) {
+    completionAction = Engine::Action<const Loaded&>([action = std::move(action)](const Loaded& loaded) {
         if constexpr (std::is_base_of_v<Engine::Object, TAsset>) {
-            const Engine::Ref<Engine::Object>* object = std::any_cast<Engine::Ref<Engine::Object>>(&loaded);
+            const Engine::Ref<Engine::Object>* object = std::get_if<Engine::Ref<Engine::Object>>(&loaded);
             if (object == nullptr) throw Engine::InvalidCastException("Specified cast is not valid.");
             const Engine::Ref<TAsset> typed = object->template As<TAsset>();
             if (!typed && *object) throw Engine::InvalidCastException("Specified cast is not valid.");
             action(typed);
         } else {
-            const std::shared_ptr<TAsset>* typed = std::any_cast<std::shared_ptr<TAsset>>(&loaded);
+            const std::shared_ptr<TAsset>* typed = std::get_if<std::shared_ptr<TAsset>>(&loaded);
             if (typed == nullptr) throw Engine::InvalidCastException("Specified cast is not valid.");
             action(*typed);
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -32,6 +33,15 @@ protected:
     void DestructionStep() override { EngineTesting::Record("Settings", "Destruction"); }
 };
 
+// Counts its frees, to show who keeps an engine object's memory.
+class Tracked : public DataObject {
+    ENGINE_REFLECTED(Tracked, DataObject)
+
+public:
+    ~Tracked() override { ++freed; }
+    static inline int freed = 0;
+};
+
 // Holds engine objects in registered members, as data files and templates will write them.
 class Holder : public Behaviour {
     ENGINE_COMPONENT(Holder, Behaviour)
@@ -52,6 +62,7 @@ protected:
     void RegisterTypes(Registry& registry) override {
         registry.Class<Settings>("Test.Settings");
         registry.Class<Holder>("Test.Holder");
+        registry.Class<Tracked>("Test.Tracked");
     }
 };
 
@@ -247,6 +258,61 @@ TEST_F(Lifetime, RefMembersReadAndWriteThroughValue) {
     EXPECT_THROW(member->Set(holder.Get(), Value::From(holder->sceneObject())), InvalidCastException);
     member->Set(holder.Get(), Value());
     EXPECT_EQ(holder->target.Identity().generation, 0u);
+}
+
+TEST_F(Lifetime, ABoxedEngineObjectDoesNotKeepItAliveAndReadsAsNullOnceDestroyed) {
+    Tracked::freed = 0;
+    const Ref<Tracked> tracked = DataObject::CreateInstance<Tracked>();
+    const Value boxed = Value::From(tracked);
+    EXPECT_TRUE(boxed.IsEngineObject());
+    EXPECT_EQ(boxed.GetKind(), Value::Kind::Object);
+    EXPECT_EQ(boxed.GetType(), &registry_.Get<Tracked>());
+    EXPECT_EQ(boxed.ObjectPointer(), static_cast<Reflected*>(tracked.Get()));
+    EXPECT_EQ(boxed.SharedObject(), nullptr) << "the engine alone owns it";
+    EXPECT_TRUE(boxed.Is<Ref<Tracked>>());
+    EXPECT_TRUE(boxed.Is<Ref<DataObject>>());
+    EXPECT_FALSE(boxed.Is<Ref<Transform>>());
+    EXPECT_EQ(boxed.As<Ref<Object>>(), tracked);
+    EXPECT_FALSE(boxed.Is<std::shared_ptr<Tracked>>());
+    try {
+        (void)boxed.As<std::shared_ptr<Tracked>>();
+        ADD_FAILURE() << "an engine object unboxed to a shared pointer";
+    } catch (const InvalidCastException& e) {
+        EXPECT_STREQ(e.what(), "Specified cast is not valid.");
+    }
+
+    Object::DestroyImmediate(tracked);
+    EXPECT_TRUE(boxed.IsNull());
+    EXPECT_EQ(boxed.GetKind(), Value::Kind::Null);
+    EXPECT_EQ(boxed.GetType(), nullptr);
+    EXPECT_EQ(boxed.ObjectPointer(), nullptr);
+    EXPECT_EQ(boxed.ToString(), "");
+    EXPECT_TRUE(boxed.Is<Ref<Tracked>>()) << "null fits any Ref";
+    EXPECT_EQ(boxed.As<Ref<Tracked>>().Identity().generation, 0u) << "unboxes as the empty Ref";
+    EXPECT_TRUE(boxed.Is<std::shared_ptr<Tracked>>());
+    EXPECT_EQ(boxed.As<std::shared_ptr<Tracked>>(), nullptr);
+
+    Application::Step(0.1);
+    EXPECT_EQ(Tracked::freed, 1) << "freed at the end of the frame while the box still exists";
+    EXPECT_TRUE(boxed.IsNull());
+}
+
+TEST_F(Lifetime, BoxesOfOneEngineObjectAreEqualAndDeadOnesEqualNull) {
+    const Ref<SceneObject> object = SceneObject::Create("One");
+    const Ref<SceneObject> other = SceneObject::Create("Other");
+    const Value first = Value::From(object->transform());
+    const Value second = Value::From(Ref<Component>(object->transform()));
+    const Value viaObject = Value::From(Ref<Object>(object->transform()));
+    EXPECT_TRUE(first == second) << "the box's type is the object's own, whatever the Ref's";
+    EXPECT_TRUE(first == viaObject);
+    EXPECT_FALSE(first == Value::From(other->transform()));
+    EXPECT_FALSE(first == Value::From(object)) << "a scene object is not its transform";
+    EXPECT_FALSE(first == Value());
+
+    Object::DestroyImmediate(object);
+    EXPECT_TRUE(first == Value());
+    EXPECT_TRUE(first == second);
+    EXPECT_FALSE(first == Value::From(other->transform()));
 }
 
 TEST_F(Lifetime, DataObjectsRunTheirStepsAndAreFoundByType) {

@@ -34,7 +34,7 @@ protected:
         return StartFirstScene([](RecordingInitialiser& self) { self.AcquireManager<HostManager>(); })->GetManager<HostManager>();
     }
     template <typename T>
-    static Strings Tags(const std::vector<std::shared_ptr<T>>& objects) {
+    static Strings Tags(const std::vector<T*>& objects) {
         Strings tags;
         for (const auto& object : objects) tags.push_back(object->tag);
         return tags;
@@ -177,6 +177,36 @@ TEST_F(ManagedObjects, ManagerSetsKeepObjectsTheirCreatorDropped) {
     EXPECT_FALSE(watched.expired());
     host->Deactivate();
     EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(ManagedObjects, ManagerSetsDoNotKeepADestroyedEngineObject) {
+    const Engine::Ref<HostManager> host = Host();
+    const auto plain = host->Create<TestObject>("plain");
+    // Neither kind leaves its owner when destroyed, so only the sets can forget them.
+    const Engine::Ref<LoyalBehaviour> behaviour = Engine::SceneObject::Create("Panel")->AddComponent<LoyalBehaviour>();
+    const Engine::Ref<LoyalDataObject> data = Engine::DataObject::CreateInstance<LoyalDataObject>();
+    host->RegisterBehaviour(behaviour);
+    host->RegisterDataObject(data);
+    host->PersistManagedObject(data.Get());
+    ASSERT_EQ(host->ManagedCount(), 3);
+    LoyalBehaviour::freed = 0;
+    LoyalDataObject::freed = 0;
+
+    Engine::Object::DestroyImmediate(behaviour->sceneObject());
+    Engine::Object::DestroyImmediate(data);
+    Frame();
+    EXPECT_EQ(LoyalBehaviour::freed, 1) << "the engine freed it although a set had it";
+    EXPECT_EQ(LoyalDataObject::freed, 1);
+    EXPECT_EQ(host->ManagedCount(), 1);
+    EXPECT_EQ(host->GetManagedObjects<IManaged<>>(), std::vector<IManaged<>*>{plain.get()});
+    int visited = 0;
+    host->ForEachManaged([&](IManaged<>*) { ++visited; });
+    EXPECT_EQ(visited, 1);
+    Log().clear();
+    host->Deactivate();
+    host->Shutdown();
+    EXPECT_EQ(Log(), (Strings{"HostManager:OnDeactivate", "HostManager:OnPause(true)", "plain:OnShutdown", "HostManager:OnShutdown"}));
+    EXPECT_EQ(host->ManagedCount(), 0);
 }
 
 TEST_F(ManagedObjects, DisposingTwiceIsHarmless) {

@@ -21,11 +21,14 @@
 #include "engine/runtime/TestEngine.h"
 #include "engine/scene/SceneRegistry.h"
 #include "framework/core/CoreTestRegistry.h"
+#include "framework/core/enginewrapper/EngineBehaviour.h"
+#include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/initialisation/Initialiser.h"
 #include "framework/core/managers/ManagedBehaviour.h"
 #include "framework/core/managers/ManagedDataObject.h"
 #include "framework/core/managers/ManagedObject.h"
 #include "framework/core/managers/Manager.h"
+#include "framework/core/managers/OwnedByManager.h"
 #include "framework/core/notifications/BaseNotification.h"
 #include "support/LoggerStateGuard.h"
 #include "support/TestData.h"
@@ -218,6 +221,27 @@ public:
     std::string tag = "data";
 };
 
+/// Managed engine objects that stay registered when the engine destroys them (unlike the managed
+/// bases, whose destruction step releases them) and count their frees.
+class LoyalBehaviour : public Kestrune::EngineWrapper::EngineBehaviour, public Kestrune::OwnedByManager<HostManager> {
+    ENGINE_COMPONENT(LoyalBehaviour, Kestrune::EngineWrapper::EngineBehaviour)
+
+public:
+    ~LoyalBehaviour() override { ++freed; }
+    void OnShutdown() override { Log().push_back("loyal behaviour:OnShutdown"); }
+    void Dispose() override { OnShutdown(); }
+    static inline int freed = 0;
+};
+class LoyalDataObject : public Kestrune::EngineWrapper::EngineDataObject, public Kestrune::OwnedByManager<HostManager> {
+    ENGINE_REFLECTED(LoyalDataObject, Kestrune::EngineWrapper::EngineDataObject)
+
+public:
+    ~LoyalDataObject() override { ++freed; }
+    void OnShutdown() override { Log().push_back("loyal data:OnShutdown"); }
+    void Dispose() override { OnShutdown(); }
+    static inline int freed = 0;
+};
+
 /// An initialiser that logs its hooks; the acquisition script of its class runs in OnInitialise.
 class RecordingInitialiser : public Kestrune::Initialiser {
     ENGINE_COMPONENT(RecordingInitialiser, Kestrune::Initialiser)
@@ -310,6 +334,8 @@ inline Engine::Registry& TestRegistry() {
         r.Class<TestObject>("Test.TestObject");
         r.Class<TestBehaviour>("Test.TestBehaviour");
         r.Class<TestDataObject>("Test.TestDataObject");
+        r.Class<LoyalBehaviour>("Test.LoyalBehaviour");
+        r.Class<LoyalDataObject>("Test.LoyalDataObject");
         r.Class<RecordingInitialiser>("Test.RecordingInitialiser");
         r.Class<FirstInitialiser>("Test.FirstInitialiser");
         r.Class<SecondInitialiser>("Test.SecondInitialiser");

@@ -334,6 +334,8 @@ TEST_F(Reflection, DebugStringIsTheClassNameUnlessMembersAreAskedFor) {
     EXPECT_EQ(TypeHelper::GetDebugString(Value::From(std::make_shared<IntBox>())), "[IntBox]");
     TypeHelper::serialisableDebugString = true;
     EXPECT_EQ(TypeHelper::GetDebugString(Value::From(std::make_shared<OptInFields>())), "[OptInFields: a=1, c=3]");
+    const OptInFields fields;
+    EXPECT_EQ(TypeHelper::GetDebugString(fields), "[OptInFields: a=1, c=3]") << "an object the caller keeps";
     TypeHelper::serialisableDebugString = false;
 }
 
