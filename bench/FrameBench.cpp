@@ -18,6 +18,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
 
+#include "FrameBaselineObjects.h"
+
 namespace {
 
 class Ticker : public Engine::Behaviour {
@@ -45,27 +47,20 @@ void FrameOfBehaviours(benchmark::State& state) {
     benchmark::DoNotOptimize(tickers.front()->count);
 }
 
-struct Steppable {
-    virtual ~Steppable() = default;
-    virtual void Step() = 0;
-};
-
-struct Counter : Steppable {
-    std::int64_t count = 0;
-    void Step() override { ++count; }
-};
-
+// The stride is read from the benchmark's argument (1 for every count it runs with), so the class
+// is chosen at run time.
 void LoopOfVirtualCalls(benchmark::State& state) {
     state.SetLabel("virtual calls");
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<std::unique_ptr<Steppable>> objects;
+    const std::int64_t stride = state.range(0) > 0 ? 1 : 2;
+    std::vector<std::unique_ptr<FrameBaseline::Steppable>> objects;
     objects.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) objects.push_back(std::make_unique<Counter>());
+    for (std::size_t i = 0; i < count; ++i) objects.push_back(FrameBaseline::Make(stride));
     for (auto _ : state) {
-        for (const std::unique_ptr<Steppable>& object : objects) object->Step();
+        for (const std::unique_ptr<FrameBaseline::Steppable>& object : objects) object->Step();
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(objects.front().get());
+    benchmark::DoNotOptimize(objects.front()->Total());
 }
 
 BENCHMARK(FrameOfBehaviours)->Name("Frame/Ours")->Arg(1000)->Arg(10000);
