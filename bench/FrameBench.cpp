@@ -1,10 +1,11 @@
 // One frame of the engine's loop over behaviours that override the frame step (each increments
-// its own counter), beside a plain loop of virtual calls over as many separately allocated objects.
-// The frame's pass itself is a load, a test and a virtual call per behaviour (plus a fixed ~50 ns
-// per frame for the other passes); most of the gap to the baseline is memory: every behaviour is a
-// separate engine object (about 130 bytes, its vtable pointer and its own fields on different
-// cache lines) allocated between its scene object and transform, where the baseline's 16-byte
-// objects sit together in the first-level cache.
+// its own counter), beside a plain loop of virtual calls over as many separately allocated objects
+// whose classes the loop cannot see (FrameBaselineObjects.cpp). The frame's pass itself is a load,
+// a test and a virtual call per behaviour (plus a fixed ~50 ns per frame for the other passes); the
+// rest of the gap is memory: a behaviour is a 128-byte engine object, two cache lines (its vtable
+// pointer and its counter), where the baseline's 16-byte objects share lines. Components come from
+// a pool per class, so the behaviours lie side by side although a scene object and a transform are
+// made between each two of them.
 
 #include <benchmark/benchmark.h>
 

@@ -18,26 +18,29 @@ namespace {
 
 // Chunks grow from 16 blocks up to about this many bytes; past it every chunk has the same size.
 constexpr std::size_t kLargestChunkBytes = 64 * 1024;
+// Chunks start on a cache line, so blocks whose size is a multiple of one never straddle lines.
+constexpr std::size_t kChunkAlignment = 64;
 
 } // namespace
 
 BlockPool::BlockPool(std::size_t blockSize, std::size_t alignment)
-    : alignment_(std::max(alignment, alignof(FreeBlock))) {
+    : chunkAlignment_(std::max({alignment, alignof(FreeBlock), kChunkAlignment})) {
+    const std::size_t blockAlignment = std::max(alignment, alignof(FreeBlock));
     const std::size_t size = std::max(blockSize, sizeof(FreeBlock));
-    blockSize_ = (size + alignment_ - 1) / alignment_ * alignment_;
+    blockSize_ = (size + blockAlignment - 1) / blockAlignment * blockAlignment;
 }
 
 BlockPool::~BlockPool() {
     for (const Chunk& chunk : chunks_) {
         ENGINE_POOL_UNPOISON(chunk.memory, chunk.bytes);
-        ::operator delete(chunk.memory, std::align_val_t(alignment_));
+        ::operator delete(chunk.memory, std::align_val_t(chunkAlignment_));
     }
 }
 
 void BlockPool::AddChunk() {
     const std::size_t blocks = nextChunkBlocks_;
     const std::size_t bytes = blocks * blockSize_;
-    auto* memory = static_cast<unsigned char*>(::operator new(bytes, std::align_val_t(alignment_)));
+    auto* memory = static_cast<unsigned char*>(::operator new(bytes, std::align_val_t(chunkAlignment_)));
     chunks_.push_back(Chunk{memory, bytes});
     ENGINE_POOL_POISON(memory, bytes);
     bump_ = memory;

@@ -46,7 +46,7 @@ private:
     void AddChunk();
 
     std::size_t blockSize_;
-    std::size_t alignment_;
+    std::size_t chunkAlignment_;
     std::vector<Chunk> chunks_;
     unsigned char* bump_ = nullptr;
     unsigned char* bumpEnd_ = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
-// The allocator that puts engine components into per-class block pools (BlockPool). Used through
-// std::allocate_shared, it is rebound to the shared pointer's control block with the object inside
-// it, so each component class gets its own pool of blocks of exactly that size, and ownership stays
+// Engine components in per-class block pools (BlockPool). MakePooled places the object in the pool
+// of its class and gives the shared pointer a deleter that returns the block, and PoolAllocator,
+// rebound by the shared pointer, draws the control block from a pool of its own; ownership stays
 // what it is for every engine object: the object table holds the shared pointer, Refs observe, the
-// end of the frame frees. Anything but single objects goes to the general heap.
+// end of the frame frees. The allocator sends anything but single objects to the general heap.
 
 #include <cstddef>
 #include <memory>
@@ -50,10 +50,31 @@ public:
     }
 };
 
-/// A new T, default-constructed, in the pool of its class.
+/// Ends a pooled object and returns its block (the deleter of MakePooled's shared pointers).
+template <typename T>
+struct PoolDeleter {
+    void operator()(T* object) const noexcept {
+        object->~T();
+        PoolOf<T>().Free(object);
+    }
+};
+
+/// A new T, default-constructed, in the pool of its class. The object has its block to itself
+/// (the shared pointer's control block comes from a pool of its own), so objects of one class sit
+/// at a stride of their own size and a frame's pass touches only their lines.
 template <typename T>
 std::shared_ptr<T> MakePooled() {
-    return std::allocate_shared<T>(PoolAllocator<T>());
+    BlockPool& pool = PoolOf<T>();
+    void* block = pool.Allocate();
+    T* object;
+    try {
+        object = ::new (block) T();
+    } catch (...) {
+        pool.Free(block);
+        throw;
+    }
+    // Should the control block fail to allocate, the constructor hands the object to the deleter.
+    return std::shared_ptr<T>(object, PoolDeleter<T>(), PoolAllocator<T>());
 }
 
 } // namespace Engine::Detail

@@ -325,7 +325,7 @@ protected:
 };
 
 // Scene objects and transforms are made between them, yet behaviours of one class added one after
-// another lie side by side (what keeps a frame's pass over them cheap).
+// another lie side by side, nothing between them (what keeps a frame's pass over them cheap).
 TEST_F(Lifetime, ComponentsOfOneClassAddedInARowLieSideBySide) {
     std::vector<const Packed*> packed;
     for (int i = 0; i < 6; ++i) packed.push_back(SceneObject::Create("Packed")->AddComponent<Packed>().Get());
@@ -334,9 +334,7 @@ TEST_F(Lifetime, ComponentsOfOneClassAddedInARowLieSideBySide) {
         const auto b = reinterpret_cast<std::uintptr_t>(packed[i]);
         return a < b ? b - a : a - b;
     };
-    EXPECT_GE(gap(1), sizeof(Packed));
-    EXPECT_LE(gap(1), sizeof(Packed) + 64);
-    for (std::size_t i = 2; i < packed.size(); ++i) EXPECT_EQ(gap(i), gap(1)) << i;
+    for (std::size_t i = 1; i < packed.size(); ++i) EXPECT_EQ(gap(i), sizeof(Packed)) << i;
     Application::Step(0.1);
     for (const Packed* component : packed) EXPECT_EQ(component->count, 1);
 }
