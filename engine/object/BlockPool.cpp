@@ -18,8 +18,9 @@ namespace {
 
 // Chunks grow from 16 blocks up to about this many bytes; past it every chunk has the same size.
 constexpr std::size_t kLargestChunkBytes = 64 * 1024;
-// Chunks start on a cache line, so blocks whose size is a multiple of one never straddle lines.
-constexpr std::size_t kChunkAlignment = 64;
+// Chunks start on a pair of cache lines (the unit that processors fetch together), so blocks whose
+// size is a multiple of one line never straddle more lines than they must.
+constexpr std::size_t kChunkAlignment = 128;
 
 } // namespace
 
