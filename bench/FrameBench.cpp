@@ -2,10 +2,10 @@
 // its own counter), beside a plain loop of virtual calls over as many separately allocated objects
 // whose classes the loop cannot see (FrameBaselineObjects.cpp). The frame's pass itself is a load,
 // a test and a virtual call per behaviour (plus a fixed ~50 ns per frame for the other passes); the
-// rest of the gap is memory: a behaviour is a 128-byte engine object, two cache lines (its vtable
-// pointer and its counter), where the baseline's 16-byte objects share lines. Components come from
-// a pool per class, so the behaviours lie side by side although a scene object and a transform are
-// made between each two of them.
+// rest of the gap is memory: a behaviour is an engine object of about 128 bytes, two cache lines
+// (its vtable pointer and its counter), where the baseline's 16-byte objects share lines, so 1,000
+// of them stay in the first-level cache. Components come from a pool per class, so the behaviours
+// lie side by side although a scene object and a transform are made between each two of them.
 
 #include <benchmark/benchmark.h>
 
