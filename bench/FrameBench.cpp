@@ -1,10 +1,11 @@
 // One frame of the engine's loop over behaviours that override the frame step (each increments
-// its own counter), beside a plain loop of virtual calls over as many separately allocated objects.
-// The frame's pass itself is a load, a test and a virtual call per behaviour (plus a fixed ~50 ns
-// per frame for the other passes); most of the gap to the baseline is memory: every behaviour is a
-// separate engine object (about 130 bytes, its vtable pointer and its own fields on different
-// cache lines) allocated between its scene object and transform, where the baseline's 16-byte
-// objects sit together in the first-level cache.
+// its own counter), beside a plain loop of virtual calls over as many separately allocated objects
+// whose classes the loop cannot see (FrameBaselineObjects.cpp). The frame's pass itself is a load,
+// a test and a virtual call per behaviour (plus a fixed ~50 ns per frame for the other passes); the
+// rest of the gap is memory: a behaviour is an engine object of about 128 bytes, two cache lines
+// (its vtable pointer and its counter), where the baseline's 16-byte objects share lines, so 1,000
+// of them stay in the first-level cache. Components come from a pool per class, so the behaviours
+// lie side by side although a scene object and a transform are made between each two of them.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,8 @@
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/TestEngine.h"
+
+#include "FrameBaselineObjects.h"
 
 namespace {
 
@@ -45,27 +48,20 @@ void FrameOfBehaviours(benchmark::State& state) {
     benchmark::DoNotOptimize(tickers.front()->count);
 }
 
-struct Steppable {
-    virtual ~Steppable() = default;
-    virtual void Step() = 0;
-};
-
-struct Counter : Steppable {
-    std::int64_t count = 0;
-    void Step() override { ++count; }
-};
-
+// The stride is read from the benchmark's argument (1 for every count it runs with), so the class
+// is chosen at run time.
 void LoopOfVirtualCalls(benchmark::State& state) {
     state.SetLabel("virtual calls");
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<std::unique_ptr<Steppable>> objects;
+    const std::int64_t stride = state.range(0) > 0 ? 1 : 2;
+    std::vector<std::unique_ptr<FrameBaseline::Steppable>> objects;
     objects.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) objects.push_back(std::make_unique<Counter>());
+    for (std::size_t i = 0; i < count; ++i) objects.push_back(FrameBaseline::Make(stride));
     for (auto _ : state) {
-        for (const std::unique_ptr<Steppable>& object : objects) object->Step();
+        for (const std::unique_ptr<FrameBaseline::Steppable>& object : objects) object->Step();
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(objects.front().get());
+    benchmark::DoNotOptimize(objects.front()->Total());
 }
 
 BENCHMARK(FrameOfBehaviours)->Name("Frame/Ours")->Arg(1000)->Arg(10000);

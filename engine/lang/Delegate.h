@@ -8,14 +8,16 @@
 //
 // Layout: the call thunk (kept inline so a call is one load and one indirect call; for the empty
 // delegate it throws), a pointer to the per-kind identity table (null when empty), the target
-// object, the function pointer or member function pointer stored inline, and the shared state of
-// a callable.
+// object, the function pointer or member function pointer stored inline, the shared state of a
+// callable, and the identity of an engine object target.
 // Member and free-function bindings never allocate. Binding with `Bind<&T::Method>(obj)` puts the
 // method into the call thunk (one indirect call); the constructor form calls through the stored
 // pointer. Both compare equal when they name the same pair.
 //
-// A member binding does not own or watch its object: the owner removes the delegate before the
-// object goes away.
+// A member binding does not own its object: the owner removes the delegate before the object goes
+// away. When the object is an engine object (a class derived from Engine::Object, entered in the
+// object table), the binding also records its identity, so that an event skips the delegate once
+// the object has been destroyed (one handler of a raise may destroy the target of the next).
 
 #include <cstddef>
 #include <cstring>
@@ -25,13 +27,22 @@
 #include <utility>
 
 #include "engine/lang/Exception.h"
+#include "engine/object/ObjectTable.h"
 
 namespace Engine {
 
 template <typename Signature>
 class Delegate;
 
+class Object;
+
 namespace Detail {
+
+/// The identity of an engine object target (found by argument-dependent lookup in Engine).
+template <typename T>
+ObjectIdentity TargetIdentity(const T& target) noexcept {
+    return IdentityOf(target);
+}
 
 template <typename Method>
 struct MemberFunctionTraits;
@@ -134,6 +145,12 @@ public:
     /// False for the empty delegate.
     explicit operator bool() const noexcept { return ops_ != nullptr; }
 
+    /// False once the engine object that a member binding targets has been destroyed; true for
+    /// every other delegate (a branch, no look-up, when the target is not an engine object).
+    bool TargetAlive() const noexcept {
+        return target_.generation == 0 || Detail::ObjectTable::IsLive(target_.slot, target_.generation);
+    }
+
     /// Same target and function (member and free bindings), or copies of one construction.
     friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
         if (a.ops_ == nullptr || b.ops_ == nullptr) return a.ops_ == b.ops_;
@@ -184,6 +201,7 @@ private:
         if (object == nullptr) throw ArgumentException("Delegate to an instance method cannot have null 'this'.");
         if (method == nullptr) throw ArgumentNullException("method");
         object_ = const_cast<void*>(static_cast<const void*>(object));
+        if constexpr (std::is_base_of_v<Object, std::remove_cv_t<Target>>) target_ = Detail::TargetIdentity(*object);
         Store(method);
         Set(invoke, ops);
     }
@@ -240,6 +258,9 @@ private:
     void* object_ = nullptr;
     alignas(WidestMemberPointer) unsigned char function_[sizeof(WidestMemberPointer)] = {};
     std::shared_ptr<void> state_;
+    // The engine object a member binding targets; generation 0 when there is none to watch (not an
+    // engine object, or one not yet in the object table).
+    Detail::ObjectIdentity target_;
 };
 
 /// C# `Action<T...>`: a delegate that returns nothing.

@@ -4,7 +4,9 @@
 // The handlers live in an immutable, reference-counted list that Add and Remove replace (copy on
 // write). A raise holds a reference to the list current when it starts and walks that, so
 // handlers added during the raise wait for the next one, handlers removed during it are still
-// called in it, and a handler may even destroy the event itself. Raising allocates nothing.
+// called in it, and a handler may even destroy the event itself. A handler bound to a member of an
+// engine object that has been destroyed (by an earlier handler of the same raise, say) is skipped:
+// the object reads as null and its memory may already be gone. Raising allocates nothing.
 //
 // Not thread-safe: use an event from one thread, as the engine's callbacks are. The count is
 // therefore a plain integer (an atomic one would cost more than the call of a handler); copying
@@ -80,14 +82,15 @@ public:
         return *this;
     }
 
-    /// Calls every handler of the list as it stands now. A handler's exception leaves the raise
-    /// and the handlers after it are not called.
+    /// Calls every handler of the list as it stands now, except those whose engine object target
+    /// is destroyed. A handler's exception leaves the raise and the handlers after it are not called.
     void Raise(Args... args) const {
         List* const snapshot = list_;
         if (snapshot == nullptr) return;
         ++snapshot->references;
         const Hold hold{snapshot};
-        for (const Handler& handler : snapshot->handlers) handler(args...);
+        for (const Handler& handler : snapshot->handlers)
+            if (handler.TargetAlive()) handler(args...);
     }
     /// `Raise`, as C# writes it.
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }

@@ -110,9 +110,12 @@ template <typename R>
 using Stored = std::remove_cvref_t<R>;
 
 /// A new boxed instance: classes and structs are boxed through a shared copy, primitives by value.
+/// A class with a static `MakeShared<T>()` (engine components: their per-class pools) allocates its
+/// default instances there.
 template <typename T, typename... Args>
 Value Construct(Args&&... args) {
-    if constexpr (std::is_class_v<T>) return Value::From(std::make_shared<T>(std::forward<Args>(args)...));
+    if constexpr (sizeof...(Args) == 0 && requires { T::template MakeShared<T>(); }) return Value::From(T::template MakeShared<T>());
+    else if constexpr (std::is_class_v<T>) return Value::From(std::make_shared<T>(std::forward<Args>(args)...));
     else return Value::From(T(std::forward<Args>(args)...));
 }
 

@@ -7,12 +7,14 @@
 // hides as private from its subclasses is assumed overridden by them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/object/Object.h"
+#include "engine/object/PoolAllocator.h"
 #include "engine/object/SceneObject.h"
 
 namespace Engine {
@@ -127,6 +129,12 @@ public:
     }
     std::vector<Ref<Component>> GetComponentsInParent(const Type& type, bool includeInactive = false) const {
         return Owner().GetComponentsInParent(type, includeInactive);
+    }
+
+    /// A new default S from the pool of its class; the registry's factory makes components here.
+    template <typename S>
+    static std::shared_ptr<S> MakeShared() {
+        return Detail::MakePooled<S>();
     }
 
 protected:

@@ -38,7 +38,7 @@ Ref<SceneObject> SceneObject::CreateIn(std::string name, Detail::SceneData& scen
     raw->activeInHierarchy_ = true;
     scene.roots.push_back(raw);
 
-    auto transform = std::make_shared<Transform>();
+    auto transform = Detail::MakePooled<Transform>();
     Transform* transformRaw = transform.get();
     Detail::ObjectTable::Add(std::move(transform));
     transformRaw->sceneObject_ = raw;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/object/Object.h"
+#include "engine/object/PoolAllocator.h"
 
 namespace Engine {
 
@@ -86,7 +87,7 @@ public:
     Ref<T> AddComponent() {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
         static_assert(!std::is_abstract_v<T>, "AddComponent needs a concrete class");
-        std::shared_ptr<T> component = std::make_shared<T>();
+        std::shared_ptr<T> component = Detail::MakePooled<T>();
         T* raw = component.get();
         Attach(std::static_pointer_cast<Component>(std::move(component)));
         return Ref<T>(raw);

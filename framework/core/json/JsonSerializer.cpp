@@ -6,6 +6,9 @@
 #include <cctype>
 #include <limits>
 #include <map>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -362,6 +365,17 @@ void JsonSerializer::WriteDictionary(JsonWriter& writer, const Value& value, con
     if (writeType) {
         writer.WritePropertyName(kTypeMember);
         writer.WriteString(type.FullName());
+    }
+    // A map of boxed values with no converter to consult goes through the writer's fast path.
+    using ValueMap = std::map<std::string, Value>;
+    if (!anyWriteConverter_ && type.CppType() == std::type_index(typeid(ValueMap))) {
+        writer.WriteMembers(*static_cast<const ValueMap*>(value.ObjectPointer()), [&](const std::string& name, const Value& item) {
+            const PathScope scope(*this, name);
+            Write(writer, item, type.ElementType(), nullptr, false);
+        });
+        writer.WriteEndObject();
+        writing_.pop_back();
+        return;
     }
     type.Operations().forEach(value.ObjectPointer(), [&](const Value& key, const Value& item) {
         std::string text;

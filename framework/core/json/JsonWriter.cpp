@@ -1,5 +1,7 @@
 #include "framework/core/json/JsonWriter.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "engine/lang/Text.h"
@@ -60,10 +62,24 @@ std::size_t SequenceLength(std::string_view text, std::size_t i, std::size_t& ba
     return length;
 }
 
+bool HasDecimalPlace(std::string_view text) { return text.find_first_of(".Ee") != std::string_view::npos; }
+
 std::string WithDecimalPlace(std::string text) {
-    if (text.find_first_of(".Ee") == std::string::npos) text += ".0";
+    if (!HasDecimalPlace(text)) text += ".0";
     return text;
 }
+
+// Room for any integer's digits and sign.
+constexpr std::size_t kNumberWidth = 24;
+// The text of a save's member, name and value, as the reservation of WriteMembers guesses it.
+constexpr std::size_t kTypicalMember = 48;
+
+// The bytes that a JSON string holds as they are (printable ASCII but the quote and backslash).
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 } // namespace
 
@@ -76,11 +92,7 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view value) {
     while (i < size) {
         // Copy the plain ASCII run in one go.
         std::size_t run = i;
-        while (run < size) {
-            const unsigned char c = static_cast<unsigned char>(value[run]);
-            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-            ++run;
-        }
+        while (run < size && kPlainBytes[static_cast<unsigned char>(value[run])]) ++run;
         out.append(value.data() + i, run - i);
         i = run;
         if (i >= size) break;
@@ -179,33 +191,73 @@ void JsonWriter::WriteBoolean(bool value) {
     text_ += value ? "true" : "false";
 }
 
+// Integers have no culture-dependent form in JSON: plain digits and a minus sign, as to_chars writes them.
 void JsonWriter::WriteInteger(std::int64_t value) {
     BeforeValue();
-    text_ += Engine::Text::ToString(value);
+    char digits[kNumberWidth];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, end.ptr);
 }
 
 void JsonWriter::WriteUnsigned(std::uint64_t value) {
     BeforeValue();
-    text_ += Engine::Text::ToString(value);
+    char digits[kNumberWidth];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, end.ptr);
+}
+
+void JsonWriter::AppendNumberText(const std::string& digits) {
+    text_ += digits;
+    if (!HasDecimalPlace(digits)) text_ += ".0";
 }
 
 void JsonWriter::WriteDouble(double value) {
     if (std::isnan(value)) return WriteString("NaN");
     if (std::isinf(value)) return WriteString(value > 0 ? "Infinity" : "-Infinity");
     BeforeValue();
-    text_ += DoubleText(value);
+    AppendNumberText(Engine::Text::ToString(value));
 }
 
 void JsonWriter::WriteFloat(float value) {
     if (std::isnan(value)) return WriteString("NaN");
     if (std::isinf(value)) return WriteString(value > 0 ? "Infinity" : "-Infinity");
     BeforeValue();
-    text_ += FloatText(value);
+    AppendNumberText(Engine::Text::ToString(value));
 }
 
 void JsonWriter::WriteString(std::string_view value) {
     BeforeValue();
     AppendQuoted(text_, value);
+}
+
+bool JsonWriter::WritePrimitive(const Engine::Value& value) {
+    using Kind = Engine::Value::Kind;
+    switch (value.GetKind()) {
+    case Kind::Null: WriteNull(); return true;
+    case Kind::Boolean: WriteBoolean(value.AsBoolean()); return true;
+    case Kind::SByte:
+    case Kind::Int16:
+    case Kind::Int32:
+    case Kind::Int64:
+    case Kind::Enum: WriteInteger(value.AsInt64()); return true;
+    case Kind::Byte:
+    case Kind::UInt16:
+    case Kind::UInt32:
+    case Kind::UInt64: WriteUnsigned(value.AsUInt64()); return true;
+    case Kind::Single: WriteFloat(value.As<float>()); return true;
+    case Kind::Double: WriteDouble(value.As<double>()); return true;
+    case Kind::String: WriteString(value.AsString()); return true;
+    case Kind::Object: return false;
+    }
+    return false;
+}
+
+void JsonWriter::ReserveFor(const std::map<std::string, Engine::Value>& members) {
+    // A guess, not a count: measuring would walk the map's nodes twice, which costs more than the
+    // rare extra growth of the text. Per member: a save's typical name and value, the quotes, colon
+    // and comma, and the indentation when indented.
+    const std::size_t perMember = kTypicalMember + (indented_ ? 2 + scopes_.size() * 2 : 0);
+    text_.reserve(text_.size() + members.size() * perMember);
 }
 
 } // namespace Kestrune::Json

@@ -4,11 +4,18 @@
 // NaN and the infinities as the strings "NaN", "Infinity" and "-Infinity" so that they read back.
 // Strings are escaped as that library does; invalid UTF-8 is replaced by U+FFFD rather than failing,
 // so one bad byte never costs a whole save.
+//
+// WriteMembers is the fast path for the commonest document, a save's map of boxed values: it sizes
+// the text once and writes each primitive straight into it (no boxed keys, no per-value calls),
+// handing only the other values back to its caller. Its text is the token-by-token text exactly.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/lang/Value.h"
 
 namespace Kestrune::Json {
 
@@ -31,6 +38,21 @@ public:
     void WriteDouble(double value);
     void WriteFloat(float value);
     void WriteString(std::string_view value);
+    /// Writes a boxed null, flag, integer, floating number or string as its token; false (nothing
+    /// written) for any other value.
+    bool WritePrimitive(const Engine::Value& value);
+
+    /// Writes the members of `members` into the object now open, in key order: each name, then its
+    /// value as WritePrimitive writes it, or, for any other value, `writeOther(name, value)`, which
+    /// must write exactly one value.
+    template <typename WriteOther>
+    void WriteMembers(const std::map<std::string, Engine::Value>& members, WriteOther&& writeOther) {
+        ReserveFor(members);
+        for (const auto& [name, value] : members) {
+            WritePropertyName(name);
+            if (!WritePrimitive(value)) writeOther(name, value);
+        }
+    }
 
     /// The containers currently open.
     int Depth() const { return static_cast<int>(scopes_.size()); }
@@ -53,6 +75,9 @@ private:
     void NewLine();
     void Open(char bracket, bool isObject);
     void Close(char bracket);
+    /// Grows the text once for a map's members (names, separators, strings' lengths, a number's width).
+    void ReserveFor(const std::map<std::string, Engine::Value>& members);
+    void AppendNumberText(const std::string& digits);
 
     std::string text_;
     std::vector<Scope> scopes_;

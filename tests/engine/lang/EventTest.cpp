@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/object/DataObject.h"
+#include "engine/runtime/EngineFixture.h"
 
 namespace {
 
@@ -219,6 +223,97 @@ TEST_F(EventTest, CopyIsIndependentOfTheOriginal) {
     log.clear();
     copy.Raise();
     EXPECT_EQ(log, (Log{"A", "B"}));
+}
+
+// Handlers bound to engine objects: one handler destroys the target of a later one.
+class Listener : public Engine::Behaviour {
+    ENGINE_COMPONENT(Listener, Engine::Behaviour)
+
+public:
+    std::string tag;
+    void Heard() { EngineTesting::Record(tag, "Heard"); }
+};
+
+class ListeningData : public Engine::DataObject {
+    ENGINE_REFLECTED(ListeningData, Engine::DataObject)
+
+public:
+    void Heard() const { EngineTesting::Record("Data", "Heard"); }
+};
+
+struct DeadTargetCase {
+    const char* name;
+    std::function<void(const Engine::Ref<Listener>& target, const Engine::Ref<ListeningData>& data)> destroy;
+    Log sameRaise;
+    Log nextFrame;
+};
+
+class EventTargets : public EngineTesting::EngineTest, public ::testing::WithParamInterface<DeadTargetCase> {
+protected:
+    static Engine::Ref<Listener> MakeListener(const std::string& tag) {
+        Engine::Ref<Listener> listener = Engine::SceneObject::Create(tag)->AddComponent<Listener>();
+        listener->tag = tag;
+        return listener;
+    }
+};
+
+const DeadTargetCase kDeadTargets[] = {
+    {"DestroyImmediateOfTheComponent",
+     [](const Engine::Ref<Listener>& target, const Engine::Ref<ListeningData>&) { Engine::Object::DestroyImmediate(target); },
+     {"A:Heard", "Data:Heard", "C:Heard"},
+     {"A:Heard", "Data:Heard", "C:Heard"}},
+    {"DestroyImmediateOfItsSceneObject",
+     [](const Engine::Ref<Listener>& target, const Engine::Ref<ListeningData>&) {
+         if (target) Engine::Object::DestroyImmediate(target->sceneObject());
+     },
+     {"A:Heard", "Data:Heard", "C:Heard"},
+     {"A:Heard", "Data:Heard", "C:Heard"}},
+    {"DestroyImmediateOfADataObject",
+     [](const Engine::Ref<Listener>&, const Engine::Ref<ListeningData>& data) { Engine::Object::DestroyImmediate(data); },
+     {"A:Heard", "B:Heard", "C:Heard"},
+     {"A:Heard", "B:Heard", "C:Heard"}},
+    // Destroy leaves the object live (and called) until the end of the frame.
+    {"DestroyAtTheEndOfTheFrame",
+     [](const Engine::Ref<Listener>& target, const Engine::Ref<ListeningData>&) { Engine::Object::Destroy(target); },
+     {"A:Heard", "B:Heard", "Data:Heard", "C:Heard"},
+     {"A:Heard", "Data:Heard", "C:Heard"}},
+};
+
+TEST_P(EventTargets, SkipsAHandlerWhoseTargetAnEarlierHandlerDestroyed) {
+    const DeadTargetCase& row = GetParam();
+    const Engine::Ref<Listener> a = MakeListener("A");
+    const Engine::Ref<Listener> b = MakeListener("B");
+    const Engine::Ref<Listener> c = MakeListener("C");
+    const Engine::Ref<ListeningData> data = Engine::DataObject::CreateInstance<ListeningData>();
+    Event<> event;
+    event += Action<>::Bind<&Listener::Heard>(a.Get());
+    event += [&] { row.destroy(b, data); };
+    event += Action<>(b.Get(), &Listener::Heard);
+    event += Action<>::Bind<&ListeningData::Heard>(static_cast<const ListeningData*>(data.Get()));
+    event += Action<>::Bind<&Listener::Heard>(c.Get());
+
+    event.Raise();
+    EXPECT_EQ(EngineTesting::Log(), row.sameRaise);
+    EXPECT_EQ(event.Count(), 5u) << "a dead target's handler stays registered until its owner removes it";
+
+    Engine::Application::Step(0.1);
+    EngineTesting::Log().clear();
+    event.Raise();
+    EXPECT_EQ(EngineTesting::Log(), row.nextFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Event, EventTargets, ::testing::ValuesIn(kDeadTargets),
+                         [](const ::testing::TestParamInfo<DeadTargetCase>& info) { return std::string(info.param.name); });
+
+TEST(DelegateTarget, WatchesOnlyEngineObjectsThatTheTableKnows) {
+    // A plain target and an engine object made outside the table have no liveness to read.
+    struct Plain {
+        void On() {}
+    } plain;
+    EXPECT_TRUE(Action<>::Bind<&Plain::On>(plain).TargetAlive());
+    auto loose = std::make_shared<ListeningData>();
+    EXPECT_TRUE(Action<>::Bind<&ListeningData::Heard>(static_cast<const ListeningData*>(loose.get())).TargetAlive());
+    EXPECT_TRUE(Action<>([] {}).TargetAlive());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -353,6 +354,55 @@ TEST_F(Lifetime, InstanceIdsAndNamesBelongToTheObject) {
     EXPECT_EQ(recorder->sceneObject()->name(), "Renamed");
     EXPECT_NE(recorder->GetInstanceID(), recorder->sceneObject()->GetInstanceID());
     EXPECT_EQ(recorder->sceneObject()->ToString(), "Renamed (Engine.SceneObject)");
+}
+
+// Components come from a pool per class: memory freed at the end of a frame is handed to the next
+// component of that class, whichever way it is added, and the old Refs stay dead.
+TEST_F(Lifetime, AFreedComponentsMemoryGoesToTheNextOfItsClassWhileItsRefsStayDead) {
+    Ref<SceneObject> object = SceneObject::Create("Pooled");
+    const std::function<Ref<Component>()> adders[] = {
+        [&] { return Ref<Component>(object->AddComponent<Holder>()); },
+        [&] { return object->AddComponent(registry_.Get<Holder>()); },
+    };
+    Ref<Component> previous = object->AddComponent<Holder>();
+    for (const auto& add : adders) {
+        const Component* address = previous.Get();
+        Object::DestroyImmediate(previous);
+        Application::Step(0.1);
+        Ref<Component> next = add();
+        EXPECT_EQ(next.Get(), address);
+        EXPECT_TRUE(next.As<Holder>());
+        EXPECT_FALSE(previous);
+        EXPECT_FALSE(previous == next);
+        EXPECT_EQ(NullReferenceMessage([&] { previous->name(); }),
+                  "The object of type 'Holder' has been destroyed but you are still trying to access it.");
+        previous = next;
+    }
+}
+
+class Packed : public Behaviour {
+    ENGINE_COMPONENT(Packed, Behaviour)
+
+public:
+    std::int64_t count = 0;
+
+protected:
+    void FrameStep() override { ++count; }
+};
+
+// Scene objects and transforms are made between them, yet behaviours of one class added one after
+// another lie side by side, nothing between them (what keeps a frame's pass over them cheap).
+TEST_F(Lifetime, ComponentsOfOneClassAddedInARowLieSideBySide) {
+    std::vector<const Packed*> packed;
+    for (int i = 0; i < 6; ++i) packed.push_back(SceneObject::Create("Packed")->AddComponent<Packed>().Get());
+    const auto gap = [&](std::size_t i) {
+        const auto a = reinterpret_cast<std::uintptr_t>(packed[i - 1]);
+        const auto b = reinterpret_cast<std::uintptr_t>(packed[i]);
+        return a < b ? b - a : a - b;
+    };
+    for (std::size_t i = 1; i < packed.size(); ++i) EXPECT_EQ(gap(i), sizeof(Packed)) << i;
+    Application::Step(0.1);
+    for (const Packed* component : packed) EXPECT_EQ(component->count, 1);
 }
 
 } // namespace
