@@ -12,7 +12,7 @@
 #include "engine/lang/Value.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "engine/scene/SceneRegistry.h"
 #include "framework/core/utilities/ComponentExtensions.h"
 #include "framework/core/utilities/DebugHelper.h"

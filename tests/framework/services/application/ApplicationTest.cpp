@@ -8,7 +8,7 @@
 #include "engine/resources/ApplicationFolders.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/services/application/ApplicationConfiguration.h"
 #include "framework/services/application/ApplicationHelper.h"
 #include "framework/services/application/ApplicationInfo.h"

@@ -16,7 +16,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/initialisation/Initialiser.h"
 #include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/assetmanagement/AssetManager.h"

@@ -16,7 +16,7 @@
 #include "engine/lang/Registry.h"
 #include "engine/lang/Value.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/error/LogError.h"
 #include "framework/services/debug/DummyStatusLogging.h"
 #include "framework/services/debug/StatusLoggingManager.h"

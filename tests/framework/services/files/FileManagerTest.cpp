@@ -29,7 +29,7 @@
 #include "engine/log/Logger.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "engine/runtime/ThreadPool.h"
 #include "engine/runtime/Time.h"
 #include "framework/core/async/DefaultAsynchronousOperation.h"
