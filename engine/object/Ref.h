@@ -120,7 +120,7 @@ struct Boxing<Ref<T>> {
     }
     static Ref<T> Unbox(const Value& value) {
         if (value.IsNull()) return Ref<T>();
-        if (!Is(value)) throw InvalidCastException("Specified cast is not valid.");
+        if (!Is(value)) throw InvalidCastException();
         return Ref<T>(value.As<std::shared_ptr<T>>().get());
     }
 };

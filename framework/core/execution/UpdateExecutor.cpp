@@ -57,7 +57,7 @@ void UpdateExecutor::EndExecution() {
 
 UpdateExecutor::Callbacks& UpdateExecutor::UpdateCallbacks() const {
     // Create sets them, always of this class.
-    if (!callbacks) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!callbacks) throw Engine::NullReferenceException();
     return static_cast<Callbacks&>(*callbacks);
 }
 

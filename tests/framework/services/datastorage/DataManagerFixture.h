@@ -76,7 +76,7 @@ class TestDataManager : public Kestrune::BaseDataManager {
     ENGINE_COMPONENT(TestDataManager, Kestrune::BaseDataManager)
 
 public:
-    void LoadRemoteData(Engine::Action<>) override { throw Engine::NotImplementedException("The method or operation is not implemented."); }
+    void LoadRemoteData(Engine::Action<>) override { throw Engine::NotImplementedException(); }
 
     using BaseDataManager::applicationDataByFileName;
     using BaseDataManager::AssetManager;
