@@ -18,7 +18,7 @@
 #include "engine/lang/Registry.h"
 #include "framework/core/CoreTestRegistry.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/notifications/INotification.h"
 #include "framework/core/notifications/INotificationListener.h"
 #include "framework/core/notifications/NotificationManager.h"

@@ -18,7 +18,7 @@
 #include "framework/core/CoreTestRegistry.h"
 #include "engine/object/DataObject.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/execution/EngineAsyncExecution.h"
 #include "framework/core/hierarchy/HierarchyHelper.h"

@@ -26,7 +26,7 @@ function(airport_test_executable name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock project_options)
+    target_link_libraries(${name} PRIVATE ${ARGN} engine_testing GTest::gtest GTest::gmock project_options)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         DISCOVERY_MODE PRE_TEST

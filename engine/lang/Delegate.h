@@ -228,7 +228,7 @@ private:
     }
 
     [[noreturn]] static R InvokeEmpty(const Delegate&, Args&&...) {
-        throw NullReferenceException("Object reference not set to an instance of an object.");
+        throw NullReferenceException();
     }
     template <typename Pointer>
     static R InvokeFunction(const Delegate& d, Args&&... args) {

@@ -1,7 +1,8 @@
 #pragma once
 // The exception kinds that the system throws with fixed messages. Every kind derives from
 // Engine::Exception, whose what() is the message exactly as given; the argument kinds also
-// carry the name of the offending parameter.
+// carry the name of the offending parameter. Kinds that C# gives a default message take it
+// when constructed without one.
 
 #include <exception>
 #include <string>
@@ -30,14 +31,25 @@ private:
         const char* KindName() const noexcept override { return #Name; }    \
     };
 
-ENGINE_EXCEPTION_KIND(InvalidOperationException, Exception)
+// A kind that, thrown without a message, carries the text C# gives it by default.
+#define ENGINE_EXCEPTION_KIND_WITH_DEFAULT(Name, Base, DefaultMessage)      \
+    class Name : public Base {                                              \
+    public:                                                                 \
+        using Base::Base;                                                   \
+        Name() : Base(DefaultMessage) {}                                    \
+        const char* KindName() const noexcept override { return #Name; }    \
+    };
+
+ENGINE_EXCEPTION_KIND_WITH_DEFAULT(InvalidOperationException, Exception,
+                                   "Operation is not valid due to the current state of the object.")
 ENGINE_EXCEPTION_KIND(KeyNotFoundException, Exception)
-ENGINE_EXCEPTION_KIND(NotImplementedException, Exception)
-ENGINE_EXCEPTION_KIND(NotSupportedException, Exception)
-ENGINE_EXCEPTION_KIND(InvalidCastException, Exception)
+ENGINE_EXCEPTION_KIND_WITH_DEFAULT(NotImplementedException, Exception, "The method or operation is not implemented.")
+ENGINE_EXCEPTION_KIND_WITH_DEFAULT(NotSupportedException, Exception, "Specified method is not supported.")
+ENGINE_EXCEPTION_KIND_WITH_DEFAULT(InvalidCastException, Exception, "Specified cast is not valid.")
 ENGINE_EXCEPTION_KIND(FormatException, Exception)
-ENGINE_EXCEPTION_KIND(NullReferenceException, Exception)
-ENGINE_EXCEPTION_KIND(IndexOutOfRangeException, Exception)
+ENGINE_EXCEPTION_KIND_WITH_DEFAULT(NullReferenceException, Exception,
+                                   "Object reference not set to an instance of an object.")
+ENGINE_EXCEPTION_KIND_WITH_DEFAULT(IndexOutOfRangeException, Exception, "Index was outside the bounds of the array.")
 ENGINE_EXCEPTION_KIND(MissingMemberException, Exception)
 ENGINE_EXCEPTION_KIND(MissingComponentException, Exception)
 ENGINE_EXCEPTION_KIND(OverflowException, Exception)
@@ -46,11 +58,13 @@ ENGINE_EXCEPTION_KIND(IOException, Exception)
 ENGINE_EXCEPTION_KIND(FileNotFoundException, IOException)
 ENGINE_EXCEPTION_KIND(DirectoryNotFoundException, IOException)
 ENGINE_EXCEPTION_KIND(OperationCanceledException, Exception)
-ENGINE_EXCEPTION_KIND(TargetParameterCountException, Exception)
+ENGINE_EXCEPTION_KIND_WITH_DEFAULT(TargetParameterCountException, Exception, "Parameter count mismatch.")
 
 /// An exception thrown inside a constructor or method that was invoked through reflection.
 class TargetInvocationException : public Exception {
 public:
+    explicit TargetInvocationException(std::exception_ptr inner)
+        : TargetInvocationException("Exception has been thrown by the target of an invocation.", std::move(inner)) {}
     TargetInvocationException(std::string message, std::exception_ptr inner)
         : Exception(std::move(message)), inner_(std::move(inner)) {}
     const char* KindName() const noexcept override { return "TargetInvocationException"; }
@@ -92,5 +106,6 @@ public:
 };
 
 #undef ENGINE_EXCEPTION_KIND
+#undef ENGINE_EXCEPTION_KIND_WITH_DEFAULT
 
 } // namespace Engine

@@ -457,7 +457,7 @@ private:
     template <typename R, typename... Args, typename F, std::size_t... I>
     static Value CallWith(F&& call, std::span<const Value> arguments, std::index_sequence<I...>) {
         if (arguments.size() != sizeof...(Args))
-            throw TargetParameterCountException("Parameter count mismatch.");
+            throw TargetParameterCountException();
         if constexpr (std::is_void_v<R>) {
             call(arguments[I].template As<Detail::Stored<Args>>()...);
             return Value();

@@ -16,7 +16,7 @@ bool IsReflectedRecord(const Type* type) { return type && type->IsReflectedClass
 
 std::string Reflected::ToString() const { return GetType().FullName(); }
 
-void Value::ThrowInvalidCast() { throw InvalidCastException("Specified cast is not valid."); }
+void Value::ThrowInvalidCast() { throw InvalidCastException(); }
 
 Value Value::Enumeration(std::int64_t raw, const Type& enumType) {
     Value v;

@@ -95,7 +95,7 @@ std::vector<Ref<Object>> Object::FindObjectsOfType(const Type& type, bool includ
 namespace Detail {
 
 void ThrowNullReference(ObjectIdentity identity, const std::type_info& declared) {
-    if (identity.generation == 0) throw NullReferenceException("Object reference not set to an instance of an object.");
+    if (identity.generation == 0) throw NullReferenceException();
     std::string name = ObjectTable::DeadTypeName(identity);
     if (name.empty()) {
         const Type* type = FindTypeOf(declared);

@@ -121,7 +121,7 @@ struct Boxing<Ref<T>> {
     static Ref<T> Unbox(const Value& value) {
         if (value.IsNull()) return Ref<T>();
         T* object = Live(value);
-        if (object == nullptr) throw InvalidCastException("Specified cast is not valid.");
+        if (object == nullptr) throw InvalidCastException();
         return Ref<T>(object);
     }
 

@@ -101,7 +101,7 @@ public:
                 this->dictionary->items_.ForEach([&](const TKey&, const TValue& held) { found = found || held == value; });
                 return found;
             } else {
-                throw Engine::NotSupportedException("Specified method is not supported.");
+                throw Engine::NotSupportedException();
             }
         }
     };

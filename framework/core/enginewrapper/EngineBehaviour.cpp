@@ -54,7 +54,7 @@ void EngineBehaviour::QuitStep() {
 }
 
 BehaviourWrapper<EngineBehaviour>& EngineBehaviour::Wrapper() const {
-    if (!wrapper) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!wrapper) throw Engine::NullReferenceException();
     return *wrapper;
 }
 

@@ -24,7 +24,6 @@ class EngineBehaviour : public Engine::Behaviour,
     ENGINE_COMPONENT(EngineBehaviour, Engine::Behaviour)
 
 public:
-    /// Made by the engine when the component is added.
     EngineBehaviour();
     ~EngineBehaviour() override;
 
@@ -54,11 +53,10 @@ protected:
     void CreationStep() override;
     /// Disposes the wrapper (its registrations and executors end).
     void DestructionStep() override;
-    /// Empty.
+    /// The base has no work on enabling or disabling; subclasses override these for their own.
     void EnableStep() override;
-    /// Empty.
     void DisableStep() override;
-    /// Sets isQuittingApplication.
+    /// Marks the application as quitting, after which UnregisterForUpdate does nothing.
     void QuitStep() override;
 
 private:

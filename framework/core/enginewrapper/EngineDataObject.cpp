@@ -43,7 +43,7 @@ void EngineDataObject::EnableStep() {
 void EngineDataObject::DisableStep() { DisposeWrapper(); }
 
 ObjectWrapper<EngineDataObject>& EngineDataObject::Wrapper() const {
-    if (!wrapper) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!wrapper) throw Engine::NullReferenceException();
     return *wrapper;
 }
 

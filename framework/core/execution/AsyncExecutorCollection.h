@@ -65,7 +65,7 @@ public:
 private:
     template <typename TExecutor>
     static typename BaseExecutor<TExecutor>::Callbacks& ExecutorCallbacks(BaseExecutor<TExecutor>& executor) {
-        if (!executor.callbacks) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        if (!executor.callbacks) throw Engine::NullReferenceException();
         return *executor.callbacks;
     }
     /// The hidden behaviour, found again when the one known has been destroyed with its root.

@@ -25,7 +25,6 @@ public:
     template <typename... T>
     class ExecutableAction;
 
-    /// Made by the engine when the component is added.
     ExecutionManager();
     ~ExecutionManager() override;
 

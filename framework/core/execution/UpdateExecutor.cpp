@@ -73,7 +73,7 @@ UpdateCall UpdateExecutor::PassCall() {
 
 UpdateExecutor::Callbacks& UpdateExecutor::UpdateCallbacks() const {
     // Create sets them, always of this class.
-    if (!callbacks) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!callbacks) throw Engine::NullReferenceException();
     return static_cast<Callbacks&>(*callbacks);
 }
 

@@ -14,7 +14,6 @@ class KestruneRoot : public EngineWrapper::EngineBehaviour {
     ENGINE_COMPONENT(KestruneRoot, EngineWrapper::EngineBehaviour)
 
 public:
-    /// Made by the engine when the component is added.
     KestruneRoot();
     ~KestruneRoot() override;
 

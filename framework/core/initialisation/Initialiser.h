@@ -44,7 +44,6 @@ class Initialiser : public EngineWrapper::EngineBehaviour, public virtual Notifi
     ENGINE_COMPONENT(Initialiser, EngineWrapper::EngineBehaviour)
 
 public:
-    /// Made by the engine when the component is added.
     Initialiser();
     ~Initialiser() override;
 

@@ -91,7 +91,6 @@ public:
                              const std::string& confirm, Engine::Action<> recoveryAction) = 0;
     };
 
-    /// Made by the engine when the component is added.
     BaseManager();
     ~BaseManager() override;
 
@@ -239,7 +238,7 @@ private:
         TManager* owner = dynamic_cast<TManager*>(this);
         if (owner == nullptr) {
             if (added) managedObjectMap.Take(managed);
-            throw Engine::InvalidCastException("Specified cast is not valid.");
+            throw Engine::InvalidCastException();
         }
         // Kept after a failure only when the failing OnInitialise made this manager its owner.
         const bool ownedBefore = managed->Manager() == owner;

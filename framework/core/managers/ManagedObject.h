@@ -70,7 +70,7 @@ public:
 
 private:
     EngineWrapper::ObjectWrapper<ManagedObject>& Wrapper() const {
-        if (!wrapper) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        if (!wrapper) throw Engine::NullReferenceException();
         return *wrapper;
     }
 

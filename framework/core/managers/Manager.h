@@ -16,7 +16,6 @@ class Manager : public BaseManager, public NotificationManagement::ListenAndNoti
     ENGINE_COMPONENT(Manager, BaseManager)
 
 public:
-    /// Made by the engine when the component is added.
     Manager();
     ~Manager() override;
 

@@ -1,8 +1,8 @@
 #pragma once
 // What a behaviour, a data object and a plain object owned by one manager of class TManager (a
 // Manager) have in common: the owner, recorded once by OnInitialise; the owner's initialiser; and
-// listening and triggering through the owner. It stands where IManaged<TManager> and
-// IListenAndNotify stood in their base lists, in that order. Each owned kind adds how it shuts
+// listening and triggering through the owner. In each owned kind's base list it takes the place of
+// C#'s IManaged<TManager> and IListenAndNotify, in that order. Each owned kind adds how it shuts
 // down, is disposed and is released when the engine destroys it, using the steps below in its own
 // order.
 

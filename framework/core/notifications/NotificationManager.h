@@ -104,7 +104,6 @@ public:
         std::vector<std::type_index> notificationTypes;
     };
 
-    /// Made by the engine when the component is added.
     NotificationManager();
     ~NotificationManager() override;
 

@@ -28,7 +28,7 @@ protected:
         if constexpr (requires { static_cast<T&>(notification); })
             if (typeid(notification) == typeid(T)) return static_cast<T&>(notification);
         T* typed = dynamic_cast<T*>(&notification);
-        if (typed == nullptr) throw Engine::InvalidCastException("Specified cast is not valid.");
+        if (typed == nullptr) throw Engine::InvalidCastException();
         return *typed;
     }
 

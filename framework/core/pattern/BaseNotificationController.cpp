@@ -33,7 +33,7 @@ void BaseNotificationController<>::RemoveOnInitialisationComplete(const Completi
 void BaseNotificationController<>::Reset() { BaseNotificationObject::Reset(); }
 
 void BaseNotificationController<>::SetIsInitialised(bool initialised) {
-    if (!initialisationWrapper) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!initialisationWrapper) throw Engine::NullReferenceException();
     initialisationWrapper->SetIsInitialised(initialised);
 }
 

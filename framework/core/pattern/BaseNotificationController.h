@@ -105,7 +105,7 @@ protected:
     /// Set by the subclass when its start-up work is done (completion follows on the next pass);
     /// false drops a pending completion. NullReferenceException before Setup.
     void SetIsInitialised(bool initialised) {
-        if (!initialisationWrapper) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        if (!initialisationWrapper) throw Engine::NullReferenceException();
         initialisationWrapper->SetIsInitialised(initialised);
     }
 

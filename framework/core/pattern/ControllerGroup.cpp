@@ -99,12 +99,12 @@ IController<>::CompletionAction ControllerGroup::CompletionHandler() {
 }
 
 ControllerGroup::ControllerMap& ControllerGroup::Map() const {
-    if (!controllersByType) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!controllersByType) throw Engine::NullReferenceException();
     return *controllersByType;
 }
 
 ControllerGroup::ControllerSet& ControllerGroup::Initialising() const {
-    if (!initialisingControllers) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!initialisingControllers) throw Engine::NullReferenceException();
     return *initialisingControllers;
 }
 

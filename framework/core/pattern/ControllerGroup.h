@@ -51,7 +51,7 @@ public:
             IController<>* live = controller.TryGet();
             if (live == nullptr) continue;
             auto* converted = dynamic_cast<TController*>(live);
-            if (converted == nullptr) throw Engine::InvalidCastException("Specified cast is not valid.");
+            if (converted == nullptr) throw Engine::InvalidCastException();
             onExecute(converted);
         }
     }

@@ -44,7 +44,7 @@ public:
     void SetIsInitialised(bool initialised) {
         if (initialised) {
             if (state != State::Uninitialised) return;
-            if (!asyncExecutors) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+            if (!asyncExecutors) throw Engine::NullReferenceException();
             state = State::Initialising;
             completionHandle = asyncExecutors->DeferExecution(
                 Engine::Action<>(this, &ControllerInitialisationWrapper::HandleInitialisationComplete), Execution::UpdateType::Update);

@@ -10,10 +10,8 @@ namespace {
 
 using Engine::Value;
 
-constexpr const char* kInvocationMessage = "Exception has been thrown by the target of an invocation.";
-
 [[noreturn]] void ThrowNullReference() {
-    throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    throw Engine::NullReferenceException();
 }
 
 std::string ItemText(const Value& value) { return value.IsNull() ? std::string() : value.ToString(); }
@@ -67,7 +65,7 @@ Value TypeHelper::InvokeConstructor(const Engine::Type& dataType, const std::vec
         try {
             return constructor->Invoke(arguments);
         } catch (...) {
-            throw Engine::TargetInvocationException(kInvocationMessage, std::current_exception());
+            throw Engine::TargetInvocationException(std::current_exception());
         }
     }
     throw Engine::MissingMemberException("Constructor on type '" + dataType.FullName() + "' not found.");
@@ -109,7 +107,7 @@ void TypeHelper::InvokeMethod(const Value& target, const std::string& methodName
             break;
         }
     if (!chosen->Fits(arguments)) {
-        if (arguments.size() != chosen->ParameterTypes().size()) throw Engine::TargetParameterCountException("Parameter count mismatch.");
+        if (arguments.size() != chosen->ParameterTypes().size()) throw Engine::TargetParameterCountException();
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const Engine::Type* parameter = chosen->ParameterTypes()[i];
             if (parameter && !parameter->IsInstance(arguments[i]))
@@ -120,7 +118,7 @@ void TypeHelper::InvokeMethod(const Value& target, const std::string& methodName
     try {
         chosen->Invoke(target.ObjectPointer(), arguments);
     } catch (...) {
-        throw Engine::TargetInvocationException(kInvocationMessage, std::current_exception());
+        throw Engine::TargetInvocationException(std::current_exception());
     }
 }
 

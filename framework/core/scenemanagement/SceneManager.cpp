@@ -259,7 +259,7 @@ std::shared_ptr<SceneManager::IScene> SceneManager::CreateScene(const std::strin
 void SceneManager::SetActiveScene(const std::shared_ptr<IScene>& scene) {
     if (!scene) throw Engine::ArgumentNullException("scene");
     const Scene* managed = dynamic_cast<const Scene*>(scene.get());
-    if (managed == nullptr) throw Engine::InvalidCastException("Specified cast is not valid.");
+    if (managed == nullptr) throw Engine::InvalidCastException();
     Engine::SceneRegistry::SetActiveScene(managed->engineScene);
 }
 

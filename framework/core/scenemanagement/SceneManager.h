@@ -65,7 +65,6 @@ public:
     /// The log category of the class.
     static inline const std::string LogCategory = "Kestrune.SceneManager";
 
-    /// Made by the engine when the component is added.
     SceneManager();
     ~SceneManager() override;
 

@@ -38,7 +38,7 @@ std::size_t BitField::ByteOf(int bitIndex) const {
                                                                   "] is out of range. Max bit: " + Engine::Text::ToString(maxBits));
     const auto byte = static_cast<std::size_t>(bitIndex / bitsInByte);
     // A field read from JSON may hold fewer bytes than its size claims.
-    if (byte >= bytesArray.size()) throw Engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
+    if (byte >= bytesArray.size()) throw Engine::IndexOutOfRangeException();
     return byte;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 [[noreturn]] void ThrowNoComponents() {
     // C# reaches a null array here: a default value has no components to change.
-    throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    throw Engine::NullReferenceException();
 }
 
 std::int32_t Wrapped(std::int32_t a, std::int32_t b, bool subtract) {

@@ -277,7 +277,6 @@ public:
     /// The longest wait before a failed download is tried again.
     static constexpr double MaximumRetryDelay = 60.0;
 
-    /// Made by the engine when the component is added.
     AssetBundleManager();
     ~AssetBundleManager() override;
 

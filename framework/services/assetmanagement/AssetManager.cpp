@@ -34,7 +34,7 @@ void AssetManager::RequireOperation(const void* asynchronousOperation) {
 std::shared_ptr<AssetManager::AssetLoader> AssetManager::ParentLoader(const std::shared_ptr<IHandle>& parentHandle) const {
     if (!parentHandle) return nullptr;
     std::shared_ptr<AssetLoader> loader = std::dynamic_pointer_cast<AssetLoader>(parentHandle);
-    if (!loader || !(loader->Owner() == this)) throw Engine::InvalidCastException("Specified cast is not valid.");
+    if (!loader || !(loader->Owner() == this)) throw Engine::InvalidCastException();
     return loader;
 }
 

@@ -81,7 +81,6 @@ public:
     /// The log category of the errors the manager's loads report.
     static inline const std::string LogCategory = "Kestrune.AssetManagement.AssetManager";
 
-    /// Made by the engine when the component is added.
     AssetManager();
     ~AssetManager() override;
 
@@ -377,13 +376,13 @@ void AssetManager::AssetLoader::SetCompletionAction(Engine::Action<const AssetVa
     completionAction = Engine::Action<const Loaded&>([action = std::move(action)](const Loaded& loaded) {
         if constexpr (std::is_base_of_v<Engine::Object, TAsset>) {
             const Engine::Ref<Engine::Object>* object = std::get_if<Engine::Ref<Engine::Object>>(&loaded);
-            if (object == nullptr) throw Engine::InvalidCastException("Specified cast is not valid.");
+            if (object == nullptr) throw Engine::InvalidCastException();
             const Engine::Ref<TAsset> typed = object->template As<TAsset>();
-            if (!typed && *object) throw Engine::InvalidCastException("Specified cast is not valid.");
+            if (!typed && *object) throw Engine::InvalidCastException();
             action(typed);
         } else {
             const std::shared_ptr<TAsset>* typed = std::get_if<std::shared_ptr<TAsset>>(&loaded);
-            if (typed == nullptr) throw Engine::InvalidCastException("Specified cast is not valid.");
+            if (typed == nullptr) throw Engine::InvalidCastException();
             action(*typed);
         }
     });

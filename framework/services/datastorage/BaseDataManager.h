@@ -86,7 +86,6 @@ public:
         std::vector<value_type> entries_;
     };
 
-    /// Made by the engine when the component is added.
     BaseDataManager();
     ~BaseDataManager() override;
 

@@ -107,7 +107,6 @@ public:
         int maximumCharacters_;
     };
 
-    /// Made by the engine when the component is added.
     DebugManager();
     ~DebugManager() override;
 

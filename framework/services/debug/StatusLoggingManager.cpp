@@ -17,7 +17,7 @@ void StatusLoggingManager::OnActivate(bool firstActivation) {
 
 IStatusLogging& StatusLoggingManager::Handler() const {
     // A call before the first activation must fail as an error the caller can catch, not a null access.
-    if (!handler) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!handler) throw Engine::NullReferenceException();
     return *handler;
 }
 

@@ -81,7 +81,6 @@ public:
     /// The name of a state ("Active", ...).
     static std::string StateName(OperationState state);
 
-    /// Made by the engine when the component is added.
     FileManager();
     ~FileManager() override;
 

@@ -45,7 +45,6 @@ public:
     /// The initialiser's own scene as the scene manager presents scenes (defined below).
     class InitialiserScene;
 
-    /// Made by the engine when the component is added.
     SceneInitialiser();
     ~SceneInitialiser() override;
 

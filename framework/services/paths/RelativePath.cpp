@@ -13,7 +13,7 @@ RelativePath::RelativePath(std::string pathString_) : BaseRelativePath<RelativeP
 namespace {
 
 std::string JoinDirectoryNames(const std::vector<std::string>& directoryNames) {
-    if (directoryNames.empty()) throw Engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
+    if (directoryNames.empty()) throw Engine::IndexOutOfRangeException();
     std::string text = directoryNames.front();
     for (std::size_t i = 1; i < directoryNames.size(); ++i) text += RelativePath::platformDirectorySeparator + directoryNames[i];
     return text;

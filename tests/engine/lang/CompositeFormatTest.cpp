@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -60,24 +61,18 @@ TEST(CompositeFormat, MalformedFormatsThrowFormatException) {
     const std::vector<Value> args = {Value(1), Value(2)};
     for (const char* format :
          {"{", "{0", "}", "a } b", "{a}", "{ 0}", "{-1}", "{0,}", "{0,-}", "{0,x}", "{0:F2", "{0 x}", "{0:{}"}) {
-        try {
-            FormatComposite(format, args);
-            ADD_FAILURE() << "no exception for " << format;
-        } catch (const Engine::FormatException& e) {
-            EXPECT_STREQ(e.what(), "Input string was not in a correct format.") << format;
-        }
+        SCOPED_TRACE(format);
+        TestSupport::ExpectThrows<Engine::FormatException>(
+            [&] { FormatComposite(format, args); },
+            "Input string was not in a correct format.");
     }
 }
 
 TEST(CompositeFormat, IndexPastTheArgumentsThrows) {
     const std::vector<Value> args = {Value(1)};
-    try {
-        FormatComposite("{0} {1}", args);
-        FAIL() << "no exception";
-    } catch (const Engine::FormatException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-    }
+    TestSupport::ExpectThrows<Engine::FormatException>(
+        [&] { FormatComposite("{0} {1}", args); },
+        "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
 }
 
 TEST(CompositeFormat, BadNumberFormatPartReachesTheCaller) {

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/lang/DateTime.h"
 #include "engine/lang/Exception.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -44,20 +44,7 @@ private:
     std::optional<std::string> saved_;
 };
 
-template <typename Exception, typename Operation>
-void ExpectThrowWith(Operation operation, std::string_view message, std::string_view paramName = {}) {
-    try {
-        operation();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const Exception& e) {
-        EXPECT_EQ(std::string_view(e.what()), message);
-        if constexpr (std::is_base_of_v<Engine::ArgumentException, Exception>) {
-            if (!paramName.empty()) {
-                EXPECT_EQ(e.ParamName(), paramName);
-            }
-        }
-    }
-}
+using TestSupport::ExpectThrows;
 
 TEST(DateTime, ComponentsOfADate) {
     const DateTime value(2026, 12, 26, 9, 9, 14, 123);
@@ -93,10 +80,10 @@ TEST(DateTime, LeapYearsAndMonthLengths) {
     EXPECT_EQ(DateTime::DaysInMonth(2100, 2), 28);
     EXPECT_EQ(DateTime::DaysInMonth(2026, 4), 30);
     EXPECT_EQ(DateTime::DaysInMonth(2026, 12), 31);
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime::DaysInMonth(2026, 13); },
-                                                         "Month must be between one and twelve.", "month");
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime::IsLeapYear(0); },
-                                                         "Year must be between 1 and 9999.", "year");
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime::DaysInMonth(2026, 13); },
+                                                      "Month must be between one and twelve.", "month");
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime::IsLeapYear(0); },
+                                                      "Year must be between 1 and 9999.", "year");
 }
 
 TEST(DateTime, ConstructorsRejectImpossibleComponents) {
@@ -105,20 +92,20 @@ TEST(DateTime, ConstructorsRejectImpossibleComponents) {
     const std::vector<std::vector<int>> badDates = {{2023, 2, 29}, {0, 1, 1},  {10000, 1, 1}, {2024, 13, 1},
                                                     {2024, 0, 1},  {2024, 4, 31}, {2024, 1, 0}};
     for (const auto& d : badDates) {
-        ExpectThrowWith<Engine::ArgumentOutOfRangeException>([&] { DateTime(d[0], d[1], d[2]); }, badDate);
+        ExpectThrows<Engine::ArgumentOutOfRangeException>([&] { DateTime(d[0], d[1], d[2]); }, badDate);
     }
     const std::vector<std::vector<int>> badTimes = {{24, 0, 0}, {-1, 0, 0}, {0, 60, 0}, {0, 0, 60}};
     for (const auto& t : badTimes) {
-        ExpectThrowWith<Engine::ArgumentOutOfRangeException>([&] { DateTime(2024, 1, 1, t[0], t[1], t[2]); }, badTime);
+        ExpectThrows<Engine::ArgumentOutOfRangeException>([&] { DateTime(2024, 1, 1, t[0], t[1], t[2]); }, badTime);
     }
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime(2024, 1, 1, 0, 0, 0, 1000); },
-                                                         "Valid values are between 0 and 999, inclusive.", "millisecond");
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>(
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime(2024, 1, 1, 0, 0, 0, 1000); },
+                                                      "Valid values are between 0 and 999, inclusive.", "millisecond");
+    ExpectThrows<Engine::ArgumentOutOfRangeException>(
         [] { DateTime(-1); }, "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.", "ticks");
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime(DateTime::MaxTicks + 1); },
-                                                         "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
-    ExpectThrowWith<Engine::ArgumentException>([] { DateTime(0, static_cast<DateTimeKind>(3)); },
-                                               "Invalid DateTimeKind value.", "kind");
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime(DateTime::MaxTicks + 1); },
+                                                      "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+    ExpectThrows<Engine::ArgumentException>([] { DateTime(0, static_cast<DateTimeKind>(3)); },
+                                            "Invalid DateTimeKind value.", "kind");
     EXPECT_NO_THROW(DateTime(2024, 2, 29, 23, 59, 59, 999));
 }
 
@@ -150,19 +137,19 @@ TEST(DateTime, ArithmeticAcrossMonthYearAndLeapDayBoundaries) {
     moving -= TimeSpan(0, 12, 0, 0);
     EXPECT_EQ(moving, DateTime(2024, 1, 1, 12, 0, 0));
 
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime::MaxValue.AddTicks(1); }, DateArithmetic);
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { (void)(DateTime::MinValue - TimeSpan(1)); }, DateArithmetic);
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { (void)(DateTime::MinValue - TimeSpan::MinValue); }, DateArithmetic);
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime::MaxValue.AddMonths(1); }, DateArithmetic);
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddYears(-1); }, DateArithmetic);
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddMonths(120001); },
-                                                         "Months value must be between +/-120000.", "months");
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddYears(10001); },
-                                                         "Years value must be between +/-10000.", "years");
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddDays(1e10); },
-                                                         "Value to add was out of range.", "value");
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddDays(std::nan("")); },
-                                                         "Value to add was out of range.");
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime::MaxValue.AddTicks(1); }, DateArithmetic);
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { (void)(DateTime::MinValue - TimeSpan(1)); }, DateArithmetic);
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { (void)(DateTime::MinValue - TimeSpan::MinValue); }, DateArithmetic);
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime::MaxValue.AddMonths(1); }, DateArithmetic);
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddYears(-1); }, DateArithmetic);
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddMonths(120001); },
+                                                      "Months value must be between +/-120000.", "months");
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddYears(10001); },
+                                                      "Years value must be between +/-10000.", "years");
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddDays(1e10); },
+                                                      "Value to add was out of range.", "value");
+    ExpectThrows<Engine::ArgumentOutOfRangeException>([] { DateTime::MinValue.AddDays(std::nan("")); },
+                                                      "Value to add was out of range.");
 }
 
 TEST(DateTime, ComparisonsLookAtTicksOnly) {
@@ -229,11 +216,11 @@ TEST(DateTime, InvariantTexts) {
 TEST(DateTime, InvalidFormatsThrow) {
     const DateTime value(2026, 12, 26);
     for (std::string_view format : {"Q", "fffffffff", "%", "%%", "x\\", "K"}) {
-        ExpectThrowWith<Engine::FormatException>([&] { value.ToString(format); },
-                                                 "Input string was not in a correct format.");
+        ExpectThrows<Engine::FormatException>([&] { value.ToString(format); },
+                                              "Input string was not in a correct format.");
     }
-    ExpectThrowWith<Engine::FormatException>([&] { value.ToString("'abc"); },
-                                             "Cannot find a matching quote character for the character '''.");
+    ExpectThrows<Engine::FormatException>([&] { value.ToString("'abc"); },
+                                          "Cannot find a matching quote character for the character '''.");
 }
 
 TEST_F(DateTimeZone, RoundTripTextCarriesTheKind) {
@@ -329,8 +316,8 @@ TEST_F(DateTimeZone, ParsesIsoForms) {
             EXPECT_EQ(parsed, DateTime::MinValue) << '"' << c.text << '"';
         }
     }
-    ExpectThrowWith<Engine::FormatException>([] { DateTime::Parse("garbage"); },
-                                             "String 'garbage' was not recognized as a valid DateTime.");
+    ExpectThrows<Engine::FormatException>([] { DateTime::Parse("garbage"); },
+                                          "String 'garbage' was not recognized as a valid DateTime.");
 }
 
 TEST_F(DateTimeZone, UnixTimeBothWays) {
@@ -350,13 +337,13 @@ TEST_F(DateTimeZone, UnixTimeBothWays) {
 
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(-62'135'596'800), DateTime::MinValue);
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(253'402'300'799), DateTime(9999, 12, 31, 23, 59, 59));
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>(
+    ExpectThrows<Engine::ArgumentOutOfRangeException>(
         [] { DateTime::FromUnixTimeSeconds(253'402'300'800); },
         "Valid values are between -62135596800 and 253402300799, inclusive.", "seconds");
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>(
+    ExpectThrows<Engine::ArgumentOutOfRangeException>(
         [] { DateTime::FromUnixTimeSeconds(-62'135'596'801); },
         "Valid values are between -62135596800 and 253402300799, inclusive.", "seconds");
-    ExpectThrowWith<Engine::ArgumentOutOfRangeException>(
+    ExpectThrows<Engine::ArgumentOutOfRangeException>(
         [] { DateTime::FromUnixTimeMilliseconds(253'402'300'800'000); },
         "Valid values are between -62135596800000 and 253402300799999, inclusive.", "milliseconds");
     EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(253'402'300'799'999).Ticks(), DateTime::MaxTicks - 9999);

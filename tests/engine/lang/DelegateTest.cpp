@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "support/ExpectThrow.h"
+
 namespace {
 
 using Engine::Action;
@@ -189,12 +191,9 @@ TEST(Delegate, EmptyIsFalseAndThrowsWhenInvoked) {
     EXPECT_TRUE(empty == nullptr);
     EXPECT_FALSE(emptyFunc);
     for (auto invoke : {std::function<void()>([&] { empty(1); }), std::function<void()>([&] { emptyFunc(); })}) {
-        try {
-            invoke();
-            ADD_FAILURE() << "invoking an empty delegate did not throw";
-        } catch (const Engine::NullReferenceException& e) {
-            EXPECT_STREQ(e.what(), "Object reference not set to an instance of an object.");
-        }
+        TestSupport::ExpectThrows<Engine::NullReferenceException>(
+            [&] { invoke(); },
+            "Object reference not set to an instance of an object.");
     }
 
     void (*nullFunction)(int) = nullptr;
@@ -205,12 +204,9 @@ TEST(Delegate, EmptyIsFalseAndThrowsWhenInvoked) {
 
 TEST(Delegate, RefusesMemberBindingOnNullObject) {
     Listener* none = nullptr;
-    try {
-        Action<int>::Bind<&Listener::OnValue>(none);
-        ADD_FAILURE() << "binding a null object did not throw";
-    } catch (const Engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "Delegate to an instance method cannot have null 'this'.");
-    }
+    TestSupport::ExpectThrows<Engine::ArgumentException>(
+        [&] { Action<int>::Bind<&Listener::OnValue>(none); },
+        "Delegate to an instance method cannot have null 'this'.");
     EXPECT_THROW(Action<int>(none, &Listener::OnValue), Engine::ArgumentException);
 }
 

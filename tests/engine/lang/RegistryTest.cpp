@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/lang/Registry.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -308,12 +309,9 @@ TEST_F(RegistryTest, EnumerationsKnowTheirNames) {
 
 TEST_F(RegistryTest, SealedRegistryRefusesChanges) {
     struct Late {};
-    try {
-        registry.Struct<Late>("Test.Late");
-        FAIL() << "registration after Seal was accepted";
-    } catch (const InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "The type registry is sealed; register types before Seal().");
-    }
+    TestSupport::ExpectThrows<InvalidOperationException>(
+        [&] { registry.Struct<Late>("Test.Late"); },
+        "The type registry is sealed; register types before Seal().");
     EXPECT_THROW(registry.Seal(), InvalidOperationException);
 }
 
@@ -437,12 +435,9 @@ TEST_F(RegistryTest, ValuesBoxAndUnboxAsCSharpDoes) {
     EXPECT_EQ(Value(std::int64_t{5}).GetKind(), Value::Kind::Int64);
     EXPECT_EQ(Value(5.0f).GetKind(), Value::Kind::Single);
     // Unboxing needs the exact type.
-    try {
-        (void)Value(5).As<std::int64_t>();
-        FAIL();
-    } catch (const InvalidCastException& e) {
-        EXPECT_STREQ(e.what(), "Specified cast is not valid.");
-    }
+    TestSupport::ExpectThrows<InvalidCastException>(
+        [&] { (void)Value(5).As<std::int64_t>(); },
+        "Specified cast is not valid.");
     EXPECT_EQ(Value(5).AsInt64(), 5);
     EXPECT_FALSE(Value(1) == Value(std::int64_t{1}));
     EXPECT_TRUE(Value("a") == Value(std::string("a")));

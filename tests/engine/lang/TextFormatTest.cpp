@@ -21,6 +21,7 @@
 
 #include "engine/lang/Exception.h"
 #include "engine/lang/Text.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -332,12 +333,10 @@ TEST(TextFormat, NarrowNegativeIntegersShowTheirOwnWidthInHexadecimal) {
 TEST(TextFormat, InvalidSpecifierThrows) {
     const std::vector<std::string_view> doubleFormats = {"Q", "D2", "X", "K5"};
     for (std::string_view format : doubleFormats) {
-        try {
-            Format(1.5, format);
-            ADD_FAILURE() << "no exception for \"" << format << '"';
-        } catch (const Engine::FormatException& e) {
-            EXPECT_STREQ(e.what(), "Format specifier was invalid.");
-        }
+        SCOPED_TRACE(format);
+        TestSupport::ExpectThrows<Engine::FormatException>(
+            [&] { Format(1.5, format); },
+            "Format specifier was invalid.");
     }
     const std::vector<std::string_view> integerFormats = {"Q", "R", "r", "Z3"};
     for (std::string_view format : integerFormats) {

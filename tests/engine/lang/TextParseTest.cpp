@@ -11,6 +11,7 @@
 
 #include "engine/lang/Exception.h"
 #include "engine/lang/Text.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -200,13 +201,9 @@ TEST(TextParse, Int64AndUInt64Limits) {
 
 TEST(TextParse, InvalidStylesThrowArgumentException) {
     double d = 0;
-    try {
-        Engine::Text::TryParseDouble("1", NumberStyles::Float | NumberStyles::AllowHexSpecifier, d);
-        ADD_FAILURE() << "no exception";
-    } catch (const Engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "The number style AllowHexSpecifier is not supported on floating point data types.");
-        EXPECT_EQ(e.ParamName(), "style");
-    }
+    TestSupport::ExpectThrows<Engine::ArgumentException>(
+        [&] { Engine::Text::TryParseDouble("1", NumberStyles::Float | NumberStyles::AllowHexSpecifier, d); },
+        "The number style AllowHexSpecifier is not supported on floating point data types.", "style");
     std::int32_t i = 0;
     EXPECT_THROW(Engine::Text::TryParseInt32("1", NumberStyles::Integer | NumberStyles::AllowHexSpecifier, i),
                  Engine::ArgumentException);

@@ -9,6 +9,7 @@
 
 #include "engine/lang/Exception.h"
 #include "engine/lang/TimeSpan.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -84,19 +85,12 @@ TEST(TimeSpan, InvalidFormatsThrow) {
     const std::vector<std::string_view> formats = {"hh:mm", "hhh", "mmm", "sss", "fffffffff", "FFFFFFFF",
                                                    "ddddddddd", "x", "d", "%", "%%", "hh\\", "h ", "C"};
     for (std::string_view format : formats) {
-        try {
-            Sample.ToString(format);
-            ADD_FAILURE() << "no exception for \"" << format << '"';
-        } catch (const Engine::FormatException& e) {
-            EXPECT_STREQ(e.what(), BadFormat) << format;
-        }
+        SCOPED_TRACE(format);
+        TestSupport::ExpectThrows<Engine::FormatException>([&] { Sample.ToString(format); }, BadFormat);
     }
-    try {
-        Sample.ToString("'abc");
-        ADD_FAILURE() << "no exception";
-    } catch (const Engine::FormatException& e) {
-        EXPECT_STREQ(e.what(), "Cannot find a matching quote character for the character '''.");
-    }
+    TestSupport::ExpectThrows<Engine::FormatException>(
+        [&] { Sample.ToString("'abc"); },
+        "Cannot find a matching quote character for the character '''.");
 }
 
 TEST(TimeSpan, ComponentsAndTotals) {
@@ -133,19 +127,12 @@ TEST(TimeSpan, FromDoubleKeepsWholeTicksCutTowardZero) {
     // 2^63 ticks reads as MaxValue, as in C#.
     EXPECT_EQ(TimeSpan::FromMilliseconds(922337203685477.5808), TimeSpan::MaxValue);
 
-    try {
-        TimeSpan::FromSeconds(std::nan(""));
-        ADD_FAILURE() << "no exception";
-    } catch (const Engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "TimeSpan does not accept floating point Not-a-Number values.");
-    }
+    TestSupport::ExpectThrows<Engine::ArgumentException>(
+        [&] { TimeSpan::FromSeconds(std::nan("")); },
+        "TimeSpan does not accept floating point Not-a-Number values.");
     for (double value : {1e10, -1e10, std::numeric_limits<double>::infinity()}) {
-        try {
-            TimeSpan::FromDays(value);
-            ADD_FAILURE() << "no exception for " << value;
-        } catch (const Engine::OverflowException& e) {
-            EXPECT_STREQ(e.what(), TooLong);
-        }
+        SCOPED_TRACE(value);
+        TestSupport::ExpectThrows<Engine::OverflowException>([&] { TimeSpan::FromDays(value); }, TooLong);
     }
 }
 
@@ -166,12 +153,7 @@ TEST(TimeSpan, ArithmeticAndOverflow) {
     EXPECT_EQ(accumulated.Ticks(), TimeSpan::TicksPerSecond - 3);
 
     auto expectOverflow = [](auto operation, const char* message) {
-        try {
-            operation();
-            ADD_FAILURE() << "no exception";
-        } catch (const Engine::OverflowException& e) {
-            EXPECT_STREQ(e.what(), message);
-        }
+        TestSupport::ExpectThrows<Engine::OverflowException>([&] { operation(); }, message);
     };
     expectOverflow([] { (void)(TimeSpan::MaxValue + TimeSpan(1)); }, TooLong);
     expectOverflow([] { (void)(TimeSpan::MinValue - TimeSpan(1)); }, TooLong);
@@ -187,12 +169,7 @@ TEST(TimeSpan, ArithmeticAndOverflow) {
 
 TEST(TimeSpan, ComponentConstructorsRejectTotalsOutOfRange) {
     EXPECT_EQ(TimeSpan(10675199, 2, 48, 5, 477).Ticks(), 9'223'372'036'854'770'000);
-    try {
-        TimeSpan(10675200, 0, 0, 0);
-        ADD_FAILURE() << "no exception";
-    } catch (const Engine::ArgumentOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), TooLong);
-    }
+    TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>([&] { TimeSpan(10675200, 0, 0, 0); }, TooLong);
     EXPECT_EQ(TimeSpan(-1, 30, 0), TimeSpan::FromMinutes(-30));
 }
 

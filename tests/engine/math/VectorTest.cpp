@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -179,12 +180,7 @@ TEST(Vector3, ComponentsByIndex) {
     v[2] = 7.0f;
     EXPECT_EQ(v.z, 7.0f);
     EXPECT_EQ(static_cast<const Vector3&>(v)[0], 1.0f);
-    try {
-        (void)v[3];
-        FAIL() << "index 3 was accepted";
-    } catch (const Engine::IndexOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Invalid Vector3 index!");
-    }
+    TestSupport::ExpectThrows<Engine::IndexOutOfRangeException>([&] { (void)v[3]; }, "Invalid Vector3 index!");
     EXPECT_THROW((void)Vector2()[-1], Engine::IndexOutOfRangeException);
     EXPECT_THROW((void)Vector4()[4], Engine::IndexOutOfRangeException);
 }

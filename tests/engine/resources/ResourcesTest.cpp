@@ -12,6 +12,7 @@
 #include "engine/scene/DataFileException.h"
 #include "engine/scene/SceneObjectTemplate.h"
 #include "engine/scene/SceneRegistry.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -167,12 +168,9 @@ TEST_F(Instantiation, RefusesNullAndEmptyTemplates) {
     EXPECT_THROW(Resources::Instantiate(Ref<SceneObjectTemplate>()), ArgumentNullException);
     Ref<SceneObjectTemplate> empty = DataObject::CreateInstance<SceneObjectTemplate>();
     empty->SetName("Blank");
-    try {
-        Resources::Instantiate(empty);
-        FAIL() << "an empty template was instantiated";
-    } catch (const InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "The object template 'Blank' is empty.");
-    }
+    TestSupport::ExpectThrows<InvalidOperationException>(
+        [&] { Resources::Instantiate(empty); },
+        "The object template 'Blank' is empty.");
 }
 
 // ---- Loading as an operation, failures, unloading ----

@@ -14,7 +14,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "engine/runtime/Time.h"
 
 namespace EngineTesting {

@@ -10,6 +10,7 @@
 #include "engine/runtime/StepLists.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/runtime/EngineFixture.h"
+#include "support/RecordingLogHandler.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ struct SpawnCase {
     std::int32_t frame;
     std::int32_t firstFrame;
 };
+void PrintTo(const SpawnCase& row, std::ostream* out) { *out << row.moment; }
 
 class BehaviourCreatedDuringAFrame : public EngineTest, public ::testing::WithParamInterface<SpawnCase> {};
 
@@ -274,6 +276,7 @@ struct PhysicsCase {
     int firstFrameSteps;
     int secondFrameSteps;
 };
+void PrintTo(const PhysicsCase& row, std::ostream* out) { *out << row.name; }
 
 class PhysicsSteps : public EngineTest, public ::testing::WithParamInterface<PhysicsCase> {};
 
@@ -333,7 +336,11 @@ private:
     }
 };
 
-class ExceptionInAStep : public EngineTest, public ::testing::WithParamInterface<const char*> {};
+class ExceptionInAStep : public EngineTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    TestSupport::RecordingLogHandler log_;
+    TestSupport::RecordingLogHandler::Installation installed_ = log_.Install();
+};
 
 TEST_P(ExceptionInAStep, IsReportedAndTheFrameGoesOn) {
     const std::string step = GetParam();
@@ -356,6 +363,7 @@ TEST_P(ExceptionInAStep, IsReportedAndTheFrameGoesOn) {
     const EngineError& error = Application::Errors().front();
     EXPECT_EQ(error.step, step);
     EXPECT_EQ(error.message, "thrown in " + step);
+    EXPECT_EQ(log_.Texts(), Strings{"InvalidOperationException: thrown in " + step});
     EXPECT_EQ(error.objectName, "Thrower");
     EXPECT_TRUE(error.exception);
     // The recorders' steps all ran around it.
@@ -371,6 +379,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ExceptionInAStep,
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(FrameLoop, ExceptionInAPhysicsStepStopsOnlyThatCall) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     Thrower::throwIn = "PhysicsStep";
     Thrower::thrown = false;
     SceneObject::Create("Thrower")->AddComponent<Thrower>();
@@ -379,6 +389,7 @@ TEST_F(FrameLoop, ExceptionInAPhysicsStepStopsOnlyThatCall) {
     Log().clear();
     Application::Step(0.04);
     EXPECT_EQ(Application::Errors().size(), 1u);
+    EXPECT_EQ(log.Texts(), Strings{"InvalidOperationException: thrown in PhysicsStep"});
     EXPECT_EQ(LogOf("After"), (Strings{"After:Physics", "After:Physics", "After:Frame", "After:AfterFrame"}));
 }
 
@@ -444,6 +455,8 @@ protected:
 };
 
 TEST_F(FrameLoop, StepRefusesBadDeltasAndNesting) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     EXPECT_THROW(Application::Step(-0.1), ArgumentOutOfRangeException);
     EXPECT_THROW(Application::Step(std::numeric_limits<double>::infinity()), ArgumentOutOfRangeException);
     EXPECT_THROW(Application::Step(std::numeric_limits<double>::quiet_NaN()), ArgumentOutOfRangeException);
@@ -451,6 +464,7 @@ TEST_F(FrameLoop, StepRefusesBadDeltasAndNesting) {
     Application::Step(0.1);
     ASSERT_EQ(Application::Errors().size(), 1u);
     EXPECT_EQ(Application::Errors().front().message, "A frame cannot be stepped from inside a frame.");
+    EXPECT_EQ(log.Texts(), Strings{"InvalidOperationException: A frame cannot be stepped from inside a frame."});
     EXPECT_EQ(Time::frameCount(), 1);
 }
 

@@ -10,6 +10,8 @@
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/EngineFixture.h"
 #include "engine/runtime/Time.h"
+#include "support/ExpectThrow.h"
+#include "support/RecordingLogHandler.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ struct WaitCase {
     std::function<YieldInstruction()> make;
     const char* resumed;
 };
+void PrintTo(const WaitCase& row, std::ostream* out) { *out << row.name; }
 
 class EveryWait : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -182,16 +185,17 @@ TEST_F(Routines, StartRoutineRefusesEmptyRoutinesAndInactiveObjects) {
     Ref<Host> host = SceneObject::Create("Host")->AddComponent<Host>();
     EXPECT_THROW(host->StartRoutine(Routine()), ArgumentNullException);
     host->sceneObject()->SetActive(false);
-    try {
-        int count = 0;
-        host->StartRoutine(Counter(count));
-        FAIL() << "started on an inactive object";
-    } catch (const InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "The routine cannot be started because the scene object 'Host' is inactive.");
-    }
+    TestSupport::ExpectThrows<InvalidOperationException>(
+        [&] {
+            int count = 0;
+            host->StartRoutine(Counter(count));
+        },
+        "The routine cannot be started because the scene object 'Host' is inactive.");
 }
 
 TEST_F(Routines, AnExceptionEndsTheRoutineAndIsReported) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     Ref<Host> host = SceneObject::Create("Host")->AddComponent<Host>();
     int count = 0;
     host->StartRoutine(Counter(count));
@@ -212,6 +216,8 @@ TEST_F(Routines, AnExceptionEndsTheRoutineAndIsReported) {
     EXPECT_EQ(Application::Errors()[1].message, "routine failed");
     EXPECT_EQ(Application::Errors()[1].step, "Routine");
     EXPECT_EQ(Application::Errors()[1].object, host);
+    EXPECT_EQ(log.Texts(), (Strings{"InvalidOperationException: predicate failed",
+                                     "InvalidOperationException: routine failed"}));
 }
 
 // Destroys its own object from inside a routine, then goes on using its locals.

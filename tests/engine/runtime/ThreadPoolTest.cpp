@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
+#include "support/ExpectThrow.h"
 #include "support/RecordingLogHandler.h"
 
 namespace {
@@ -82,12 +83,7 @@ TEST(ThreadPool, SubmitHandsBackTheResultOrTheException) {
 
     EXPECT_EQ(value.get(), 42);
     EXPECT_EQ(owned.get(), 5);
-    try {
-        failure.get();
-        FAIL() << "no exception";
-    } catch (const Engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "No gate free.");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>([&] { failure.get(); }, "No gate free.");
     EXPECT_EQ(pool.UnhandledExceptionCount(), 0u);
 }
 
@@ -158,12 +154,9 @@ TEST(ThreadPool, ShutdownRunsTheQueuedItemsAndThenRefusesWork) {
 
     std::thread stopper([&] { pool.Shutdown(); });
     while (!pool.IsShutDown()) std::this_thread::yield();
-    try {
-        pool.Enqueue([] {});
-        FAIL() << "work was taken after shutdown";
-    } catch (const Engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "The thread pool has been shut down.");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { pool.Enqueue([] {}); },
+        "The thread pool has been shut down.");
     EXPECT_THROW(pool.Submit([] { return 1; }), Engine::InvalidOperationException);
     EXPECT_EQ(ran.load(), 0);
     gate.Open();

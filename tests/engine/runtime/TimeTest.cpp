@@ -9,6 +9,7 @@
 #include "engine/runtime/DeviceClock.h"
 #include "engine/runtime/EngineFixture.h"
 #include "engine/runtime/Time.h"
+#include "support/RecordingLogHandler.h"
 
 namespace {
 
@@ -142,6 +143,8 @@ TEST_F(Operations, CompletedRunsOnceAndLateHandlersRunAtOnce) {
 }
 
 TEST_F(Operations, FailureIsVisibleAndHandlerExceptionsAreReported) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     auto operation = std::make_shared<AsyncOperation>();
     Strings seen;
     const AsyncOperation::CompletedHandler removed = [&](AsyncOperation&) { seen.push_back("removed"); };
@@ -156,6 +159,7 @@ TEST_F(Operations, FailureIsVisibleAndHandlerExceptionsAreReported) {
     ASSERT_EQ(Application::Errors().size(), 1u);
     EXPECT_EQ(Application::Errors().front().step, "Completed");
     EXPECT_EQ(Application::Errors().front().message, "handler failed");
+    EXPECT_EQ(log.Texts(), Strings{"InvalidOperationException: handler failed"});
 }
 
 } // namespace

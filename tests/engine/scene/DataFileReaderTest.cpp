@@ -15,6 +15,7 @@
 #include "engine/scene/DataFileReader.h"
 #include "engine/scene/ISerialisationCallbackReceiver.h"
 #include "engine/scene/SceneRegistry.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -292,12 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DataFileLimits, DepthAndSizeAreBounded) {
     // 62 arrays inside the file's two objects: 64 levels, the most that is read.
     EXPECT_NO_THROW(DataFileReader::Parse(Deep(62), "deep.json"));
-    try {
-        DataFileReader::Parse(std::string(DataFileReader::kMaxFileBytes + 1, ' '), "big.json");
-        FAIL() << "an oversized text was parsed";
-    } catch (const DataFileException& e) {
-        EXPECT_STREQ(e.what(), "big.json: the text is 67108865 bytes long, more than the limit of 67108864");
-    }
+    TestSupport::ExpectThrows<DataFileException>(
+        [&] { DataFileReader::Parse(std::string(DataFileReader::kMaxFileBytes + 1, ' '), "big.json"); },
+        "big.json: the text is 67108865 bytes long, more than the limit of 67108864");
 }
 
 } // namespace

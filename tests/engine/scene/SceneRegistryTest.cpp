@@ -113,6 +113,7 @@ struct RefusedUnload {
     std::function<Scene()> scene;
     const char* error;
 };
+void PrintTo(const RefusedUnload& row, std::ostream* out) { *out << row.name; }
 
 class UnloadRefused : public EngineTest, public ::testing::WithParamInterface<RefusedUnload> {};
 
@@ -226,6 +227,7 @@ struct FailedLoad {
     const char* scene;
     const char* error;
 };
+void PrintTo(const FailedLoad& row, std::ostream* out) { *out << row.name; }
 
 class LoadFailure : public SceneLoading, public ::testing::WithParamInterface<FailedLoad> {};
 

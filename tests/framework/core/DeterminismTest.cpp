@@ -16,7 +16,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "engine/runtime/Time.h"
 #include "framework/core/CoreTestRegistry.h"
 #include "framework/core/notifications/BaseNotification.h"

@@ -9,6 +9,7 @@
 #include "engine/resources/bundles/BundleChecksum.h"
 #include "engine/resources/bundles/BundlesFixture.h"
 #include "engine/scene/DataFileException.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -76,12 +77,7 @@ TEST(ManifestDocuments, ThatDoNotFitAreRefusedWithTheMember) {
         {R"({"bundles": [{"name": "a", "hash": )" + hash + R"(, "size": -4}]})", "m: bundles[0].size: expected a whole number, 0 or more"},
     };
     for (const auto& [json, message] : cases) {
-        try {
-            AssetBundleManifest::Parse(json, "m");
-            ADD_FAILURE() << json;
-        } catch (const DataFileException& e) {
-            EXPECT_EQ(std::string(e.what()), message);
-        }
+        TestSupport::ExpectThrows<DataFileException>([&] { AssetBundleManifest::Parse(json, "m"); }, message);
     }
     const std::vector<Info> parsed = AssetBundleManifest::Parse(AssetBundleManifest::Write({Bundle("a", {"a"})}), "m");
     ASSERT_EQ(parsed.size(), 1u);

@@ -13,6 +13,7 @@
 #include "engine/resources/bundles/BundlesFixture.h"
 #include "engine/resources/bundles/Hash128.h"
 #include "engine/scene/DataFileException.h"
+#include "support/ExpectThrow.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -54,13 +55,11 @@ TEST(Hash128Text, ParsesThirtyTwoHexDigitsInEitherCaseAndWritesLowerCase) {
 
     for (const char* bad : {"", "900150983cd24fb0d6963f7d28e17f7", "900150983cd24fb0d6963f7d28e17f720", "900150983cd24fb0d6963f7d28e17f7g",
                             " 900150983cd24fb0d6963f7d28e17f7"}) {
-        EXPECT_FALSE(Hash128::TryParse(bad)) << bad;
-        try {
-            Hash128::Parse(bad);
-            ADD_FAILURE() << bad;
-        } catch (const FormatException& e) {
-            EXPECT_EQ(e.Message(), "'" + std::string(bad) + "' is not a 128-bit hash: expected 32 hexadecimal digits.");
-        }
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(Hash128::TryParse(bad));
+        TestSupport::ExpectThrows<FormatException>(
+            [&] { Hash128::Parse(bad); },
+            "'" + std::string(bad) + "' is not a 128-bit hash: expected 32 hexadecimal digits.");
     }
 }
 
@@ -116,12 +115,9 @@ TEST(BundleFiles, AFolderIsPackedByRelativePathInPathOrderWithKindByExtension) {
 TEST(BundleFiles, BuilderRefusesNamesGivenTwiceRegardlessOfCase) {
     BundleBuilder builder("b");
     builder.AddText("Notes.txt", "a");
-    try {
-        builder.AddText("notes.TXT", "b");
-        FAIL();
-    } catch (const ArgumentException& e) {
-        EXPECT_EQ(e.Message(), "The bundle 'b' already has an entry named 'Notes.txt'.");
-    }
+    TestSupport::ExpectThrows<ArgumentException>(
+        [&] { builder.AddText("notes.TXT", "b"); },
+        "The bundle 'b' already has an entry named 'Notes.txt'.");
     EXPECT_THROW(builder.AddText("", "b"), ArgumentException);
     EXPECT_THROW(BundleBuilder(""), ArgumentException);
 }
@@ -153,12 +149,7 @@ TEST(BundleFiles, MalformedFilesAreRefusedWithTheReason) {
          "b: entries[1].name: the name 'A' is given twice"},
     };
     for (const Case& c : cases) {
-        try {
-            BundleFile::Parse(Share(c.bytes), "b");
-            ADD_FAILURE() << c.message;
-        } catch (const DataFileException& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        TestSupport::ExpectThrows<DataFileException>([&] { BundleFile::Parse(Share(c.bytes), "b"); }, c.message);
     }
     EXPECT_NO_THROW(BundleFile::Parse(Share(Handmade(good, "abc")), "b"));
     // A table that is not JSON reports the JSON reader's reason under the bundle's label.

@@ -10,6 +10,8 @@
 #include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/execution/ExecutionFixture.h"
 #include "framework/core/execution/UpdateExecutor.h"
+#include "support/ExpectThrow.h"
+#include "support/RecordingLogHandler.h"
 
 namespace {
 
@@ -28,21 +30,21 @@ TEST_F(EngineWrapper, BasePerFrameCallsRefuseToBeCalled) {
         [&] { return asset->OnLateUpdate(); },   [&] { return asset->OnFixedUpdate(); },
     };
     for (const auto& call : calls) {
-        try {
-            call();
-            ADD_FAILURE() << "no error";
-        } catch (const Engine::InvalidOperationException& error) {
-            EXPECT_STREQ(error.what(), "Don't call down to this base method - it's not necessary.");
-        }
+        TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+            [&] { call(); },
+            "Don't call down to this base method - it's not necessary.");
     }
 }
 
 TEST_F(EngineWrapper, BaseCallOfARegisteredKindReachesTheEngineAndStaysRegistered) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     Engine::Ref<PlainBehaviour> behaviour = Engine::SceneObject::Create("Plain")->AddComponent<PlainBehaviour>();
     behaviour->RegisterForUpdate(UpdateType::Update);
     Frames(2);
     ASSERT_EQ(ErrorMessages().size(), 2u);
     EXPECT_EQ(ErrorMessages()[0], "Don't call down to this base method - it's not necessary.");
+    EXPECT_EQ(log.Texts(), std::vector<std::string>(2, "InvalidOperationException: Don't call down to this base method - it's not necessary."));
     EXPECT_TRUE(behaviour->IsRegisteredForUpdate(UpdateType::Update));
 }
 

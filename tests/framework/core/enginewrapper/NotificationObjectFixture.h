@@ -13,7 +13,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/CoreTestRegistry.h"
 #include "framework/core/enginewrapper/BaseNotificationObject.h"
 #include "framework/core/managers/ManagerFixture.h"

@@ -14,7 +14,7 @@
 #include "engine/object/DataObject.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/CoreTestRegistry.h"
 #include "framework/core/enginewrapper/EngineBehaviour.h"
 #include "framework/core/enginewrapper/EngineDataObject.h"

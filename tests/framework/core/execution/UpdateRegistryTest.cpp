@@ -14,6 +14,8 @@
 #include "framework/core/execution/UpdateExecutor.h"
 #include "framework/core/hierarchy/HierarchyHelper.h"
 #include "framework/core/execution/ExecutionFixture.h"
+#include "support/ExpectThrow.h"
+#include "support/RecordingLogHandler.h"
 
 namespace {
 
@@ -48,8 +50,13 @@ TEST_P(UpdateRegistryKinds, CallsOnlyItsOwnKindOncePerPass) {
     EXPECT_TRUE(ErrorMessages().empty());
 }
 
+std::string KindName(const ::testing::TestParamInfo<UpdateType>& info) {
+    static constexpr const char* kNames[] = {"Update", "LateUpdate", "FixedUpdate"};
+    return kNames[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, UpdateRegistryKinds,
-                         ::testing::Values(UpdateType::Update, UpdateType::LateUpdate, UpdateType::FixedUpdate));
+                         ::testing::Values(UpdateType::Update, UpdateType::LateUpdate, UpdateType::FixedUpdate), KindName);
 
 TEST_F(UpdateRegistry, KindsAreSeparateRegistrationsRunInTheEnginesPasses) {
     Engine::Ref<CountingBehaviour> behaviour = MakeBehaviour("B");
@@ -129,6 +136,8 @@ TEST_F(UpdateRegistry, RegistrationMadeDuringAPassWaitsForTheNextPassOfItsKind) 
 }
 
 TEST_F(UpdateRegistry, ThrowingCallEndsThePassStaysRegisteredAndChangesMadeMeanwhileTakeEffect) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     Engine::Ref<CountingBehaviour> thrower = MakeBehaviour("Thrower");
     Engine::Ref<CountingBehaviour> joiner = MakeBehaviour("Joiner");
     Engine::Ref<CountingBehaviour> leaver = MakeBehaviour("Leaver");
@@ -143,6 +152,7 @@ TEST_F(UpdateRegistry, ThrowingCallEndsThePassStaysRegisteredAndChangesMadeMeanw
 
     Frame();
     EXPECT_EQ(ErrorMessages(), (std::vector<std::string>{"update failed"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"InvalidOperationException: update failed"}));
     EXPECT_TRUE(thrower->IsRegisteredForUpdate(UpdateType::Update));
     EXPECT_EQ(joiner->calls.Count(UpdateType::Update), 0);
     EXPECT_EQ(leaver->calls.Count(UpdateType::LateUpdate), 0);
@@ -229,10 +239,13 @@ TEST_F(UpdateRegistry, PlainCallsJoinOnceLeaveOnFinishedAndMayRemoveThemselvesWh
 }
 
 TEST_F(UpdateRegistry, ThrowingPassDoesNotRaiseTheHighWaterMark) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     Engine::Ref<CountingBehaviour> thrower = MakeBehaviour("Thrower");
     thrower->calls.Script(UpdateType::Update, []() -> UpdateState { throw Engine::InvalidOperationException("no"); });
     thrower->RegisterForUpdate(UpdateType::Update);
     Frame();
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"InvalidOperationException: no"}));
 
     EngineAsyncExecution::DebugInfo debug(*HierarchyHelper::GetChildOfKestruneRoot<EngineAsyncExecution>());
     std::optional<UpdateCollection::DebugInfo> info;
@@ -246,12 +259,9 @@ TEST_F(UpdateRegistry, ThrowingPassDoesNotRaiseTheHighWaterMark) {
 TEST_F(UpdateRegistry, DuplicateRegistrationIsRefusedAndTheFirstGoesOn) {
     Engine::Ref<CountingBehaviour> behaviour = MakeBehaviour("B");
     behaviour->RegisterForUpdate(UpdateType::Update);
-    try {
-        behaviour->RegisterForUpdate(UpdateType::Update);
-        FAIL() << "no error";
-    } catch (const Engine::ArgumentException& error) {
-        EXPECT_STREQ(error.what(), "An item with the same key has already been added. Key: Update");
-    }
+    TestSupport::ExpectThrows<Engine::ArgumentException>(
+        [&] { behaviour->RegisterForUpdate(UpdateType::Update); },
+        "An item with the same key has already been added. Key: Update");
     Frames(2);
     EXPECT_EQ(behaviour->calls.Count(UpdateType::Update), 2);
     // The refused executor never became a live engine object.
@@ -278,18 +288,12 @@ TEST_F(UpdateRegistry, RegisteringOwnKindFromInsideItsCallIsRefusedEvenWhenFinis
 
 TEST_F(UpdateRegistry, UnknownKindsAreRefused) {
     Engine::Ref<CountingBehaviour> behaviour = MakeBehaviour("B");
-    try {
-        behaviour->UnregisterForUpdate(UpdateType::LateUpdate);
-        FAIL() << "no error";
-    } catch (const Engine::KeyNotFoundException& error) {
-        EXPECT_STREQ(error.what(), "The given key 'LateUpdate' was not present in the dictionary.");
-    }
-    try {
-        behaviour->RegisterForUpdate(static_cast<UpdateType>(7));
-        FAIL() << "no error";
-    } catch (const Engine::ArgumentException& error) {
-        EXPECT_STREQ(error.what(), "Unexpected update-type 7");
-    }
+    TestSupport::ExpectThrows<Engine::KeyNotFoundException>(
+        [&] { behaviour->UnregisterForUpdate(UpdateType::LateUpdate); },
+        "The given key 'LateUpdate' was not present in the dictionary.");
+    TestSupport::ExpectThrows<Engine::ArgumentException>(
+        [&] { behaviour->RegisterForUpdate(static_cast<UpdateType>(7)); },
+        "Unexpected update-type 7");
     EXPECT_FALSE(behaviour->IsRegisteredForUpdate(static_cast<UpdateType>(7)));
 }
 
@@ -374,6 +378,8 @@ TEST_F(UpdateRegistry, DeferExecutionRunsOnceInTheNextPassOfItsKind) {
 }
 
 TEST_F(UpdateRegistry, ThrowingDeferredActionRunsOnceAndEndsThroughTheExceptionCallback) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     Engine::Ref<CountingBehaviour> behaviour = MakeBehaviour("B");
     int runs = 0;
     const Engine::Ref<IAsyncExecutor> deferred = behaviour->GetAsynchronousExecutors()->DeferExecution(
@@ -391,6 +397,7 @@ TEST_F(UpdateRegistry, ThrowingDeferredActionRunsOnceAndEndsThroughTheExceptionC
     EXPECT_EQ(exceptionCallbacks, 1);
     EXPECT_FALSE(deferred);
     EXPECT_EQ(ErrorMessages(), (std::vector<std::string>{"deferred failed"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"InvalidOperationException: deferred failed"}));
 }
 
 TEST_F(UpdateRegistry, ExecutorEndsExactlyOnceThroughItsCallbacks) {
@@ -425,32 +432,20 @@ TEST_F(UpdateRegistry, ExecutorEndsExactlyOnceThroughItsCallbacks) {
 }
 
 TEST_F(UpdateRegistry, CreationThroughTheDataObjectBaseIsRefused) {
-    const auto refused = [](auto create) {
-        try {
-            create();
-            return std::string("no error");
-        } catch (const Engine::InvalidOperationException& error) {
-            return std::string(error.what());
-        }
-    };
-    EXPECT_EQ(refused([] { UpdateExecutor::CreateInstance(); }), "Cannot instantiate using this method.");
-    EXPECT_EQ(refused([] { UpdateExecutor::CreateInstance<UpdateExecutor>(); }), "Cannot instantiate using this method.");
+    using TestSupport::ExpectThrows;
+    ExpectThrows<Engine::InvalidOperationException>([] { UpdateExecutor::CreateInstance(); }, "Cannot instantiate using this method.");
+    ExpectThrows<Engine::InvalidOperationException>([] { UpdateExecutor::CreateInstance<UpdateExecutor>(); },
+                                                    "Cannot instantiate using this method.");
     EXPECT_THROW(Engine::DataObject::CreateInstance(UpdateExecutor::StaticType()), Engine::ArgumentException);
 }
 
 TEST_F(UpdateRegistry, HiddenBehaviourRefusesTheEnginesRoutineOperations) {
     Engine::Ref<EngineAsyncExecution> execution = HierarchyHelper::GetChildOfKestruneRoot<EngineAsyncExecution>();
-    const auto message = [](auto call) {
-        try {
-            call();
-            return std::string("no error");
-        } catch (const Engine::NotSupportedException& error) {
-            return std::string(error.what());
-        }
-    };
-    EXPECT_EQ(message([&] { execution->StartRoutine(Engine::Routine()); }), "Method is not supported in the Kestrune engine.");
-    EXPECT_EQ(message([&] { execution->StopRoutine(Engine::RoutineHandle()); }), "Method is not supported in the Kestrune engine.");
-    EXPECT_EQ(message([&] { execution->StopAllRoutines(); }), "Method is not supported in the Kestrune engine.");
+    constexpr const char* refused = "Method is not supported in the Kestrune engine.";
+    using TestSupport::ExpectThrows;
+    ExpectThrows<Engine::NotSupportedException>([&] { execution->StartRoutine(Engine::Routine()); }, refused);
+    ExpectThrows<Engine::NotSupportedException>([&] { execution->StopRoutine(Engine::RoutineHandle()); }, refused);
+    ExpectThrows<Engine::NotSupportedException>([&] { execution->StopAllRoutines(); }, refused);
 }
 
 TEST_F(UpdateRegistry, KeptHandleReadsNullOnceTheEngineWentAway) {

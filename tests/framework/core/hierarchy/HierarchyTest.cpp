@@ -15,6 +15,7 @@
 #include "framework/core/hierarchy/KestruneRoot.h"
 #include "framework/core/hierarchy/SceneNestedObject.h"
 #include "framework/core/hierarchy/UnhandledExceptionHandler.h"
+#include "support/RecordingLogHandler.h"
 
 namespace {
 
@@ -68,9 +69,12 @@ TEST_F(Hierarchy, RootIsMadeAgainAfterItWasDestroyed) {
 }
 
 TEST_F(Hierarchy, SecondRootIsRefusedAndLeavesTheFirstInPlace) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     const Ref<KestruneRoot> first = HierarchyHelper::kestruneRoot();
     const Ref<KestruneRoot> second = SceneObject::Create("Another")->AddComponent<KestruneRoot>();
     EXPECT_EQ(ErrorMessages(), (std::vector<std::string>{"You can only ever instantiate one KestruneRoot."}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"InvalidOperationException: You can only ever instantiate one KestruneRoot."}));
     EXPECT_EQ(KestruneRoot::Instance(), first);
     Engine::Object::DestroyImmediate(second->sceneObject());
     EXPECT_EQ(KestruneRoot::Instance(), first);
@@ -184,6 +188,8 @@ TEST_F(Hierarchy, DestroyIsNullSafeAndDeferredToTheEndOfTheFrame) {
 }
 
 TEST_F(Hierarchy, RootListensForUnhandledExceptionsWhileItLives) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     Engine::Event<const Engine::Object*, const Engine::UnhandledExceptionEventArgs&>& event =
         Engine::UnhandledException::Raised();
     const std::size_t before = event.Count();
@@ -205,6 +211,7 @@ TEST_F(Hierarchy, RootListensForUnhandledExceptionsWhileItLives) {
     Frame();
     event.Remove(recorder);
     EXPECT_EQ(seen, (std::vector<std::string>{"Thrower: frame step failed"}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"InvalidOperationException: frame step failed"}));
 
     Engine::Object::DestroyImmediate(root->sceneObject());
     EXPECT_EQ(event.Count(), before);

@@ -11,6 +11,7 @@
 #include "framework/core/execution/ExecutionManager.h"
 #include "framework/core/managers/ManagerFixture.h"
 #include "framework/core/notifications/NotificationManager.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -67,12 +68,9 @@ TEST_F(InitialiserTest, SecondAcquisitionOfATypeReturnsTheSameManagerWithoutHook
 
 TEST_F(InitialiserTest, AcquisitionOutsideOnInitialiseIsRefused) {
     const Engine::Ref<FirstInitialiser> initialiser = StartFirstScene();
-    try {
-        initialiser->AcquireManager<AlphaManager>();
-        FAIL() << "expected InvalidOperationException";
-    } catch (const Engine::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "RegisterManager may only be called from the OnInitialise method");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { initialiser->AcquireManager<AlphaManager>(); },
+        "RegisterManager may only be called from the OnInitialise method");
     EXPECT_FALSE(initialiser->GetManager<AlphaManager>());
 }
 

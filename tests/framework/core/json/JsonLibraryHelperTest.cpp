@@ -10,6 +10,7 @@
 #include "JsonTestTypes.h"
 #include "engine/object/Object.h"
 #include "framework/core/json/JsonException.h"
+#include "support/ExpectThrow.h"
 #include "support/RecordingLogHandler.h"
 
 namespace {
@@ -111,12 +112,9 @@ TEST_F(JsonLibraryHelperTest, OptInLeavesOutUnmarkedMembersOfOptInClassesOnly) {
 
 TEST_F(JsonLibraryHelperTest, EnumerationAttributeOnAnIntegerFailsWhenTheContractIsBuilt) {
     const std::string expected = "Cannot convert: count: with StringEnumConverter";
-    try {
-        (void)Write(std::make_shared<BadEnum>());
-        FAIL() << "writing did not fail";
-    } catch (const Engine::InvalidOperationException& e) {
-        EXPECT_EQ(e.what(), expected);
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { (void)Write(std::make_shared<BadEnum>()); },
+        expected);
     // Reading turns it into a logged exception and the default.
     auto installed = log.Install();
     EXPECT_EQ(JsonLibraryHelper::DeserialiseObject<std::shared_ptr<BadEnum>>("{}"), nullptr);
@@ -124,14 +122,10 @@ TEST_F(JsonLibraryHelperTest, EnumerationAttributeOnAnIntegerFailsWhenTheContrac
 }
 
 TEST_F(JsonLibraryHelperTest, EnumerationAttributeRefusesToReplaceAMemberConverter) {
-    try {
-        (void)JsonLibraryHelper::SerialiseObject<ConvertingResolver>(std::make_shared<Rules>());
-        FAIL() << "writing did not fail";
-    } catch (const Engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Would override custom propery converter: Kestrune.JsonLibraryHelper+StringEnumerationConverter: "
-                     "because of attribute: Kestrune.SerialiseEnumerationAsStringAttribute");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { (void)JsonLibraryHelper::SerialiseObject<ConvertingResolver>(std::make_shared<Rules>()); },
+        "Would override custom propery converter: Kestrune.JsonLibraryHelper+StringEnumerationConverter: "
+        "because of attribute: Kestrune.SerialiseEnumerationAsStringAttribute");
 }
 
 TEST_F(JsonLibraryHelperTest, DataObjectResolverKeepsTheEngineObjectPropertiesOut) {
@@ -381,12 +375,9 @@ TEST_F(JsonLibraryHelperTest, TextWithANulByteIsRefused) {
 TEST_F(JsonLibraryHelperTest, WritingRefusesLoopsAndNestingTheReaderWouldRefuse) {
     auto node = std::make_shared<Node>();
     node->next = node;
-    try {
-        (void)Write(node);
-        FAIL() << "a loop was written";
-    } catch (const JsonException& e) {
-        EXPECT_STREQ(e.what(), "Self referencing loop detected for property 'next' with type 'Test.Node'. Path 'next'.");
-    }
+    TestSupport::ExpectThrows<JsonException>(
+        [&] { (void)Write(node); },
+        "Self referencing loop detected for property 'next' with type 'Test.Node'. Path 'next'.");
     node->next.reset();
 
     auto head = std::make_shared<Node>();

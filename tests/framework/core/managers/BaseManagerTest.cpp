@@ -14,6 +14,7 @@
 #include "framework/core/managers/ManagerFixture.h"
 #include "framework/core/notifications/NotificationManager.h"
 #include "support/ExceptionMessages.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -335,6 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EpochTruncation,
                                            EpochRow{"year 9999", 2.5e11, kMax}, EpochRow{"smallest", -2147483648.0, kMin},
                                            EpochRow{"before 1901", -2147483649.5, kMin}, EpochRow{"infinity", kInfinity, kMax},
                                            EpochRow{"minus infinity", -kInfinity, kMin},
-                                           EpochRow{"not a number", std::numeric_limits<double>::quiet_NaN(), 0}));
+                                           EpochRow{"not a number", std::numeric_limits<double>::quiet_NaN(), 0}),
+                         TestSupport::RowName{});
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/lang/Registry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -81,13 +82,9 @@ TEST(Normal, FromNormalisedVectorRejectsVectorsOutsideTheBand) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
-        try {
-            (void)Normal::FromNormalisedVector(row.vector);
-            ADD_FAILURE() << "no exception";
-        } catch (const Engine::ArgumentOutOfRangeException& e) {
-            EXPECT_STREQ(e.what(), row.message);
-            EXPECT_EQ(e.ParamName(), "magnitudeSquared");
-        }
+        TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>(
+            [&] { (void)Normal::FromNormalisedVector(row.vector); },
+            row.message, "magnitudeSquared");
         EXPECT_THROW((void)Normal::FromNormalisedVector(row.vector.x, row.vector.y, row.vector.z),
                      Engine::ArgumentOutOfRangeException);
     }

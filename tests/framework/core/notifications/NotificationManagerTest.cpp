@@ -14,6 +14,7 @@
 #include "framework/core/notifications/NotificationManager.h"
 #include "framework/core/notifications/NotificationTriggerAction.h"
 #include "support/ExceptionMessages.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NotificationOrder,
                                            OrderRow{"mixed", {0, 5, 0, -1, 5}, "EBCAD"}, OrderRow{"rising", {1, 2, 3}, "CBA"},
                                            OrderRow{"falling", {3, 2, 1}, "ABC"}, OrderRow{"one", {0}, "A"},
                                            OrderRow{"extremes", {INT_MAX, INT_MIN, 0}, "ACB"},
-                                           OrderRow{"extremes reversed", {INT_MIN, INT_MAX}, "BA"}));
+                                           OrderRow{"extremes reversed", {INT_MIN, INT_MAX}, "BA"}),
+                         TestSupport::RowName{});
 
 TEST_F(Notifications, DeliversToTheExactClassOnly) {
     ListenPing(a, "ping");

@@ -14,7 +14,7 @@
 
 #include "SaveGameTestTypes.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/versioning/VersionNumber.h"
 
 namespace {

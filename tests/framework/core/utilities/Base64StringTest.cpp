@@ -6,6 +6,7 @@
 
 #include "engine/lang/Exception.h"
 #include "framework/core/utilities/Base64String.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -47,14 +48,11 @@ TEST(Base64String, FromStringKeepsTheTextAndWhiteSpaceIsSkippedWhenDecoding) {
 
 TEST(Base64String, TextThatIsNotBase64IsAFormatError) {
     for (const char* text : {"Zm9", "Zm9v!A==", "Z===", "=Zm9", "Zg==Zg==", "Zg=a", "Zm-v", "Zm_v"}) {
-        try {
-            static_cast<void>(Base64String::FromString(text).ToBytes());
-            ADD_FAILURE() << text;
-        } catch (const Engine::FormatException& error) {
-            EXPECT_EQ(error.Message(),
-                      "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
-                      "characters, or an illegal character among the padding characters.");
-        }
+        SCOPED_TRACE(text);
+        TestSupport::ExpectThrows<Engine::FormatException>(
+            [&] { static_cast<void>(Base64String::FromString(text).ToBytes()); },
+            "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
+            "characters, or an illegal character among the padding characters.");
     }
 }
 

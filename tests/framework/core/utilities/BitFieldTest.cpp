@@ -8,6 +8,7 @@
 #include "engine/lang/Value.h"
 #include "framework/core/json/JsonLibraryHelper.h"
 #include "framework/core/utilities/BitField.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -47,12 +48,10 @@ TEST(BitField, IndicesOutsideTheFieldAreRefusedWithTheirText) {
     const BitField& readOnly = field;
     for (const int index : {9, -1, 100}) {
         const std::string expected = "The bit [" + Engine::Text::ToString(index) + "] is out of range. Max bit: 9";
-        try {
-            static_cast<void>(readOnly[index]);
-            ADD_FAILURE() << index;
-        } catch (const Engine::ArgumentOutOfRangeException& error) {
-            EXPECT_EQ(error.Message(), expected);
-        }
+        SCOPED_TRACE(index);
+        TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>(
+            [&] { static_cast<void>(readOnly[index]); },
+            expected);
         EXPECT_THROW(field[index] = true, Engine::ArgumentOutOfRangeException);
     }
     EXPECT_EQ(field.ToString(), Zeros(16));
@@ -74,12 +73,9 @@ TEST(BitField, IntRoundTripsThroughThe32BitForm) {
 }
 
 TEST(BitField, IntOfMoreThan32BitsIsRefused) {
-    try {
-        static_cast<void>(BitField(33).ToInt());
-        ADD_FAILURE();
-    } catch (const Engine::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "By doing this you will lose the precision! Int is 32bit, and your bitfield mask is: 33");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { static_cast<void>(BitField(33).ToInt()); },
+        "By doing this you will lose the precision! Int is 32bit, and your bitfield mask is: 33");
 }
 
 TEST(BitField, EqualityNeedsTheSameSizeAndBytes) {

@@ -8,6 +8,7 @@
 #include "framework/core/maths/Normal.h"
 #include "framework/core/utilities/DebugHelper.h"
 #include "framework/core/utilities/DebugLineRecorder.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -69,12 +70,9 @@ TEST_F(DebugHelperTest, AnUnknownAttributeTypeIsRefusedWithItsName) {
     const Engine::Member* type = record.FindMember("type");
     ASSERT_NE(type, nullptr);
     type->Set(&attributes, Engine::Value::Enumeration(7, Engine::TypeOf<Attributes::Type>()));
-    try {
-        attributes.DrawLine(Vector3(), Vector3());
-        ADD_FAILURE();
-    } catch (const Engine::ArgumentOutOfRangeException& error) {
-        EXPECT_EQ(error.Message(), "Unexpected type 7");
-    }
+    TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>(
+        [&] { attributes.DrawLine(Vector3(), Vector3()); },
+        "Unexpected type 7");
     EXPECT_TRUE(Lines().empty());
 }
 

@@ -12,7 +12,7 @@
 #include "engine/lang/Value.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "engine/scene/SceneRegistry.h"
 #include "framework/core/utilities/ComponentExtensions.h"
 #include "framework/core/utilities/DebugHelper.h"
@@ -25,6 +25,7 @@
 #include "framework/core/utilities/ProfilerSampleGroup.h"
 #include "framework/core/utilities/StringExtensions.h"
 #include "framework/core/utilities/TransformHelper.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -122,12 +123,9 @@ TEST(IEnumerableBinarySearch, RangeFormSearchesOnlyItsRange) {
 
 TEST(IEnumerableBinarySearch, BadRangesAreRefused) {
     const std::vector<int> values{1, 3, 7};
-    try {
-        static_cast<void>(IEnumerableBinarySearch::BinarySearch(values, 3, 2, 1, CompareInts));
-        ADD_FAILURE();
-    } catch (const Engine::ArgumentOutOfRangeException& error) {
-        EXPECT_EQ(error.Message(), "Cannot perform a binary-search when maxIndex < minIndex, minIndex=2, maxIndex=1");
-    }
+    TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>(
+        [&] { static_cast<void>(IEnumerableBinarySearch::BinarySearch(values, 3, 2, 1, CompareInts)); },
+        "Cannot perform a binary-search when maxIndex < minIndex, minIndex=2, maxIndex=1");
     // Indices beyond the sequence fail as an element access would, never reading past its end.
     EXPECT_THROW(static_cast<void>(IEnumerableBinarySearch::BinarySearch(values, 9, 0, 5, CompareInts)),
                  Engine::ArgumentOutOfRangeException);

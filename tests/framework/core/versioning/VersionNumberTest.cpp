@@ -8,6 +8,7 @@
 #include "engine/lang/Exception.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Value.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -52,13 +53,9 @@ TEST(VersionNumber, RejectsTextThatIsNotDottedIntegers) {
         EXPECT_FALSE(VersionNumber::TryParse(text, parsed));
         EXPECT_EQ(parsed.ToString(), "0");
         EXPECT_EQ(parsed.Length(), 1);
-        try {
-            VersionNumber failing(text);
-            ADD_FAILURE() << "no exception";
-        } catch (const Engine::ArgumentException& error) {
-            EXPECT_EQ(error.Message(), std::string("Value: ") + text + ": is not a valid version number");
-            EXPECT_EQ(error.ParamName(), "stringValue");
-        }
+        TestSupport::ExpectThrows<Engine::ArgumentException>(
+            [&] { VersionNumber failing(text); },
+            std::string("Value: ") + text + ": is not a valid version number", "stringValue");
     }
 }
 

@@ -8,10 +8,11 @@
 #include "engine/resources/ApplicationFolders.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/services/application/ApplicationConfiguration.h"
 #include "framework/services/application/ApplicationHelper.h"
 #include "framework/services/application/ApplicationInfo.h"
+#include "support/ExpectThrow.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -71,12 +72,9 @@ TEST_F(ApplicationHelperTest, LoadsAgainWhenTheKeptConfigurationWasDestroyed) {
 TEST_F(ApplicationHelperTest, MissingConfigurationThrowsAndIsRetriedOnTheNextUse) {
     TestSupport::TemporaryFolder empty;
     Engine::Resources::Initialise(empty.Path());
-    try {
-        ApplicationHelper::CurrentPlatformName();
-        ADD_FAILURE() << "expected MissingComponentException";
-    } catch (const Engine::MissingComponentException& e) {
-        EXPECT_STREQ(e.what(), "Failed to load application-configuration 'Configuration/AppConfig'.");
-    }
+    TestSupport::ExpectThrows<Engine::MissingComponentException>(
+        [&] { ApplicationHelper::CurrentPlatformName(); },
+        "Failed to load application-configuration 'Configuration/AppConfig'.");
     EXPECT_FALSE(ApplicationHelper::cachedConfiguration);
 
     Engine::Resources::Initialise(Engine::ApplicationFolders::DataPath());
@@ -91,14 +89,10 @@ TEST_F(ApplicationHelperTest, BundleIdentityComesFromTheEngine) {
 }
 
 TEST_F(ApplicationHelperTest, BuildNumberIsNotImplemented) {
-    try {
-        ApplicationHelper::BuildNumber();
-        ADD_FAILURE() << "expected NotImplementedException";
-    } catch (const Engine::NotImplementedException& e) {
-        EXPECT_STREQ(e.what(),
-                     "This needs to be recovered correctly from the runtime. The version entered in Engine cannot be "
-                     "trusted as it's possible to change it in Xcode");
-    }
+    TestSupport::ExpectThrows<Engine::NotImplementedException>(
+        [&] { ApplicationHelper::BuildNumber(); },
+        "This needs to be recovered correctly from the runtime. The version entered in Engine cannot be "
+        "trusted as it's possible to change it in Xcode");
 }
 
 /// A default bridge and a process that has not read its build number yet.

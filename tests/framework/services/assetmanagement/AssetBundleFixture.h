@@ -33,7 +33,7 @@
 #include "engine/resources/bundles/BundleBuilder.h"
 #include "engine/resources/bundles/BundleChecksum.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "engine/runtime/Time.h"
 #include "framework/core/initialisation/Initialiser.h"
 #include "framework/core/managers/BaseManager.h"

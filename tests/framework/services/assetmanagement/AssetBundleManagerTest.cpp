@@ -13,6 +13,8 @@
 #include "engine/scene/SceneObjectTemplate.h"
 #include "framework/core/assetmanagement/NotificationDownloadOfAssetBundlesFailed.h"
 #include "framework/services/assetmanagement/AssetBundleFixture.h"
+#include "support/ExpectThrow.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -23,15 +25,9 @@ using Strings = std::vector<std::string>;
 const std::string kMappingNotLoaded =
     "Cannot get an asset name before the asset mapping data has been loaded. Check 'Ready' before loading assets.";
 
-template <typename F>
-std::string ThrownBy(F&& call) {
-    try {
-        call();
-    } catch (const Engine::InvalidOperationException& e) {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
+// The refusals of a manager in the wrong state.
+using Refused = Engine::InvalidOperationException;
+using TestSupport::ExpectThrows;
 
 // ---- Set-up ----
 
@@ -40,7 +36,7 @@ TEST_F(BundleManagerTest, IsCreatedDisabledAndSetsUpFromTheManifestThenTheMappin
     EXPECT_FALSE(Manager().enabled()) << "no per-frame pass before Setup";
     EXPECT_FALSE(Manager().Ready());
     EXPECT_EQ(Manager().ManifestAssetBundleName(), "Android");
-    EXPECT_EQ(ThrownBy([&] { Manager().ContainsAsset("notes"); }), "AssetBundleManager is not yet ready");
+    ExpectThrows<Refused>([&] { Manager().ContainsAsset("notes"); }, "AssetBundleManager is not yet ready");
 
     const std::uint32_t crc = Engine::BundleChecksum::Crc(build.at("Android"));
     Manager().Setup<ScriptedDownloader>(kBaseUrl, crc);
@@ -65,8 +61,8 @@ TEST_F(BundleManagerTest, IsCreatedDisabledAndSetsUpFromTheManifestThenTheMappin
     EXPECT_TRUE(Manager().ContainsAsset("AssetBundleManifest"));
     EXPECT_FALSE(Manager().ContainsAsset("unknown"));
 
-    EXPECT_EQ(ThrownBy([&] { Manager().Setup<ScriptedDownloader>(kBaseUrl, crc); }), "Asset Bundle Manager has already been set up");
-    EXPECT_EQ(ThrownBy([&] { Manager().Setup(kBaseUrl, crc); }), "Asset Bundle Manager has already been set up");
+    ExpectThrows<Refused>([&] { Manager().Setup<ScriptedDownloader>(kBaseUrl, crc); }, "Asset Bundle Manager has already been set up");
+    ExpectThrows<Refused>([&] { Manager().Setup(kBaseUrl, crc); }, "Asset Bundle Manager has already been set up");
     EXPECT_EQ(ScriptedDownloader::current, &downloader) << "no second downloader is made";
 }
 
@@ -293,10 +289,17 @@ ManifestShape Chain(int length) {
     return shape;
 }
 
-class BundleManifestShapes : public BundleManagerTest, public ::testing::WithParamInterface<ManifestShape (*)()> {};
+struct ShapeCase {
+    const char* name;
+    ManifestShape (*make)();
+};
+
+void PrintTo(const ShapeCase& row, std::ostream* out) { *out << row.name; }
+
+class BundleManifestShapes : public BundleManagerTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(BundleManifestShapes, EveryBundleIsVisitedOnceAndFetchedOnce) {
-    const ManifestShape shape = GetParam()();
+    const ManifestShape shape = GetParam().make();
     auto build = TestBuild();
     const std::string filler = Engine::BundleBuilder("filler").AddText("filler.txt", "x").Build();
     std::vector<std::string> charactersNeed{"shared"};
@@ -321,7 +324,10 @@ TEST_P(BundleManifestShapes, EveryBundleIsVisitedOnceAndFetchedOnce) {
     EXPECT_TRUE(std::all_of(started.begin(), started.end(), [](const auto& pair) { return pair.second == 1; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Manifests, BundleManifestShapes, ::testing::Values(+[] { return Lattice(40); }, +[] { return Chain(10000); }));
+INSTANTIATE_TEST_SUITE_P(Manifests, BundleManifestShapes,
+                         ::testing::Values(ShapeCase{"lattice", +[] { return Lattice(40); }},
+                                           ShapeCase{"chain", +[] { return Chain(10000); }}),
+                         TestSupport::RowName{});
 
 // ---- Callback timing ----
 
@@ -354,10 +360,13 @@ TEST_F(BundleManagerTest, NoCallbackRunsInsideTheCallThatStartsALoad) {
 
 /// How a failing download reports: on the downloader's next pass, or inside the Download call.
 struct RetryCase {
+    const char* name;
     ScriptedDownloader::Answer answer;
     /// Seconds from a start to its failure.
     double failureLag;
 };
+
+void PrintTo(const RetryCase& row, std::ostream* out) { *out << row.name; }
 
 class BundleRetries : public BundleManagerTest, public ::testing::WithParamInterface<RetryCase> {};
 
@@ -382,7 +391,9 @@ TEST_P(BundleRetries, AFailingDownloadIsTriedAgainAfterADelayThatDoublesUpToAMin
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, BundleRetries,
-                         ::testing::Values(RetryCase{ScriptedDownloader::Answer::Fail, 0.5}, RetryCase{ScriptedDownloader::Answer::FailAtOnce, 0.0}));
+                         ::testing::Values(RetryCase{"on the next pass", ScriptedDownloader::Answer::Fail, 0.5},
+                                           RetryCase{"inside the call", ScriptedDownloader::Answer::FailAtOnce, 0.0}),
+                         TestSupport::RowName{});
 
 class BundleErrorHandling : public BundleManagerTest {
 protected:
@@ -392,8 +403,8 @@ protected:
 TEST_F(BundleErrorHandling, AHandlerHearsOfTheFailureAndDecidesWhenToTryAgain) {
     auto handler = std::make_shared<RecordingErrorHandler>();
     Manager().SetDownloadErrorHandler(handler);
-    EXPECT_EQ(ThrownBy([&] { Manager().SetDownloadErrorHandler(std::make_shared<RecordingErrorHandler>()); }),
-              "Download error handler has already been set");
+    ExpectThrows<Refused>([&] { Manager().SetDownloadErrorHandler(std::make_shared<RecordingErrorHandler>()); },
+                          "Download error handler has already been set");
     Manager().SetDownloadErrorHandler(nullptr);
     Manager().SetDownloadErrorHandler(handler);
 

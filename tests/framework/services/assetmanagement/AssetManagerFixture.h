@@ -21,7 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/async/IAsynchronousOperation.h"
 #include "framework/core/error/LogError.h"
 #include "framework/core/initialisation/Initialiser.h"

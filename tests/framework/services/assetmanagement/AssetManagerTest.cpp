@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObjectTemplate.h"
 #include "engine/scene/SceneRegistry.h"
 #include "framework/services/assetmanagement/AssetManagerFixture.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -218,24 +219,18 @@ TEST_F(AssetManagerTest, ParentErrors) {
     };
     const Handle foreign = std::make_shared<ForeignHandle>();
 
-    try {
-        Manager().LoadAsset<TextAsset>("Notes", Make<TextRecorder>("late"), finalised);
-        ADD_FAILURE() << "no exception";
-    } catch (const Engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Parent has already finalised");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { Manager().LoadAsset<TextAsset>("Notes", Make<TextRecorder>("late"), finalised); },
+        "Parent has already finalised");
     EXPECT_THROW(Manager().CreateAssetLoadGroup(Make<GroupRecorder>("foreign"), foreign), Engine::InvalidCastException);
     EXPECT_THROW(Manager().LoadAssetScene("Scene1", Make<SceneRecorder>("foreign"), foreign), Engine::InvalidCastException);
 
     const Handle first = Manager().CreateAssetLoadGroup(Make<GroupRecorder>("first"));
     const Handle second = Manager().CreateAssetLoadGroup(Make<GroupRecorder>("second"));
     const auto child = std::dynamic_pointer_cast<AssetManager::AssetLoader>(Manager().CreateAssetLoadGroup(Make<GroupRecorder>("child"), first));
-    try {
-        child->SetParent(std::dynamic_pointer_cast<AssetManager::AssetLoader>(second));
-        ADD_FAILURE() << "no exception";
-    } catch (const Engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Parent has already been set");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { child->SetParent(std::dynamic_pointer_cast<AssetManager::AssetLoader>(second)); },
+        "Parent has already been set");
     EXPECT_EQ(std::dynamic_pointer_cast<AssetManager::AssetLoader>(first)->ReferenceCount(), 2);
     EXPECT_EQ(std::dynamic_pointer_cast<AssetManager::AssetLoader>(second)->ReferenceCount(), 1);
 
@@ -265,12 +260,8 @@ TEST_F(AssetManagerTest, ProgrammingErrorsRaiseAtOnce) {
         {"resource Load empty", [&] { resource->Load<TextAsset>(""); }, "Loading an empty asset is not supported"},
     };
     for (const Row& row : rows) {
-        try {
-            row.call();
-            ADD_FAILURE() << row.what << ": no exception";
-        } catch (const Engine::Exception& e) {
-            EXPECT_EQ(e.what(), row.message) << row.what;
-        }
+        SCOPED_TRACE(row.what);
+        TestSupport::ExpectThrows<Engine::Exception>([&] { row.call(); }, row.message);
     }
     EXPECT_THROW(resource->Load<TextAsset>(""), Engine::ArgumentException);
     EXPECT_THROW(Manager().LoadAsset<TextAsset>("Notes", nullptr), Engine::ArgumentNullException);

@@ -15,6 +15,7 @@
 #include "engine/resources/bundles/BundleCache.h"
 #include "engine/resources/bundles/Hash128.h"
 #include "framework/services/assetmanagement/AssetBundleFixture.h"
+#include "support/ExpectThrow.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -70,12 +71,9 @@ TEST_F(BundleDownloads, TheDefaultDownloaderRunsOneDownloadPerAddressAndCancelsI
     auto shared = std::make_shared<Recorder<Engine::AssetBundle>>("shared");
     const std::string hash = Engine::BundleBuilder::Describe("shared", build.at("shared")).hash.ToString();
     downloader.Download(BaseUrl(), "shared", hash, shared);
-    try {
-        downloader.Download(BaseUrl(), "shared", 7u, std::make_shared<Recorder<Engine::AssetBundle>>("again"));
-        ADD_FAILURE() << "expected InvalidOperationException";
-    } catch (const Engine::InvalidOperationException& e) {
-        EXPECT_EQ(std::string(e.what()), "Already downloading from: " + BaseUrl() + "/shared");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { downloader.Download(BaseUrl(), "shared", 7u, std::make_shared<Recorder<Engine::AssetBundle>>("again")); },
+        "Already downloading from: " + BaseUrl() + "/shared");
     ASSERT_TRUE(StepUntil([&] {
         downloader.Update();
         return !shared->events.empty();
@@ -165,6 +163,8 @@ struct DownloadFailure {
     bool served;
     bool wrongHash;
 };
+
+void PrintTo(const DownloadFailure& row, std::ostream* out) { *out << row.label; }
 
 class BundleDownloadFailures : public BundleDownloads, public ::testing::WithParamInterface<DownloadFailure> {
 protected:

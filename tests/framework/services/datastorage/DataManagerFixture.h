@@ -16,7 +16,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/initialisation/Initialiser.h"
 #include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/assetmanagement/AssetManager.h"
@@ -76,7 +76,7 @@ class TestDataManager : public Kestrune::BaseDataManager {
     ENGINE_COMPONENT(TestDataManager, Kestrune::BaseDataManager)
 
 public:
-    void LoadRemoteData(Engine::Action<>) override { throw Engine::NotImplementedException("The method or operation is not implemented."); }
+    void LoadRemoteData(Engine::Action<>) override { throw Engine::NotImplementedException(); }
 
     using BaseDataManager::applicationDataByFileName;
     using BaseDataManager::AssetManager;

@@ -11,7 +11,7 @@
 
 #include "engine/lang/Registry.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/datastorage/DataStorageAsset.h"
 #include "framework/services/datastorage/DataStorageNode.h"

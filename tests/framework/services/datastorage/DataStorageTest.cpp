@@ -17,6 +17,7 @@
 #include "framework/core/json/JsonLibraryHelper.h"
 #include "framework/services/datastorage/DataStorageExportAsset.h"
 #include "framework/services/datastorage/DataStorageFixture.h"
+#include "support/ExpectThrow.h"
 
 namespace DataStorageTesting {
 namespace {
@@ -32,15 +33,7 @@ Engine::Ref<DataStorage> MakeOrchardStorage() {
     return Engine::Resources::Instantiate(prefab)->GetComponent<DataStorage>();
 }
 
-template <typename E, typename F>
-void ExpectThrowsWithMessage(F&& call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using TestSupport::ExpectThrows;
 
 TEST_F(DataStorageTest, LoadKeepsTheFilesOrderLeavesOutEmptyListsAndOwnsTheNodes) {
     const Engine::Ref<FruitAsset> asset = LoadAsset("DataStorage/Orchard");
@@ -84,12 +77,12 @@ TEST_F(DataStorageTest, TypedQueriesTakeSubclassesInMapOrder) {
 TEST_F(DataStorageTest, SingleQueryNeedsExactlyOneNode) {
     const Engine::Ref<DataStorage> storage = MakeOrchardStorage();
     EXPECT_EQ(storage->GetSingleDataStorage<Apple>()->label, "apple");
-    ExpectThrowsWithMessage<Engine::InvalidOperationException>([&] { storage->GetSingleDataStorage<Pear>(); },
-                                                                "There must be exactly 1: Pear data entry (currently 2)");
-    ExpectThrowsWithMessage<Engine::InvalidOperationException>([&] { storage->GetSingleDataStorage<Plum>(); },
-                                                                "There must be exactly 1: Plum data entry (currently 0)");
-    ExpectThrowsWithMessage<Engine::InvalidOperationException>([&] { storage->GetSingleDataStorage<Fruit>(); },
-                                                                "There must be exactly 1: Fruit data entry (currently 3)");
+    ExpectThrows<Engine::InvalidOperationException>([&] { storage->GetSingleDataStorage<Pear>(); },
+                                                    "There must be exactly 1: Pear data entry (currently 2)");
+    ExpectThrows<Engine::InvalidOperationException>([&] { storage->GetSingleDataStorage<Plum>(); },
+                                                    "There must be exactly 1: Plum data entry (currently 0)");
+    ExpectThrows<Engine::InvalidOperationException>([&] { storage->GetSingleDataStorage<Fruit>(); },
+                                                    "There must be exactly 1: Fruit data entry (currently 3)");
 }
 
 TEST_F(DataStorageTest, SpecificQueryGivesTheMapsOwnListOrAnUnenteredEmptyOne) {
@@ -111,8 +104,8 @@ TEST_F(DataStorageTest, SpecificQueryGivesTheMapsOwnListOrAnUnenteredEmptyOne) {
 TEST_F(DataStorageTest, ListOfTFailsOnANodeThatIsNotAT) {
     const Engine::Ref<FruitAsset> asset = LoadAsset("DataStorage/Orchard");
     EXPECT_EQ(Labels(asset->GetDataStorageList<LabelledNode>()), (Labels_t{"pear one", "pear two", "stone", "apple"}));
-    ExpectThrowsWithMessage<Engine::InvalidCastException>([&] { asset->GetDataStorageList<Fruit>(); },
-                                                          "Unable to cast object of type 'Test.Stone' to type 'Test.Fruit'.");
+    ExpectThrows<Engine::InvalidCastException>([&] { asset->GetDataStorageList<Fruit>(); },
+                                               "Unable to cast object of type 'Test.Stone' to type 'Test.Fruit'.");
 }
 
 TEST_F(DataStorageTest, IsOwnerMeansTheSameAssetObject) {

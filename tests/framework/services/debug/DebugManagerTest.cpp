@@ -16,7 +16,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/debug/DebugManager.h"
 #include "framework/services/initialisation/SceneInitialiserFixture.h"

@@ -16,10 +16,11 @@
 #include "engine/lang/Registry.h"
 #include "engine/lang/Value.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/core/error/LogError.h"
 #include "framework/services/debug/DummyStatusLogging.h"
 #include "framework/services/debug/StatusLoggingManager.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -152,12 +153,10 @@ TEST_F(StatusLoggingManagerTest, EveryCallBeforeTheFirstActivationFailsAsAnError
     };
     EXPECT_EQ(Handler(), nullptr);
     for (const auto& [name, call] : calls) {
-        try {
-            call(*manager);
-            ADD_FAILURE() << name << " did not fail";
-        } catch (const Engine::NullReferenceException& error) {
-            EXPECT_STREQ(error.what(), "Object reference not set to an instance of an object.") << name;
-        }
+        SCOPED_TRACE(name);
+        TestSupport::ExpectThrows<Engine::NullReferenceException>(
+            [&] { call(*manager); },
+            "Object reference not set to an instance of an object.");
     }
     // A take-over activation without a first one still has no service.
     Activate(false);

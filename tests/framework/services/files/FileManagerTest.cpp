@@ -29,7 +29,7 @@
 #include "engine/log/Logger.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "engine/runtime/ThreadPool.h"
 #include "engine/runtime/Time.h"
 #include "framework/core/async/DefaultAsynchronousOperation.h"
@@ -39,6 +39,7 @@
 #include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/files/FileManager.h"
 #include "framework/services/paths/SystemPath.h"
+#include "support/ExpectThrow.h"
 #include "support/RecordingLogHandler.h"
 #include "support/TemporaryFolder.h"
 
@@ -424,12 +425,9 @@ TEST_F(FileManagerTest, CancellingAWriteBeforeItsWorkerRunsLeavesTheTargetAndRem
     const auto operation = AsOperation<void>(handle);
     ASSERT_TRUE(operation);
     EXPECT_EQ(operation->State(), State::Cancelled);
-    try {
-        operation->Execute();
-        ADD_FAILURE() << "Execute of a cancelled operation ran";
-    } catch (const Engine::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "Operation is in an unexpected state: Cancelled");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { operation->Execute(); },
+        "Operation is in an unexpected state: Cancelled");
     EXPECT_EQ(recorder.Calls(), Strings{"cancel"});
 }
 

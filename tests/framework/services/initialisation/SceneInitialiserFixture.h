@@ -22,7 +22,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "engine/scene/SceneRegistry.h"
 #include "framework/core/async/DefaultAsynchronousOperation.h"
 #include "framework/core/managers/Manager.h"

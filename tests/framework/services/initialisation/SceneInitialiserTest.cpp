@@ -140,7 +140,8 @@ TEST_P(SceneInitialiserMakeActiveTest, DecidesWhetherTheArrivingAssetSceneBecome
     EXPECT_EQ(Engine::SceneRegistry::GetActiveScene().name(), makeActive ? std::string(kAssets) : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SceneInitialiserMakeActiveTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Rows, SceneInitialiserMakeActiveTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return std::string(info.param ? "MakeActive" : "KeepTheActiveScene"); });
 
 // ---- Deactivation ----
 
@@ -213,7 +214,8 @@ TEST_P(SceneInitialiserFailedAssetSceneTest, ReachesOnInitialisationExceptionAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneInitialiserFailedAssetSceneTest,
-                         ::testing::Values("SceneInitialiserMissing", "SceneInitialiserBroken"));
+                         ::testing::Values("SceneInitialiserMissing", "SceneInitialiserBroken"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(SceneInitialiserTest, AFailedAssetSceneWaitsForTheManagersLoadsBeforeTheSceneManagerIsIdle) {
     Initialiser().SetAssetScene("SceneInitialiserMissing");

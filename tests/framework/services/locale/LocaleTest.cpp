@@ -11,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/core/logging/DebugLogging.h"
 #include "framework/services/locale/CultureInfo.h"
+#include "support/ExpectThrow.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -287,13 +288,9 @@ TEST(CultureInfo, KnowsLanguageRegionPairsWithoutRegardToCase) {
             EXPECT_EQ(Kestrune::CultureInfo(row.name).Name(), row.canonical);
             continue;
         }
-        try {
-            Kestrune::CultureInfo culture(row.name);
-            ADD_FAILURE() << "accepted as " << culture.Name();
-        } catch (const Engine::ArgumentException& error) {
-            EXPECT_EQ(error.Message(), "Culture is not supported.");
-            EXPECT_EQ(error.ParamName(), "name");
-        }
+        TestSupport::ExpectThrows<Engine::ArgumentException>(
+            [&] { Kestrune::CultureInfo culture(row.name); },
+            "Culture is not supported.", "name");
     }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/services/localisation/LocalisationFixture.h"
 #include "framework/services/localisation/LocalisationDataStorageNode.h"
 #include "framework/services/localisation/LocalisationHelper.h"
+#include "support/ExpectThrow.h"
 
 namespace LocalisationTesting {
 namespace {
@@ -74,12 +75,9 @@ TEST_F(LocalisationTest, TranslateFollowsTheFallbackChainWhateverTheTablesLetter
 TEST_F(LocalisationTest, TranslateNeedsALanguage) {
     UseFixtureResources();
     const Engine::Ref<LocalisationDataStorage> table = FixtureTable();
-    try {
-        table->Translate("loc_hello");
-        FAIL() << "Translate succeeded without a language";
-    } catch (const Engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "The language has not been set");
-    }
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>(
+        [&] { table->Translate("loc_hello"); },
+        "The language has not been set");
     table->SetLanguage("FR-CA");
     EXPECT_EQ(table->Language(), "fr-ca");
 }
@@ -142,12 +140,9 @@ TEST_F(LocalisationTest, RepeatedKeyInATableBuiltAtRunTimeFailsTheFirstMapRead) 
     const auto storage = Engine::SceneObject::Create("Table")->AddComponent<OpenStorage>();
     storage->asset = asset;
     storage->SetLanguage("en-us");
-    try {
-        storage->Translate("loc_same");
-        FAIL() << "the repeated key was accepted";
-    } catch (const Engine::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "An item with the same key has already been added. Key: loc_same");
-    }
+    TestSupport::ExpectThrows<Engine::ArgumentException>(
+        [&] { storage->Translate("loc_same"); },
+        "An item with the same key has already been added. Key: loc_same");
 }
 
 TEST_F(LocalisationTest, LocalisationsAreTheSupportedCodesTheTextsBeginWith) {

@@ -12,7 +12,7 @@
 #include "engine/lang/Registry.h"
 #include "engine/object/DataObject.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/localisation/ILocalisationConverter.h"
 #include "framework/services/localisation/LocalisationDataStorage.h"

@@ -23,6 +23,7 @@
 #include "framework/services/paths/RelativePath.h"
 #include "framework/services/paths/ResourcesPath.h"
 #include "framework/services/paths/SystemPath.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -232,13 +233,10 @@ TEST(Paths, AppendingAPartThatLeavesTheBaseIsRefused) {
     };
     for (const Row& row : rows) {
         const std::string shown = Text(RelativePath(row.appended));
-        try {
-            static_cast<void>(SystemPath("/data/cache").AppendRelativePath(row.appended));
-            ADD_FAILURE() << row.appended;
-        } catch (const Engine::ArgumentException& error) {
-            EXPECT_EQ(error.Message(), "Cannot append '" + shown + "' to '/data/cache': " + row.reason);
-            EXPECT_EQ(error.ParamName(), "pathToAppend");
-        }
+        SCOPED_TRACE(row.appended);
+        TestSupport::ExpectThrows<Engine::ArgumentException>(
+            [&] { static_cast<void>(SystemPath("/data/cache").AppendRelativePath(row.appended)); },
+            "Cannot append '" + shown + "' to '/data/cache': " + row.reason, "pathToAppend");
         EXPECT_EQ(
             MessageOf<Engine::ArgumentException>([&] { static_cast<void>(RelativePath("cache").Append(RelativePath(row.appended))); }),
             "Cannot append '" + shown + "' to 'cache': " + row.reason);

@@ -1,4 +1,4 @@
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Screen.h"
