@@ -18,6 +18,7 @@
 
 #include "engine/lang/Event.h"
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/execution/IAsyncExecutor.h"
@@ -33,6 +34,7 @@ class BaseExecutor : public EngineWrapper::EngineDataObject,
                      public IAsyncExecutor,
                      public std::enable_shared_from_this<BaseExecutor<T>> {
     ENGINE_REFLECTED(BaseExecutor, EngineWrapper::EngineDataObject)
+    ENGINE_INTERFACES(IAsyncExecutor);
 
 public:
     /// The four end callbacks of an executor.
