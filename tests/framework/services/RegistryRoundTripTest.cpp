@@ -1,6 +1,9 @@
 // Every stored member of every record that the executable's registry can make goes through Value
-// (get, set, get again) and through a data file (written, read into a fresh instance), so a member
-// that a class forgets to describe fully, or that the data files cannot carry, fails here by name.
+// (get, set, get again) and, for the records a data file holds by themselves, through a data file:
+// components are written by the data-file writer and read back as a template, data objects are read
+// as a data asset. Plain structs and classes reach a data file only as members of those, where the
+// samples fill them member by member. A member that a class forgets to describe fully, or that the
+// data files cannot carry, fails here by name.
 
 #include <gtest/gtest.h>
 
