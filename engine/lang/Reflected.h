@@ -3,6 +3,10 @@
 // itself and its base with ENGINE_REFLECTED and may declare
 //     static void Reflect(Engine::TypeBuilder<Self>& builder);
 // to list its members, attributes and constructors; being a member, Reflect may name private members.
+// A class or interface names the interfaces it implements directly once, beside its C++ bases:
+//     class DummyLocator : public IMutableLocator, public ILocator {
+//         ENGINE_INTERFACES(IMutableLocator, ILocator);
+// The registry reads them in that order; they are not inherited by subclasses.
 
 #include <string>
 
@@ -12,6 +16,10 @@ namespace Engine {
 
 template <typename T>
 class TypeBuilder;
+
+/// The interfaces of ENGINE_INTERFACES, in declaration order.
+template <typename... Interfaces>
+struct InterfaceList {};
 
 /// Root of the reflected class hierarchy (C# System.Object).
 class Reflected {
@@ -41,3 +49,10 @@ public:                                                                         
 private:                                                                                    \
     template <typename>                                                                     \
     friend class ::Engine::TypeBuilder;
+
+/// Declares the interfaces a class implements directly (see the top of this header). It leaves the
+/// access of the declarations around it unchanged.
+#define ENGINE_INTERFACES(...)                 \
+    template <typename>                         \
+    friend class ::Engine::TypeBuilder;         \
+    ::Engine::InterfaceList<__VA_ARGS__> ReflectedInterfaces() const

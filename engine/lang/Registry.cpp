@@ -22,6 +22,8 @@ void SplitName(const std::string& fullName, std::string& name, std::string& name
     auto lastDot = outer.find_last_of('.');
     nameSpace = lastDot == std::string_view::npos ? std::string() : std::string(outer.substr(0, lastDot));
 }
+/// The first component of a full name ("Kestrune" of "Kestrune.Execution.UpdateCollection").
+std::string_view OutermostName(std::string_view fullName) { return fullName.substr(0, fullName.find_first_of(".+")); }
 } // namespace
 
 namespace {
@@ -66,7 +68,7 @@ Registry::Registry() {
     GenericDefinition("System.Collections.Generic.HashSet`1");
     GenericDefinition("System.Collections.Generic.Dictionary`2");
 
-    Class<Attribute>("System.Attribute").Abstract();
+    Class<Attribute>(OwnName("System.Attribute")).Abstract();
     attributeType_ = byCpp_.at(typeid(Attribute));
 }
 
@@ -97,6 +99,70 @@ std::unique_ptr<Type> Registry::MakeType(std::string fullName, TypeKind kind, st
     return type;
 }
 
+Type& Registry::NewType(Naming naming, TypeKind kind, std::type_index cppType) {
+    std::string fullName = std::move(naming.fullName);
+    if (naming.origin == Type::NameOrigin::Derived) {
+        std::string derived = DeriveName(fullName);
+        if (derived.empty())
+            throw InvalidOperationException("The C++ type " + fullName +
+                                            " gives no registered name (a template instantiation, or a class in an unnamed "
+                                            "namespace or a function); register it under a typed name.");
+        fullName = std::move(derived);
+    }
+    Type& type = NewType(std::move(fullName), kind, cppType);
+    type.nameOrigin_ = naming.origin;
+    return type;
+}
+
+std::string Registry::DeriveName(const std::string& cppName) const {
+    if (cppName.empty() || cppName.find_first_of("<>()[]`, *&") != std::string::npos) return {};
+    std::string name;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t separator = cppName.find("::", start);
+        const std::size_t end = separator == std::string::npos ? cppName.size() : separator;
+        if (end == start) return {};
+        // A class nested in a registered class follows it with '+', as C# writes nested types.
+        if (start > 0) name += cppNames_.contains(cppName.substr(0, start - 2)) ? '+' : '.';
+        name.append(cppName, start, end - start);
+        if (separator == std::string::npos) return name;
+        start = separator + 2;
+    }
+}
+
+void Registry::SettleNames(std::vector<std::string>& problems) {
+    for (const auto& typePtr : types_) {
+        Type& type = *typePtr;
+        if (type.cppType_ == std::type_index(typeid(void)) || type.collection_ != CollectionKind::None) continue;
+        const std::string cppName = Demangle(type.cppType_.name());
+        const std::string derived = DeriveName(cppName);
+        switch (type.nameOrigin_) {
+        case Type::NameOrigin::Derived:
+            if (derived != type.fullName_) {
+                // The owner of a nested class may have been registered after it.
+                if (auto it = byName_.find(type.fullName_); it != byName_.end() && it->second == &type) byName_.erase(it);
+                type.fullName_ = derived;
+                SplitName(type.fullName_, type.name_, type.namespace_);
+                byName_.try_emplace(type.fullName_, &type);
+            }
+            break;
+        case Type::NameOrigin::Own:
+            if (derived == type.fullName_)
+                problems.push_back(type.fullName_ + ": OwnName repeats the name derived from " + cppName +
+                                   "; register it without a name");
+            break;
+        case Type::NameOrigin::Typed:
+            if (derived == type.fullName_)
+                problems.push_back(type.fullName_ + ": the typed name repeats the name derived from " + cppName +
+                                   "; register it without a name");
+            else if (!derived.empty() && OutermostName(derived) == OutermostName(type.fullName_))
+                problems.push_back(type.fullName_ + ": the typed name differs from " + derived + ", the name derived from " +
+                                   cppName + "; register it without a name, or with OwnName where the difference is deliberate");
+            break;
+        }
+    }
+}
+
 Type& Registry::NewType(std::string fullName, TypeKind kind, std::type_index cppType) {
     if (sealed_ && !sealing_) CheckNotSealed();
     return Publish(MakeType(std::move(fullName), kind, cppType));
@@ -111,7 +177,10 @@ Type& Registry::Publish(std::unique_ptr<Type> type) {
         Type* record = type.get();
         types_.push_back(std::move(type));
         order_.push_back(record);
-        if (cppType != std::type_index(typeid(void))) byCpp_[cppType] = record;
+        if (cppType != std::type_index(typeid(void))) {
+            byCpp_[cppType] = record;
+            cppNames_.insert(Demangle(cppType.name()));
+        }
         byName_.try_emplace(record->fullName_, record);
         return *record;
     }
@@ -168,6 +237,7 @@ void Registry::Seal() {
     CheckNotSealed();
     sealing_ = true;
     std::vector<std::string> problems;
+    SettleNames(problems);
     auto resolve = [&](const std::function<const Type*(Registry&)>& ensure, const std::string& what) -> const Type* {
         try {
             return ensure(*this);

@@ -1,18 +1,38 @@
 #pragma once
 // The type registry: the platform's run-time type information. Each library lists its types in one
-// function, Register<Library>Types(Registry&), called in a fixed order by the executable and by each
-// test main; Seal() then resolves and checks the records once and freezes them. Registration order
-// stands for "assemblies in load order, then their type lists".
+// function, Register<Library>Types(Registry&), split into one function per folder and called in a
+// fixed order by the executable and by each test main; Seal() then resolves and checks the records
+// once and freezes them. Registration order stands for "assemblies in load order, then their type
+// lists".
 //
-// A class is registered with Class<T>("Full.Name"); its base comes from ENGINE_REFLECTED and its
-// members from T::Reflect(TypeBuilder<T>&) when it declares one. Collections (vector, set, map,
-// optional) and shared pointers need no registration: their records are made on demand, also after
-// Seal() (Ensure<T>()), so a JSON read into a dictionary type that no registered member mentions
-// still finds its record. Such late records are structural, fully built before they are published,
-// kept in a table of their own behind a lock, and not part of AllTypes().
+// One line per class: registry.Class<T>(). Its base comes from ENGINE_REFLECTED, its interfaces from
+// ENGINE_INTERFACES beside its C++ bases, and its members, attributes and constructors from
+// T::Reflect(TypeBuilder<T>&) when it declares one. Enumerations list their names only:
+// registry.Enum<E>(ENGINE_ENUM_NAMES(Off, Auto, On)), the values being E::Off and so on.
+//
+// Names. A registered name is derived from the C++ name: namespaces and classes are joined with '.',
+// except that a class nested in a registered class follows it with '+'
+// (Kestrune::Execution::UpdateCollection -> "Kestrune.Execution.UpdateCollection",
+// Kestrune::DebugLogging::CategoryAttribute -> "Kestrune.DebugLogging+CategoryAttribute"). Seal()
+// settles derived names, so an owner may be registered after the classes nested in it. A name typed
+// by hand is checked by Seal() against the derived one:
+//   - Class<T>(OwnName("...")): a name that differs on purpose (Kestrune::SceneManagement::IScene is
+//     "Kestrune.SceneManager+IScene"); reported when it merely repeats the derived name.
+//   - Class<T>("..."): a name for a type whose C++ name gives none (template instantiations, classes
+//     in unnamed namespaces or functions), or a fixture's name outside its C++ namespace
+//     ("Test.Probe" for DataTesting::Probe). Seal() reports it when it repeats the derived name, and
+//     when it differs from it under the same outermost namespace ("Kestrune.Execution.UpdateColection"
+//     for Kestrune::Execution::UpdateCollection): a deliberate difference there takes OwnName.
+//
+// Collections (vector, set, map, optional) and shared pointers need no registration: their records
+// are made on demand, also after Seal() (Ensure<T>()), so a JSON read into a dictionary type that no
+// registered member mentions still finds its record. Such late records are structural, fully built
+// before they are published, kept in a table of their own behind a lock, and not part of AllTypes().
 //
 // This header holds the registry and its builders (TypeBuilder, MemberBuilder), which are one piece.
 
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -109,6 +129,15 @@ struct MemberPointerTraits<M C::*> {
 template <typename R>
 using Stored = std::remove_cvref_t<R>;
 
+/// The class that declared ReflectedInterfaces (ENGINE_INTERFACES) and its list.
+template <typename Pointer>
+struct DeclaredInterfaces;
+template <typename C, typename... I>
+struct DeclaredInterfaces<InterfaceList<I...> (C::*)() const> {
+    using Owner = C;
+    using List = InterfaceList<I...>;
+};
+
 /// A new boxed instance: classes and structs are boxed through a shared copy, primitives by value.
 /// A class with a static `MakeShared<T>()` (engine components: their per-class pools) allocates its
 /// default instances there.
@@ -120,6 +149,33 @@ Value Construct(Args&&... args) {
 }
 
 } // namespace Detail
+
+/// A registered name typed by hand that differs from the derived one on purpose (see the top of this header).
+struct OwnName {
+    explicit OwnName(std::string name) : fullName(std::move(name)) {}
+    std::string fullName;
+};
+
+/// One enumeration member of ENGINE_ENUM_NAMES.
+template <typename E>
+struct EnumEntry {
+    std::string_view name;
+    E value;
+};
+
+/// The members of an enumeration by name (made by ENGINE_ENUM_NAMES): `list(tag)` gives EnumEntry<E>s
+/// for the enumeration E of `tag`'s Type.
+template <typename List>
+struct EnumNames {
+    List list;
+};
+template <typename List>
+EnumNames(List) -> EnumNames<List>;
+
+template <typename E>
+struct EnumTag {
+    using Type = E;
+};
 
 /// What a generic definition derives from and whether it is abstract (Registry::GenericDefinition).
 struct GenericDefinitionOptions {
@@ -154,19 +210,68 @@ public:
         Registry* previous_;
     };
 
-    /// Registers a class (reflected or plain) under its full name and runs its Reflect when it has one.
+    /// Registers a class (reflected or plain) and runs its Reflect when it has one. The name is derived
+    /// from the C++ name, or typed (see the top of this header).
     template <typename T>
-    TypeBuilder<T> Class(std::string fullName);
-    /// Registers a value type under its full name and runs its Reflect when it has one.
+    TypeBuilder<T> Class() {
+        return ClassNamed<T>(DerivedName<T>());
+    }
     template <typename T>
-    TypeBuilder<T> Struct(std::string fullName);
+    TypeBuilder<T> Class(OwnName name) {
+        return ClassNamed<T>(Named(std::move(name)));
+    }
+    template <typename T>
+    TypeBuilder<T> Class(std::string fullName) {
+        return ClassNamed<T>(Named(std::move(fullName)));
+    }
+    /// Registers a value type and runs its Reflect when it has one.
+    template <typename T>
+    TypeBuilder<T> Struct() {
+        return StructNamed<T>(DerivedName<T>());
+    }
+    template <typename T>
+    TypeBuilder<T> Struct(OwnName name) {
+        return StructNamed<T>(Named(std::move(name)));
+    }
+    template <typename T>
+    TypeBuilder<T> Struct(std::string fullName) {
+        return StructNamed<T>(Named(std::move(fullName)));
+    }
     /// Registers an interface (an abstract C++ class).
     template <typename T>
-    TypeBuilder<T> Interface(std::string fullName);
-    /// Registers an enumeration with its members in declaration order.
+    TypeBuilder<T> Interface() {
+        return InterfaceNamed<T>(DerivedName<T>());
+    }
+    template <typename T>
+    TypeBuilder<T> Interface(OwnName name) {
+        return InterfaceNamed<T>(Named(std::move(name)));
+    }
+    template <typename T>
+    TypeBuilder<T> Interface(std::string fullName) {
+        return InterfaceNamed<T>(Named(std::move(fullName)));
+    }
+    /// Registers an enumeration with its members in declaration order (ENGINE_ENUM_NAMES).
+    template <typename E, typename List>
+        requires std::is_enum_v<E>
+    TypeBuilder<E> Enum(EnumNames<List> names) {
+        return EnumNamed<E>(DerivedName<E>(), Entries<E>(names));
+    }
+    template <typename E, typename List>
+        requires std::is_enum_v<E>
+    TypeBuilder<E> Enum(OwnName name, EnumNames<List> names) {
+        return EnumNamed<E>(Named(std::move(name)), Entries<E>(names));
+    }
+    template <typename E, typename List>
+        requires std::is_enum_v<E>
+    TypeBuilder<E> Enum(std::string fullName, EnumNames<List> names) {
+        return EnumNamed<E>(Named(std::move(fullName)), Entries<E>(names));
+    }
+    /// Registers an enumeration whose members are listed with their values.
     template <typename E>
         requires std::is_enum_v<E>
-    TypeBuilder<E> Enum(std::string fullName, std::initializer_list<std::pair<std::string_view, E>> members);
+    TypeBuilder<E> Enum(std::string fullName, std::initializer_list<std::pair<std::string_view, E>> members) {
+        return EnumNamed<E>(Named(std::move(fullName)), std::vector<std::pair<std::string_view, E>>(members));
+    }
     /// Registers an open generic definition ("Kestrune.Collections.Generic.DeferredList`1"): no C++
     /// type and no factory.
     Type& GenericDefinition(std::string fullName, TypeKind kind = TypeKind::Class, GenericDefinitionOptions options = {});
@@ -206,6 +311,38 @@ private:
     template <typename>
     friend class TypeBuilder;
 
+    /// A registered name and where it came from (a derived one starts as the demangled C++ name).
+    struct Naming {
+        std::string fullName;
+        Type::NameOrigin origin;
+    };
+    template <typename T>
+    static Naming DerivedName() {
+        return {CppTypeName(typeid(T)), Type::NameOrigin::Derived};
+    }
+    static Naming Named(OwnName name) { return {std::move(name.fullName), Type::NameOrigin::Own}; }
+    static Naming Named(std::string name) { return {std::move(name), Type::NameOrigin::Typed}; }
+    template <typename E, typename List>
+    static std::vector<std::pair<std::string_view, E>> Entries(const EnumNames<List>& names) {
+        std::vector<std::pair<std::string_view, E>> members;
+        for (const EnumEntry<E>& entry : names.list(EnumTag<E>{})) members.emplace_back(entry.name, entry.value);
+        return members;
+    }
+    template <typename T>
+    TypeBuilder<T> ClassNamed(Naming naming);
+    template <typename T>
+    TypeBuilder<T> StructNamed(Naming naming);
+    template <typename T>
+    TypeBuilder<T> InterfaceNamed(Naming naming);
+    template <typename E>
+    TypeBuilder<E> EnumNamed(Naming naming, const std::vector<std::pair<std::string_view, E>>& members);
+
+    /// A record named by `naming`: a derived name starts from the C++ name and is settled now and again at Seal().
+    Type& NewType(Naming naming, TypeKind kind, std::type_index cppType);
+    /// The name derived from a C++ name with the records registered so far; empty when it gives none.
+    std::string DeriveName(const std::string& cppName) const;
+    /// Settles derived names and collects the problems of typed ones.
+    void SettleNames(std::vector<std::string>& problems);
     Type& NewType(std::string fullName, TypeKind kind, std::type_index cppType);
     /// A record not yet visible to lookups; Publish() makes it so.
     static std::unique_ptr<Type> MakeType(std::string fullName, TypeKind kind, std::type_index cppType);
@@ -236,6 +373,8 @@ private:
     std::vector<const Type*> order_;
     std::unordered_map<std::type_index, Type*> byCpp_;
     std::unordered_map<std::string, Type*> byName_;
+    // The demangled C++ names of the records, for deriving nested names.
+    std::unordered_set<std::string> cppNames_;
     const Type* objectType_ = nullptr;
     const Type* attributeType_ = nullptr;
     bool sealed_ = false;
@@ -287,6 +426,13 @@ public:
     void RunReflect() {
         if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) T::Reflect(*this);
     }
+    /// Enters the interfaces of T's own ENGINE_INTERFACES (not a base class's).
+    void AddDeclaredInterfaces() {
+        if constexpr (requires { &T::ReflectedInterfaces; }) {
+            using Declared = Detail::DeclaredInterfaces<decltype(&T::ReflectedInterfaces)>;
+            if constexpr (std::is_same_v<typename Declared::Owner, T>) AddInterfaces(typename Declared::List{});
+        }
+    }
 
     /// The base class, when it is not the one ENGINE_REFLECTED names.
     template <typename B>
@@ -295,11 +441,13 @@ public:
         type_->baseCpp_ = std::type_index(typeid(B));
         return *this;
     }
-    /// An interface the type implements directly.
+    /// An interface the type implements directly (once, however often it is named).
     template <typename I>
     TypeBuilder& Implements() {
         static_assert(std::is_base_of_v<I, T>, "the type must derive from the interface");
-        type_->interfaceCpp_.emplace_back(typeid(I));
+        if (std::find(type_->interfaceCpp_.begin(), type_->interfaceCpp_.end(), std::type_index(typeid(I))) ==
+            type_->interfaceCpp_.end())
+            type_->interfaceCpp_.emplace_back(typeid(I));
         return *this;
     }
     /// An abstract C# class that C++ can still construct.
@@ -447,6 +595,12 @@ public:
     }
 
 private:
+    template <typename... Interfaces>
+    void AddInterfaces(InterfaceList<Interfaces...>) {
+        static_assert((std::is_base_of_v<Interfaces, T> && ...), "ENGINE_INTERFACES names a class that is not a base");
+        (Implements<Interfaces>(), ...);
+    }
+
     template <typename... Args, std::size_t... I>
     static Value Invoke(std::span<const Value> arguments, std::index_sequence<I...>) {
         if (arguments.size() != sizeof...(Args))
@@ -541,15 +695,16 @@ TypeBuilder<T> Registry::Complete(Type& type) {
     AddDefaultConstructor<T>(type);
     AddValueSemantics<T>(type);
     TypeBuilder<T> builder(*this, type);
+    builder.AddDeclaredInterfaces();
     builder.RunReflect();
     return builder;
 }
 
 template <typename T>
-TypeBuilder<T> Registry::Class(std::string fullName) {
+TypeBuilder<T> Registry::ClassNamed(Naming naming) {
     if constexpr (std::is_base_of_v<Reflected, T>)
         static_assert(std::is_same_v<typename T::ReflectedSelf, T>, "a reflected class must declare ENGINE_REFLECTED");
-    Type& type = NewType(std::move(fullName), TypeKind::Class, typeid(T));
+    Type& type = NewType(std::move(naming), TypeKind::Class, typeid(T));
     type.abstract_ = std::is_abstract_v<T>;
     if constexpr (Detail::HasReflectedBase<T>) {
         if constexpr (!std::is_void_v<typename T::ReflectedBase>) type.baseCpp_ = std::type_index(typeid(typename T::ReflectedBase));
@@ -560,21 +715,22 @@ TypeBuilder<T> Registry::Class(std::string fullName) {
 }
 
 template <typename T>
-TypeBuilder<T> Registry::Struct(std::string fullName) {
-    return Complete<T>(NewType(std::move(fullName), TypeKind::Struct, typeid(T)));
+TypeBuilder<T> Registry::StructNamed(Naming naming) {
+    return Complete<T>(NewType(std::move(naming), TypeKind::Struct, typeid(T)));
 }
 
 template <typename T>
-TypeBuilder<T> Registry::Interface(std::string fullName) {
-    Type& type = NewType(std::move(fullName), TypeKind::Interface, typeid(T));
+TypeBuilder<T> Registry::InterfaceNamed(Naming naming) {
+    Type& type = NewType(std::move(naming), TypeKind::Interface, typeid(T));
     type.abstract_ = true;
-    return TypeBuilder<T>(*this, type);
+    TypeBuilder<T> builder(*this, type);
+    builder.AddDeclaredInterfaces();
+    return builder;
 }
 
 template <typename E>
-    requires std::is_enum_v<E>
-TypeBuilder<E> Registry::Enum(std::string fullName, std::initializer_list<std::pair<std::string_view, E>> members) {
-    Type& type = NewType(std::move(fullName), TypeKind::Enum, typeid(E));
+TypeBuilder<E> Registry::EnumNamed(Naming naming, const std::vector<std::pair<std::string_view, E>>& members) {
+    Type& type = NewType(std::move(naming), TypeKind::Enum, typeid(E));
     for (const auto& [name, value] : members) type.enumMembers_.emplace_back(std::string(name), static_cast<std::int64_t>(value));
     using Underlying = std::underlying_type_t<E>;
     type.enumMinimum_ = static_cast<std::int64_t>(std::numeric_limits<Underlying>::min());
@@ -688,3 +844,43 @@ const Type& Registry::Ensure() {
 }
 
 } // namespace Engine
+
+/// The members of an enumeration by their names, in declaration order, each value taken from E::Name,
+/// so enumerations with explicit values (flag sets) need nothing more: ENGINE_ENUM_NAMES(Off, Auto, On).
+#define ENGINE_ENUM_NAMES(...)                                                                   \
+    ::Engine::EnumNames{[](auto tag) {                                                          \
+        using EnumType = typename decltype(tag)::Type;                                          \
+        return std::array{ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_ENTRY, __VA_ARGS__)};        \
+    }}
+#define ENGINE_DETAIL_ENUM_ENTRY(member) ::Engine::EnumEntry<EnumType>{#member, EnumType::member},
+
+#define ENGINE_DETAIL_FE_1(m, x) m(x)
+#define ENGINE_DETAIL_FE_2(m, x, ...) m(x) ENGINE_DETAIL_FE_1(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_3(m, x, ...) m(x) ENGINE_DETAIL_FE_2(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_4(m, x, ...) m(x) ENGINE_DETAIL_FE_3(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_5(m, x, ...) m(x) ENGINE_DETAIL_FE_4(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_6(m, x, ...) m(x) ENGINE_DETAIL_FE_5(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_7(m, x, ...) m(x) ENGINE_DETAIL_FE_6(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_8(m, x, ...) m(x) ENGINE_DETAIL_FE_7(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_9(m, x, ...) m(x) ENGINE_DETAIL_FE_8(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_10(m, x, ...) m(x) ENGINE_DETAIL_FE_9(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_11(m, x, ...) m(x) ENGINE_DETAIL_FE_10(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_12(m, x, ...) m(x) ENGINE_DETAIL_FE_11(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_13(m, x, ...) m(x) ENGINE_DETAIL_FE_12(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_14(m, x, ...) m(x) ENGINE_DETAIL_FE_13(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_15(m, x, ...) m(x) ENGINE_DETAIL_FE_14(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_16(m, x, ...) m(x) ENGINE_DETAIL_FE_15(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_17(m, x, ...) m(x) ENGINE_DETAIL_FE_16(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_18(m, x, ...) m(x) ENGINE_DETAIL_FE_17(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_19(m, x, ...) m(x) ENGINE_DETAIL_FE_18(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_20(m, x, ...) m(x) ENGINE_DETAIL_FE_19(m, __VA_ARGS__)
+#define ENGINE_DETAIL_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, \
+                              _20, name, ...)                                                                      \
+    name
+#define ENGINE_DETAIL_FOR_EACH(m, ...)                                                                                 \
+    ENGINE_DETAIL_FE_PICK(__VA_ARGS__, ENGINE_DETAIL_FE_20, ENGINE_DETAIL_FE_19, ENGINE_DETAIL_FE_18,                  \
+                          ENGINE_DETAIL_FE_17, ENGINE_DETAIL_FE_16, ENGINE_DETAIL_FE_15, ENGINE_DETAIL_FE_14,          \
+                          ENGINE_DETAIL_FE_13, ENGINE_DETAIL_FE_12, ENGINE_DETAIL_FE_11, ENGINE_DETAIL_FE_10,          \
+                          ENGINE_DETAIL_FE_9, ENGINE_DETAIL_FE_8, ENGINE_DETAIL_FE_7, ENGINE_DETAIL_FE_6,              \
+                          ENGINE_DETAIL_FE_5, ENGINE_DETAIL_FE_4, ENGINE_DETAIL_FE_3, ENGINE_DETAIL_FE_2,              \
+                          ENGINE_DETAIL_FE_1, unused)(m, __VA_ARGS__)

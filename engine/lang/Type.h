@@ -319,6 +319,9 @@ private:
     std::uint64_t enumMaximum_ = 0;
     std::type_index cppType_ = typeid(void);
     std::size_t index_ = 0;
+    // Where the full name came from; Seal() derives or checks it against the C++ name.
+    enum class NameOrigin : std::uint8_t { Derived, Typed, Own };
+    NameOrigin nameOrigin_ = NameOrigin::Own;
     Value::Kind primitiveKind_ = Value::Kind::Null;
 
     // Resolved at Seal() from the C++ types recorded while building.

@@ -11,9 +11,14 @@
 
 namespace Engine {
 
+template <typename>
+class TypeBuilder;
+
 /// An axis-aligned bounding box.
 class Bounds {
 public:
+    /// Its stored members, for the type registry.
+    static void Reflect(TypeBuilder<Bounds>& builder);
     constexpr Bounds() = default;
     /// The box around center of the given full size.
     constexpr Bounds(const Vector3& center, const Vector3& size) : center_(center), extents_(size * 0.5f) {}

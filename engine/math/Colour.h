@@ -10,8 +10,13 @@
 
 namespace Engine {
 
+template <typename>
+class TypeBuilder;
+
 /// A colour with alpha, in float components.
 struct Colour {
+    /// Its stored members, for the type registry.
+    static void Reflect(TypeBuilder<Colour>& builder);
     float r = 0.0f;
     float g = 0.0f;
     float b = 0.0f;

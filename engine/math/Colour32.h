@@ -10,8 +10,13 @@
 
 namespace Engine {
 
+template <typename>
+class TypeBuilder;
+
 /// A colour with alpha, one byte per component.
 struct Colour32 {
+    /// Its stored members, for the type registry.
+    static void Reflect(TypeBuilder<Colour32>& builder);
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;

@@ -15,8 +15,13 @@
 
 namespace Engine {
 
+template <typename>
+class TypeBuilder;
+
 /// A rotation (or, when not unit length, the raw four components of a quaternion).
 struct Quaternion {
+    /// Its stored members, for the type registry.
+    static void Reflect(TypeBuilder<Quaternion>& builder);
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;

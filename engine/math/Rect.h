@@ -11,9 +11,14 @@
 
 namespace Engine {
 
+template <typename>
+class TypeBuilder;
+
 /// A 2D rectangle (screen areas, UV areas).
 class Rect {
 public:
+    /// Its stored members, for the type registry.
+    static void Reflect(TypeBuilder<Rect>& builder);
     constexpr Rect() = default;
     /// The rectangle at (x, y) of the given size.
     constexpr Rect(float x, float y, float width, float height) : x_(x), y_(y), width_(width), height_(height) {}

@@ -13,8 +13,13 @@
 
 namespace Engine {
 
+template <typename>
+class TypeBuilder;
+
 /// A 2D vector or point (x right, y up).
 struct Vector2 {
+    /// Its stored members, for the type registry.
+    static void Reflect(TypeBuilder<Vector2>& builder);
     float x = 0.0f;
     float y = 0.0f;
 

@@ -14,8 +14,13 @@
 
 namespace Engine {
 
+template <typename>
+class TypeBuilder;
+
 /// A 3D vector, point or direction.
 struct Vector3 {
+    /// Its stored members, for the type registry.
+    static void Reflect(TypeBuilder<Vector3>& builder);
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;

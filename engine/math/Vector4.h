@@ -14,8 +14,13 @@
 
 namespace Engine {
 
+template <typename>
+class TypeBuilder;
+
 /// A 4D vector (homogeneous points, matrix rows and columns, colours as vectors).
 struct Vector4 {
+    /// Its stored members, for the type registry.
+    static void Reflect(TypeBuilder<Vector4>& builder);
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;

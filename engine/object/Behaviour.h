@@ -46,6 +46,7 @@ struct RoutineEntry;
 /// A component with an enabled flag and engine steps (see the top of this header).
 class Behaviour : public Component {
     ENGINE_COMPONENT(Behaviour, Component)
+    static void Reflect(::Engine::TypeBuilder<Behaviour>& builder);
 
 public:
     /// Read by ENGINE_COMPONENT: classes from here down have steps.

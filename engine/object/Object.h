@@ -27,6 +27,7 @@ class Ref;
 /// Root of the engine's objects (scene objects, components, data objects).
 class Object : public Reflected {
     ENGINE_REFLECTED(Object, Reflected)
+    static void Reflect(::Engine::TypeBuilder<Object>& builder);
 
 public:
     Object(const Object&) = delete;

@@ -11,40 +11,50 @@
 
 namespace Engine {
 
+void Object::Reflect(TypeBuilder<Object>& builder) { builder.Property("name", &Object::name, &Object::SetName); }
+
+void SceneObject::Reflect(TypeBuilder<SceneObject>& builder) {
+    builder.Property("activeSelf", &SceneObject::activeSelf, &SceneObject::SetActive).Stored();
+    builder.Property("layer", &SceneObject::layer, &SceneObject::SetLayer).Stored();
+    builder.Property("tag", &SceneObject::tag, &SceneObject::SetTag).Stored();
+}
+
+void Transform::Reflect(TypeBuilder<Transform>& builder) {
+    // Made only with its scene object, never by reflection.
+    builder.NoDefaultConstructor();
+    builder.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition).Stored();
+    builder.Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation).Stored();
+    builder.Property("localScale", &Transform::localScale, &Transform::SetLocalScale).Stored();
+}
+
+void Behaviour::Reflect(TypeBuilder<Behaviour>& builder) {
+    builder.Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled).Stored();
+}
+
+void AsyncOperation::Reflect(TypeBuilder<AsyncOperation>& builder) {
+    builder.Property("isDone", &AsyncOperation::isDone);
+    builder.Property("progress", &AsyncOperation::progress);
+    builder.Property("failed", &AsyncOperation::failed);
+    builder.Property("error", &AsyncOperation::error);
+    builder.Property("allowSceneActivation", &AsyncOperation::allowSceneActivation, &AsyncOperation::SetAllowSceneActivation);
+}
+
+void Scene::Reflect(TypeBuilder<Scene>& builder) {
+    builder.Property("name", &Scene::name);
+    builder.Property("handle", &Scene::handle);
+    builder.Property("isLoaded", &Scene::isLoaded);
+}
+
 void RegisterObjectTypes(Registry& registry) {
-    registry.Class<Object>("Engine.Object").Property("name", &Object::name, &Object::SetName);
-    {
-        auto b = registry.Class<SceneObject>("Engine.SceneObject");
-        b.Property("activeSelf", &SceneObject::activeSelf, &SceneObject::SetActive).Stored();
-        b.Property("layer", &SceneObject::layer, &SceneObject::SetLayer).Stored();
-        b.Property("tag", &SceneObject::tag, &SceneObject::SetTag).Stored();
-    }
-    registry.Class<Component>("Engine.Component");
-    {
-        // Made only with its scene object, never by reflection.
-        auto b = registry.Class<Transform>("Engine.Transform");
-        b.NoDefaultConstructor();
-        b.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition).Stored();
-        b.Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation).Stored();
-        b.Property("localScale", &Transform::localScale, &Transform::SetLocalScale).Stored();
-    }
-    registry.Class<Behaviour>("Engine.Behaviour").Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled).Stored();
-    registry.Class<DataObject>("Engine.DataObject");
-    {
-        auto b = registry.Class<AsyncOperation>("Engine.AsyncOperation");
-        b.Property("isDone", &AsyncOperation::isDone);
-        b.Property("progress", &AsyncOperation::progress);
-        b.Property("failed", &AsyncOperation::failed);
-        b.Property("error", &AsyncOperation::error);
-        b.Property("allowSceneActivation", &AsyncOperation::allowSceneActivation, &AsyncOperation::SetAllowSceneActivation);
-    }
-    registry.Enum<LoadSceneMode>("Engine.LoadSceneMode", {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
-    {
-        auto b = registry.Struct<Scene>("Engine.Scene");
-        b.Property("name", &Scene::name);
-        b.Property("handle", &Scene::handle);
-        b.Property("isLoaded", &Scene::isLoaded);
-    }
+    registry.Class<Object>();
+    registry.Class<SceneObject>();
+    registry.Class<Component>();
+    registry.Class<Transform>();
+    registry.Class<Behaviour>();
+    registry.Class<DataObject>();
+    registry.Class<AsyncOperation>();
+    registry.Enum<LoadSceneMode>(ENGINE_ENUM_NAMES(Single, Additive));
+    registry.Struct<Scene>();
 }
 
 } // namespace Engine

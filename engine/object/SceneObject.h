@@ -46,6 +46,7 @@ bool IsComponentOfType(const Component* component, const void* type);
 /// A named object in a scene, with a transform and components (see the top of this header).
 class SceneObject final : public Object {
     ENGINE_REFLECTED(SceneObject, Object)
+    static void Reflect(::Engine::TypeBuilder<SceneObject>& builder);
 
     struct Key {
         explicit Key() = default;

@@ -21,6 +21,7 @@ namespace Engine {
 /// Position, rotation, scale and hierarchy of a scene object.
 class Transform : public Component {
     ENGINE_COMPONENT(Transform, Component)
+    static void Reflect(::Engine::TypeBuilder<Transform>& builder);
 
 public:
     /// Made by SceneObject::Create only (AddComponent refuses a second transform).

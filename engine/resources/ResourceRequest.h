@@ -11,6 +11,7 @@ namespace Engine {
 /// A resource load as an operation (see the top of this header).
 class ResourceRequest : public AsyncOperation {
     ENGINE_REFLECTED(ResourceRequest, AsyncOperation)
+    static void Reflect(::Engine::TypeBuilder<ResourceRequest>& builder);
 
 public:
     ResourceRequest() = default;

@@ -16,6 +16,7 @@ struct AssetAccess;
 /// The contents of a text file of the resources (see the top of this header).
 class TextAsset : public DataObject {
     ENGINE_REFLECTED(TextAsset, DataObject)
+    static void Reflect(::Engine::TypeBuilder<TextAsset>& builder);
 
 public:
     TextAsset() = default;

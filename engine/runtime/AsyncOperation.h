@@ -21,6 +21,7 @@ namespace Engine {
 /// An operation that finishes on a later frame (see the top of this header).
 class AsyncOperation : public Reflected {
     ENGINE_REFLECTED(AsyncOperation, Reflected)
+    static void Reflect(::Engine::TypeBuilder<AsyncOperation>& builder);
 
 public:
     using CompletedHandler = Action<AsyncOperation&>;

@@ -15,6 +15,8 @@ class SceneObject;
 /// A handle to a scene container (loaded, being loaded, or the kept-across-loads scene).
 class Scene {
 public:
+    static void Reflect(TypeBuilder<Scene>& builder);
+
     /// The invalid scene.
     Scene() = default;
 

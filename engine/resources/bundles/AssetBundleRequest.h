@@ -12,6 +12,7 @@ namespace Engine {
 /// A load from an asset bundle as an operation (see the top of this header).
 class AssetBundleRequest : public AsyncOperation {
     ENGINE_REFLECTED(AssetBundleRequest, AsyncOperation)
+    static void Reflect(::Engine::TypeBuilder<AssetBundleRequest>& builder);
 
 public:
     AssetBundleRequest() = default;

@@ -7,11 +7,15 @@
 
 namespace Engine {
 
+void AssetBundleRequest::Reflect(TypeBuilder<AssetBundleRequest>& builder) {
+    builder.Property("asset", &AssetBundleRequest::asset);
+}
+
 void RegisterBundleTypes(Registry& registry) {
     // Made only from bundle bytes, never by class name from a data file.
-    registry.Class<AssetBundle>("Engine.AssetBundle").NoDefaultConstructor();
-    registry.Class<AssetBundleManifest>("Engine.AssetBundleManifest");
-    registry.Class<AssetBundleRequest>("Engine.AssetBundleRequest").Property("asset", &AssetBundleRequest::asset);
+    registry.Class<AssetBundle>().NoDefaultConstructor();
+    registry.Class<AssetBundleManifest>();
+    registry.Class<AssetBundleRequest>();
 }
 
 } // namespace Engine

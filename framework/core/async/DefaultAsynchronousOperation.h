@@ -14,6 +14,7 @@
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Event.h"
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "framework/core/async/IAsynchronousOperation.h"
 #include "framework/core/async/IAsynchronousOperationFailure.h"
 #include "framework/core/async/IError.h"
@@ -102,6 +103,7 @@ template <typename TData = void>
 class DefaultAsynchronousOperation final : public Detail::OperationCompletion<DefaultAsynchronousOperation<TData>, TData>,
                                            public Detail::OperationValue {
     using Completion = Detail::OperationCompletion<DefaultAsynchronousOperation<TData>, TData>;
+    ENGINE_INTERFACES(IAsynchronousOperation<TData>);
 
 public:
     /// The completion callback's type.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lang/Reflected.h"
 #include "framework/core/async/IAsynchronousOperationFailure.h"
 
 namespace Kestrune {
@@ -16,6 +17,8 @@ public:
 /// The receiver of an asynchronous call that completes without a result.
 template <>
 class IAsynchronousOperation<void> : public IAsynchronousOperationFailure {
+    ENGINE_INTERFACES(IAsynchronousOperationFailure);
+
 public:
     /// The call completed.
     virtual void OnComplete() = 0;

@@ -13,6 +13,7 @@
 #include <typeindex>
 
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "engine/object/DataObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
@@ -35,6 +36,7 @@ template <>
 class BaseNotificationObject<void> : public EngineDataObject,
                                      public NotificationManagement::ListenAndNotifyForwarder<BaseNotificationObject<void>> {
     ENGINE_REFLECTED(BaseNotificationObject, EngineDataObject)
+    ENGINE_INTERFACES(NotificationManagement::IListenAndNotify);
 
 public:
     /// A new run-time instance of TController, set up with the initialiser (its most derived Setup).

@@ -7,12 +7,16 @@
 
 namespace Engine {
 class Type;
+template <typename>
+class TypeBuilder;
 } // namespace Engine
 
 namespace Kestrune::EngineWrapper {
 
 /// Embedded in a behaviour to keep its setup and shutdown steps in pairs, each at most once.
 struct BehaviourSetupHandler {
+    static void Reflect(Engine::TypeBuilder<BehaviourSetupHandler>& builder);
+
     /// Whether Validate checks anything.
     static inline bool enableValidation = true;
 

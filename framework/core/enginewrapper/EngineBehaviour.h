@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/lang/Reflected.h"
 #include "engine/object/Behaviour.h"
 #include "framework/core/enginewrapper/IBehaviourEvents.h"
 #include "framework/core/enginewrapper/IBehaviourWrapperEvents.h"
@@ -22,6 +23,9 @@ class EngineBehaviour : public Engine::Behaviour,
                         public IBehaviourWrapperEvents,
                         public IDebugLogType {
     ENGINE_COMPONENT(EngineBehaviour, Engine::Behaviour)
+    ENGINE_INTERFACES(IBehaviourEvents, IBehaviourWrapperEvents, IDebugLogType);
+
+    static void Reflect(::Engine::TypeBuilder<EngineBehaviour>& builder);
 
 public:
     EngineBehaviour();

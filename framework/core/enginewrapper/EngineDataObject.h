@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/lang/Reflected.h"
 #include "engine/object/DataObject.h"
 #include "framework/core/enginewrapper/IObjectWrapperEvents.h"
 #include "framework/core/logging/IDebugLogType.h"
@@ -18,6 +19,7 @@ class ObjectWrapper;
 /// Base of the framework's data assets (see the top of this header).
 class EngineDataObject : public Engine::DataObject, public IObjectWrapperEvents, public IDebugLogType {
     ENGINE_REFLECTED(EngineDataObject, Engine::DataObject)
+    ENGINE_INTERFACES(IObjectWrapperEvents, IDebugLogType);
 
 public:
     /// Made by the engine (DataObject::CreateInstance or a data file).

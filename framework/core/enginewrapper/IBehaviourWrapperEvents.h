@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/lang/Reflected.h"
 #include "framework/core/enginewrapper/IObjectWrapperEvents.h"
 
 namespace Kestrune::EngineWrapper {
 
 /// The owner of a behaviour wrapper: an object-wrapper owner that also hears the application quit.
 class IBehaviourWrapperEvents : public IObjectWrapperEvents {
+    ENGINE_INTERFACES(IObjectWrapperEvents);
+
 public:
     /// Set once the application has started quitting; never cleared.
     virtual bool isQuittingApplication() const = 0;

@@ -10,6 +10,7 @@ namespace Kestrune::Error {
 /// The error of an asynchronous call that ended by an exception.
 class ExceptionError : public Engine::Reflected, public IError {
     ENGINE_REFLECTED(ExceptionError, Engine::Reflected)
+    ENGINE_INTERFACES(IError);
 
 public:
     explicit ExceptionError(std::exception_ptr exception);

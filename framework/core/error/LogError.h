@@ -14,6 +14,7 @@ namespace Kestrune::Error {
 /// An error described by a log category and a message.
 class LogError : public Engine::Reflected, public IError {
     ENGINE_REFLECTED(LogError, Engine::Reflected)
+    ENGINE_INTERFACES(IError);
 
 public:
     LogError(std::string logCategory, std::string message);
@@ -28,6 +29,7 @@ public:
 
 private:
     static void Reflect(Engine::TypeBuilder<LogError>& builder);
+
 };
 
 } // namespace Kestrune::Error

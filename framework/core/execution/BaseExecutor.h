@@ -17,6 +17,7 @@
 
 #include "engine/lang/Event.h"
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "framework/core/enginewrapper/EngineDataObject.h"
 #include "framework/core/execution/IAsyncExecutor.h"
@@ -30,6 +31,7 @@ class EngineAsyncExecution;
 template <typename T>
 class BaseExecutor : public EngineWrapper::EngineDataObject, public IAsyncExecutor {
     ENGINE_REFLECTED(BaseExecutor, EngineWrapper::EngineDataObject)
+    ENGINE_INTERFACES(IAsyncExecutor);
 
 public:
     /// The four end callbacks of an executor.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/lang/Delegate.h"
+#include "engine/lang/Reflected.h"
 #include "framework/core/execution/ExecutionQueue.h"
 #include "framework/core/execution/IExecutable.h"
 #include "framework/core/managers/Manager.h"
@@ -60,6 +61,8 @@ private:
 /// Calls an action.
 template <>
 class ExecutionManager::ExecutableAction<> : public IExecutable {
+    ENGINE_INTERFACES(IExecutable);
+
 public:
     /// Calls `action` when executed.
     explicit ExecutableAction(Engine::Action<> action) : Action(std::move(action)) {}

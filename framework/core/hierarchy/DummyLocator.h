@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/lang/Reflected.h"
 #include "framework/core/hierarchy/IMutableLocator.h"
 
 namespace Kestrune::Hierarchy {
 
 /// A free-standing position, rotation and scale.
 class DummyLocator : public IMutableLocator {
+    ENGINE_INTERFACES(IMutableLocator, ILocator);
+
 public:
     /// At a position, with the identity rotation and scale (1, 1, 1).
     explicit DummyLocator(const Engine::Vector3& position);

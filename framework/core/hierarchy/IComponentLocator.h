@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lang/Reflected.h"
 #include "engine/lang/TypeOf.h"
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
@@ -11,6 +12,8 @@ namespace Kestrune::Hierarchy {
 /// A locator that stands for a place in the hierarchy: children can be instantiated and linked
 /// under it and components acquired on it.
 class IComponentLocator : public IMutableLocator {
+    ENGINE_INTERFACES(IMutableLocator);
+
 public:
     /// A new instance of the object template as a child; returns the new scene object.
     virtual Engine::Ref<Engine::SceneObject> InstantiateChild(const Engine::Ref<Engine::SceneObject>& archetype) = 0;

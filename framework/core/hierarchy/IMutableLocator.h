@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/lang/Reflected.h"
 #include "framework/core/hierarchy/ILocator.h"
 
 namespace Kestrune::Hierarchy {
 
 /// A locator whose position, rotation and scale can also be set.
 class IMutableLocator : public ILocator {
+    ENGINE_INTERFACES(ILocator);
+
 public:
     /// Sets the position.
     virtual void SetPosition(const Engine::Vector3& value) = 0;

@@ -26,6 +26,7 @@
 
 #include "engine/lang/DateTime.h"
 #include "engine/lang/Event.h"
+#include "engine/lang/Reflected.h"
 #include "engine/lang/TypeOf.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
@@ -42,6 +43,7 @@ namespace Kestrune {
 /// The scene's initialiser (see the top of this header).
 class Initialiser : public EngineWrapper::EngineBehaviour, public virtual NotificationManagement::INotificationListener, public IInitialiser {
     ENGINE_COMPONENT(Initialiser, EngineWrapper::EngineBehaviour)
+    ENGINE_INTERFACES(NotificationManagement::INotificationListener, IInitialiser);
 
 public:
     Initialiser();

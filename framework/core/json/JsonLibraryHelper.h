@@ -30,6 +30,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/lang/Reflected.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Value.h"
 #include "framework/core/json/DefaultContractResolver.h"
@@ -110,6 +111,7 @@ public:
     /// The helper as an object (IJsonHelperObject), forwarding to the static operations.
     class JsonLibraryHelperObject : public Engine::Reflected, public IJsonHelperObject {
         ENGINE_REFLECTED(JsonLibraryHelperObject, Engine::Reflected)
+        ENGINE_INTERFACES(IJsonHelperObject);
 
     public:
         using IJsonHelperObject::DeserialiseObject;

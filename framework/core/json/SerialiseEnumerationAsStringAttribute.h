@@ -10,6 +10,7 @@ namespace Kestrune {
 /// An include that writes and reads an enumeration member by its name rather than its number.
 class SerialiseEnumerationAsStringAttribute : public SerialiseIncludeAttribute {
     ENGINE_REFLECTED(SerialiseEnumerationAsStringAttribute, SerialiseIncludeAttribute)
+    static void Reflect(::Engine::TypeBuilder<SerialiseEnumerationAsStringAttribute>& builder);
 
 public:
     explicit SerialiseEnumerationAsStringAttribute(std::string propertyName = {}, bool forceLowerCase = false)

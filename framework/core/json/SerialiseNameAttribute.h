@@ -10,6 +10,7 @@ namespace Kestrune {
 /// An include that also gives the member's name in the JSON.
 class SerialiseNameAttribute : public SerialiseIncludeAttribute {
     ENGINE_REFLECTED(SerialiseNameAttribute, SerialiseIncludeAttribute)
+    static void Reflect(::Engine::TypeBuilder<SerialiseNameAttribute>& builder);
 
 public:
     explicit SerialiseNameAttribute(std::string propertyName) : Name(std::move(propertyName)) {}

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/lang/Attribute.h"
 #include "engine/lang/Reflected.h"
@@ -37,8 +38,16 @@ public:
         ENGINE_REFLECTED(CategoryAttribute, Engine::Attribute)
     };
 
+    /// Describes a class's log category in its Reflect: a static read-only member carrying CategoryAttribute.
+    template <typename Builder, typename Field>
+    static void ReflectCategory(Builder& builder, std::string name, Field* field) {
+        builder.StaticField(std::move(name), field).ReadOnly().template With<CategoryAttribute>();
+    }
+
     /// One flag per log kind.
     struct LogTypeFlags {
+        static void Reflect(Engine::TypeBuilder<LogTypeFlags>& builder);
+
         /// All five flags set to `allSet`.
         explicit LogTypeFlags(bool allSet = false)
             : log(allSet), warning(allSet), error(allSet), asset(allSet), exception(allSet) {}

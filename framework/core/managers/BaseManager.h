@@ -26,6 +26,7 @@
 #include "engine/lang/DateTime.h"
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "framework/core/enginewrapper/EngineBehaviour.h"
 #include "framework/core/managers/IManaged.h"
@@ -49,6 +50,7 @@ class IScene;
 /// Base of every manager (see the top of this header).
 class BaseManager : public EngineWrapper::EngineBehaviour, public virtual NotificationManagement::INotificationListener {
     ENGINE_COMPONENT(BaseManager, EngineWrapper::EngineBehaviour)
+    ENGINE_INTERFACES(NotificationManagement::INotificationListener);
 
 public:
     /// The one-shot handle through which an initialiser drives a manager's hooks while it sets it up.

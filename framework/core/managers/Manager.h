@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "framework/core/managers/BaseManager.h"
 #include "framework/core/notifications/ListenAndNotifyForwarder.h"
@@ -14,6 +15,7 @@ class NotificationManager;
 /// initialiser's NotificationManager (which exists from the start of the initialiser's OnInitialise).
 class Manager : public BaseManager, public NotificationManagement::ListenAndNotifyForwarder<Manager> {
     ENGINE_COMPONENT(Manager, BaseManager)
+    ENGINE_INTERFACES(NotificationManagement::IListenAndNotify);
 
 public:
     Manager();

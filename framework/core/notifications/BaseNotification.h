@@ -10,6 +10,7 @@ namespace Kestrune::NotificationManagement {
 /// Base of most notification classes.
 class BaseNotification : public Engine::Reflected, public INotification {
     ENGINE_REFLECTED(BaseNotification, Engine::Reflected)
+    ENGINE_INTERFACES(INotification);
 
 public:
     /// The notification's debug string.

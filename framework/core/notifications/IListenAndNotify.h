@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lang/Reflected.h"
 #include "framework/core/notifications/INotificationListenerComplete.h"
 #include "framework/core/notifications/INotifier.h"
 
@@ -7,6 +8,8 @@ namespace Kestrune::NotificationManagement {
 
 /// The complete listening interface plus triggering: what the notification manager offers and
 /// what managers, managed objects and notification objects forward to it.
-class IListenAndNotify : public INotificationListenerComplete, public INotifier {};
+class IListenAndNotify : public INotificationListenerComplete, public INotifier {
+    ENGINE_INTERFACES(INotificationListenerComplete, INotifier);
+};
 
 } // namespace Kestrune::NotificationManagement

@@ -3,12 +3,15 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "engine/lang/Reflected.h"
 #include "framework/core/notifications/INotificationListenerPredicate.h"
 
 namespace Kestrune::NotificationManagement {
 
 /// Per-class test and removal of a listener's registration.
 class INotificationListenerComplete : public INotificationListenerPredicate {
+    ENGINE_INTERFACES(INotificationListenerPredicate);
+
 public:
     using INotificationListenerSimple::StopListener;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/lang/Delegate.h"
+#include "engine/lang/Reflected.h"
 #include "framework/core/notifications/INotificationListenerSimple.h"
 #include "framework/core/notifications/NotificationTriggerPredicate.h"
 
@@ -12,6 +13,8 @@ namespace Kestrune::NotificationManagement {
 
 /// Registration of an action guarded by a predicate.
 class INotificationListenerPredicate : public INotificationListenerSimple {
+    ENGINE_INTERFACES(INotificationListenerSimple);
+
 public:
     using INotificationListenerSimple::Listen;
 

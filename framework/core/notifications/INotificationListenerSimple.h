@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/lang/Delegate.h"
+#include "engine/lang/Reflected.h"
 #include "framework/core/notifications/INotification.h"
 #include "framework/core/notifications/INotificationListener.h"
 #include "framework/core/notifications/INotificationTrigger.h"
@@ -21,6 +22,8 @@ namespace Kestrune::NotificationManagement {
 
 /// Registration with a trigger or an action, and removal of all of a listener's registrations.
 class INotificationListenerSimple : public virtual INotificationListener {
+    ENGINE_INTERFACES(INotificationListener);
+
 public:
     /// Registers the listener's trigger for the class TNotification.
     template <typename TNotification>

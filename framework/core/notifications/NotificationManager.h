@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/lang/Reflected.h"
 #include "framework/core/collections/DeferredDictionary.h"
 #include "framework/core/collections/DeferredList.h"
 #include "framework/core/managers/BaseManager.h"
@@ -27,6 +28,9 @@ namespace Kestrune::NotificationManagement {
 /// The notification hub (see the top of this header).
 class NotificationManager : public BaseManager, public IListenAndNotify {
     ENGINE_COMPONENT(NotificationManager, BaseManager)
+    ENGINE_INTERFACES(IListenAndNotify);
+
+    static void Reflect(::Engine::TypeBuilder<NotificationManager>& builder);
 
 public:
     /// The class's log category.
@@ -35,6 +39,7 @@ public:
     /// The registrations of one notification class.
     class TriggerMap : public Engine::Reflected {
         ENGINE_REFLECTED(TriggerMap, Engine::Reflected)
+        static void Reflect(::Engine::TypeBuilder<TriggerMap>& builder);
 
     public:
         /// Orders triggers by priority, highest first.

@@ -14,6 +14,7 @@
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Event.h"
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "framework/core/enginewrapper/BaseNotificationObject.h"
 #include "framework/core/initialisation/IInitialiser.h"
@@ -31,6 +32,7 @@ class BaseNotificationController;
 template <>
 class BaseNotificationController<void> : public EngineWrapper::BaseNotificationObject<>, public IController<> {
     ENGINE_REFLECTED(BaseNotificationController, EngineWrapper::BaseNotificationObject<>)
+    ENGINE_INTERFACES(IController<>);
 
 public:
     BaseNotificationController();

@@ -24,6 +24,7 @@ namespace Kestrune::Pattern {
 /// A group of controllers (see the top of this header).
 class ControllerGroup : public EngineWrapper::EngineDataObject {
     ENGINE_REFLECTED(ControllerGroup, EngineWrapper::EngineDataObject)
+    static void Reflect(::Engine::TypeBuilder<ControllerGroup>& builder);
 
 public:
     /// A new run-time group; a given action becomes the handler of onAllControllersInitialised.

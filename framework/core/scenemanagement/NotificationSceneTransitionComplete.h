@@ -10,6 +10,7 @@ namespace Kestrune {
 /// Sent by the scene manager when a main scene's loading steps have all finished.
 class NotificationSceneTransitionComplete : public NotificationManagement::BaseNotification {
     ENGINE_REFLECTED(NotificationSceneTransitionComplete, NotificationManagement::BaseNotification)
+    static void Reflect(::Engine::TypeBuilder<NotificationSceneTransitionComplete>& builder);
 
 public:
     /// The transition from `previousScene` (empty for the first scene) to `loadedScene`.

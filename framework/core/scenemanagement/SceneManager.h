@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/lang/Delegate.h"
+#include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/LoadSceneMode.h"
@@ -41,6 +42,7 @@ namespace Kestrune {
 /// The framework's scene manager (see the top of this header).
 class SceneManager : public Manager {
     ENGINE_COMPONENT(SceneManager, Manager)
+    static void Reflect(::Engine::TypeBuilder<SceneManager>& builder);
 
 public:
     /// Where the manager is in a scene change. WaitingForActivation is never entered.
@@ -151,6 +153,7 @@ private:
 /// A scene loaded or created by the scene manager, owned by it, and the handle of its load.
 class SceneManager::Scene : public ManagedObject<SceneManager>, public SceneManagement::IScene, public SceneManagement::ISceneLoadHandle {
     ENGINE_REFLECTED(Scene, ManagedObject<SceneManager>)
+    ENGINE_INTERFACES(SceneManagement::IScene, SceneManagement::ISceneLoadHandle);
 
 public:
     /// Where the scene is: arriving, arrived, unloaded, given up while arriving, or not arrived.

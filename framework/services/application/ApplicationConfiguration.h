@@ -12,6 +12,7 @@ namespace Kestrune::Helper {
 /// The build's platform, branch and commit (see the top of this header).
 class ApplicationConfiguration : public EngineWrapper::EngineDataObject {
     ENGINE_REFLECTED(ApplicationConfiguration, EngineWrapper::EngineDataObject)
+    static void Reflect(::Engine::TypeBuilder<ApplicationConfiguration>& builder);
 
 public:
     /// The platforms a build can be made for (the values are fixed; there are no members 0 and 1).

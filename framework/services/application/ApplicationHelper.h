@@ -11,11 +11,18 @@
 #include "framework/services/application/ApplicationConfiguration.h"
 #include "framework/services/paths/ResourcesPath.h"
 
+namespace Engine {
+template <typename>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Kestrune {
 
 /// The build's configuration and identity (static; see the top of this header).
 class ApplicationHelper {
 public:
+    static void Reflect(Engine::TypeBuilder<ApplicationHelper>& builder);
+
     ApplicationHelper() = delete;
 
     /// Where the build step writes the configuration; its resource name is "Configuration/AppConfig".

@@ -6,11 +6,18 @@
 #include <optional>
 #include <string>
 
+namespace Engine {
+template <typename>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Kestrune {
 
 /// The installed package's build number (static; see the top of this header).
 class ApplicationInfo {
 public:
+    static void Reflect(Engine::TypeBuilder<ApplicationInfo>& builder);
+
     ApplicationInfo() = delete;
 
     /// The class's logging category.

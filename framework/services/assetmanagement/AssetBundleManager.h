@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "engine/lang/Type.h"
 #include "engine/lang/TypeOf.h"
 #include "engine/object/Ref.h"
@@ -80,12 +81,18 @@ public:
 
     /// The downloader of Setup(baseUrl, crc): engine web requests through the download cache.
     class DefaultDownloader : public IDownloader {
+        ENGINE_INTERFACES(IDownloader);
+
     public:
         /// One running download; cancelling it stops the web request.
         class Entry : public IHandle {
+            ENGINE_INTERFACES(IHandle);
+
         public:
             /// The failure of a download: the web request that failed.
             class Error : public Engine::Reflected, public IError {
+                ENGINE_INTERFACES(IError);
+
                 ENGINE_REFLECTED(Error, Engine::Reflected)
 
             public:
@@ -160,6 +167,7 @@ public:
     /// A failure with a message (an asset of the wrong type, a missing component).
     class Error : public Engine::Reflected, public IError {
         ENGINE_REFLECTED(Error, Engine::Reflected)
+        ENGINE_INTERFACES(IError);
 
     public:
         explicit Error(std::string message);
@@ -171,13 +179,17 @@ public:
     };
 
     /// A load entry of any asset type: the request's view of one caller.
-    class ILoadEntry : public IAsynchronousOperation<Engine::Ref<Engine::Object>>, public IHandle {};
+    class ILoadEntry : public IAsynchronousOperation<Engine::Ref<Engine::Object>>, public IHandle {
+        ENGINE_INTERFACES(IHandle);
+    };
 
     /// The one load of an asset name, shared by every caller of that name.
     class LoadRequest : public std::enable_shared_from_this<LoadRequest> {
     public:
         /// The failure of a request: the name is unknown, or the bundle holds no such asset.
         class Error : public Engine::Reflected, public IError {
+            ENGINE_INTERFACES(IError);
+
             ENGINE_REFLECTED(Error, Engine::Reflected)
 
         public:

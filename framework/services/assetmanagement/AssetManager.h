@@ -28,6 +28,7 @@
 
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "engine/lang/Type.h"
 #include "engine/lang/TypeOf.h"
 #include "engine/object/Object.h"
@@ -61,6 +62,7 @@ class AssetBundleManager;
 /// The asset manager (see the top of this header).
 class AssetManager : public Manager {
     ENGINE_COMPONENT(AssetManager, Manager)
+    static void Reflect(::Engine::TypeBuilder<AssetManager>& builder);
 
 public:
     /// The handle of a load: cancellable, and the parent of further loads.
@@ -143,6 +145,7 @@ private:
 /// (see the top of this header for how references and finalising work).
 class AssetManager::AssetLoader : public ManagedObject<AssetManager>, public AssetManager::IHandle {
     ENGINE_REFLECTED(AssetLoader, ManagedObject<AssetManager>)
+    ENGINE_INTERFACES(AssetManager::IHandle);
 
 public:
     /// What a typed load hands to a loader: the engine type asked for, and how to ask the asset

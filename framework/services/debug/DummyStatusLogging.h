@@ -14,6 +14,7 @@ namespace Kestrune {
 /// The status-logging service of this build: keeps what it is given in memory and writes nothing.
 class DummyStatusLogging : public Engine::Reflected, public IStatusLogging, public IDebugLogType {
     ENGINE_REFLECTED(DummyStatusLogging, Engine::Reflected)
+    ENGINE_INTERFACES(IStatusLogging, IDebugLogType);
 
 public:
     /// Stores the value's text under the key (replacing an earlier one); null removes the key.

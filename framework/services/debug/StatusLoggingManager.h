@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/lang/Reflected.h"
 #include "engine/lang/Value.h"
 #include "framework/core/managers/Manager.h"
 #include "framework/services/debug/IStatusLogging.h"
@@ -14,6 +15,7 @@ namespace Kestrune {
 /// before that every call fails with NullReferenceException.
 class StatusLoggingManager : public Manager, public IStatusLogging {
     ENGINE_COMPONENT(StatusLoggingManager, Manager)
+    ENGINE_INTERFACES(IStatusLogging);
 
 public:
     /// Forwarded to the service.
@@ -33,6 +35,7 @@ protected:
 
 private:
     static void Reflect(Engine::TypeBuilder<StatusLoggingManager>& builder);
+
     IStatusLogging& Handler() const;
 
     std::shared_ptr<IStatusLogging> handler;

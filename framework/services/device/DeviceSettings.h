@@ -5,11 +5,18 @@
 
 #include <string>
 
+namespace Engine {
+template <typename>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Kestrune {
 
 /// The system's settings screens (static; see the top of this header).
 class DeviceSettings {
 public:
+    static void Reflect(Engine::TypeBuilder<DeviceSettings>& builder);
+
     DeviceSettings() = delete;
 
     /// The settings screens that can be opened.

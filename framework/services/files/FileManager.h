@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/ThreadPool.h"
 #include "framework/core/async/DefaultAsynchronousOperation.h"
@@ -147,6 +148,7 @@ private:
 template <typename TData>
 class FileManager::Operation : public ManagedObject<FileManager>, public IHandle, public Execution::IExecutable {
     ENGINE_REFLECTED(Operation, ManagedObject<FileManager>)
+    ENGINE_INTERFACES(IHandle, Execution::IExecutable);
 
     /// What a read stores (nothing for a write).
     using StoredData = std::conditional_t<std::is_void_v<TData>, std::monostate, TData>;

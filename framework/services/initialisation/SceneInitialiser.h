@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/assetmanagement/IAssetManagerHandle.h"
@@ -114,6 +115,8 @@ private:
 
 /// The initialiser's own scene. It cannot be unloaded, persisted or hidden through this view.
 class SceneInitialiser::InitialiserScene : public SceneManagement::IScene {
+    ENGINE_INTERFACES(SceneManagement::IScene);
+
 public:
     /// The scene that holds `initialiser`'s scene object at this moment.
     explicit InitialiserScene(const SceneInitialiser& initialiser);

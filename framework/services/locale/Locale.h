@@ -14,6 +14,11 @@
 
 #include "engine/platform/DeviceLocale.h"
 
+namespace Engine {
+template <typename>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Kestrune {
 
 class CultureInfo;
@@ -21,6 +26,8 @@ class CultureInfo;
 /// Device region, language, culture and privacy regions (see the top of this header).
 class Locale {
 public:
+    static void Reflect(Engine::TypeBuilder<Locale>& builder);
+
     Locale() = delete;
 
     /// The class's logging category.

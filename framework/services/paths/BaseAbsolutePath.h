@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/lang/Exception.h"
+#include "engine/lang/Reflected.h"
 #include "engine/lang/Type.h"
 #include "framework/services/paths/BasePath.h"
 #include "framework/services/paths/IPathManipulation.h"
@@ -14,6 +15,7 @@ namespace Kestrune {
 template <typename TPath>
 class BaseAbsolutePath : public BasePath, public IPathManipulation<TPath> {
     ENGINE_REFLECTED(BaseAbsolutePath<TPath>, BasePath)
+    ENGINE_INTERFACES(IPathManipulation<TPath>);
 
 public:
     /// The separator of the platform this build runs on.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/lang/Reflected.h"
 #include "framework/services/paths/BasePath.h"
 #include "framework/services/paths/IPathManipulation.h"
 
@@ -28,6 +29,7 @@ protected:
 template <typename TPath>
 class BaseRelativePath : public BaseRelativePath<void>, public IPathManipulation<TPath> {
     ENGINE_REFLECTED(BaseRelativePath<TPath>, BaseRelativePath<void>)
+    ENGINE_INTERFACES(IPathManipulation<TPath>);
 
 public:
     TPath Append(const BaseRelativePath<void>& pathToAppend) const override { return CreatePathFromString(AppendedText(pathToAppend)); }

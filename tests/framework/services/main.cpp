@@ -6,11 +6,12 @@
 #include "framework/services/FrameworkServicesTypes.h"
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
     Engine::Registry& registry = Engine::Registry::Global();
     Engine::RegisterEngineTypes(registry);
     Kestrune::RegisterFrameworkCoreTypes(registry);
     Kestrune::RegisterFrameworkServicesTypes(registry);
     registry.Seal();
+    // After Seal: the registry-wide tables read the sealed registry when the tests are registered.
+    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

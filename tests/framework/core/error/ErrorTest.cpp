@@ -25,7 +25,7 @@ class SceneLoader : public Loader {
 TEST(Errors, LogErrorTakesTheCategoryOfTheObjectsRunTimeClass) {
     Engine::Registry registry;
     Engine::Registry::Scope scope(registry);
-    registry.Interface<Kestrune::IDebugLogType>("Kestrune.IDebugLogType");
+    registry.Interface<Kestrune::IDebugLogType>();
     registry.Class<Loader>("Test.Loader").Implements<Kestrune::IDebugLogType>();
     registry.Class<SceneLoader>("Test.Loader+SceneLoader");
     registry.Seal();

@@ -49,7 +49,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 class DebugLoggingConfigurationTest : public ::testing::Test {
 protected:
     DebugLoggingConfigurationTest() {
-        registry.Interface<Kestrune::IDebugLogType>("Kestrune.IDebugLogType");
+        registry.Interface<Kestrune::IDebugLogType>();
         registry.Class<Known>("Test.Known").Implements<Kestrune::IDebugLogType>();
         registry.Class<Other>("Test.Other").Implements<Kestrune::IDebugLogType>();
         registry.Seal();

@@ -56,8 +56,9 @@ class DebugLoggingTest : public ::testing::Test {
 protected:
     DebugLoggingTest() {
         using Category = DebugLogging::CategoryAttribute;
-        registry.Interface<IDebugLogType>("Kestrune.IDebugLogType");
-        registry.Class<Category>("Kestrune.DebugLogging+CategoryAttribute");
+        registry.Interface<IDebugLogType>();
+        // DebugLogging is not registered here, so the nesting is written out.
+        registry.Class<Category>(Engine::OwnName("Kestrune.DebugLogging+CategoryAttribute"));
         registry.Class<Known>("Test.Known").Implements<IDebugLogType>();
         registry.Class<KnownChild>("Test.Known+Child");
         {

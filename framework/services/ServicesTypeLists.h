@@ -1,0 +1,23 @@
+#pragma once
+// The services framework's registration list, one function per folder, called by
+// RegisterFrameworkServicesTypes in the order below, which is the registration order.
+
+namespace Engine {
+class Registry;
+}
+
+namespace Kestrune {
+
+void RegisterPathTypes(Engine::Registry& registry);
+void RegisterFileTypes(Engine::Registry& registry);
+void RegisterApplicationTypes(Engine::Registry& registry);
+void RegisterDeviceTypes(Engine::Registry& registry);
+void RegisterLocaleTypes(Engine::Registry& registry);
+void RegisterDataStorageTypes(Engine::Registry& registry);
+void RegisterLocalisationTypes(Engine::Registry& registry);
+void RegisterDebugTypes(Engine::Registry& registry);
+/// Asset bundles, the asset manager and its loaders.
+void RegisterAssetTypes(Engine::Registry& registry);
+void RegisterSceneInitialiserTypes(Engine::Registry& registry);
+
+} // namespace Kestrune
