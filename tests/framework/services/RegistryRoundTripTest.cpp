@@ -21,7 +21,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/DataObject.h"
 #include "engine/object/SceneObject.h"
-#include "engine/runtime/TestEngine.h"
+#include "support/TestEngine.h"
 #include "engine/scene/DataFileReader.h"
 #include "engine/scene/DataFileWriter.h"
 
