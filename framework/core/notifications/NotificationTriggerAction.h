@@ -19,6 +19,12 @@ public:
 
     /// Calls the action with the notification as a TActionNotification (InvalidCastException when it is not one).
     void Invoke(INotification& notification) override { action(As<TActionNotification>(notification)); }
+    /// This class's Invoke without the virtual call; a subclass keeps the virtual one, since it may
+    /// override Invoke.
+    INotificationTrigger<>::DirectCall GetDirectCall() override {
+        if (typeid(*this) != typeid(NotificationTriggerAction)) return INotificationTrigger<>::GetDirectCall();
+        return {&CallAction, this};
+    }
 
 protected:
     /// The notification as a T; InvalidCastException when it is not one.
@@ -33,6 +39,11 @@ protected:
     }
 
     Engine::Action<TActionNotification&> action;
+
+private:
+    static void CallAction(void* target, INotification& notification) {
+        static_cast<NotificationTriggerAction*>(target)->NotificationTriggerAction::Invoke(notification);
+    }
 };
 
 } // namespace Kestrune::NotificationManagement
