@@ -81,6 +81,7 @@ NotificationManager::TriggerMap::List& NotificationManager::TriggerMap::Writable
         // The passes holding the old list keep it.
         Release(std::exchange(list_, copy));
     }
+    Publish();
     return *list_;
 }
 
@@ -95,6 +96,12 @@ void NotificationManager::TriggerMap::Add(INotificationListener* listener, const
     list.registrations.reserve(list.registrations.size() + 1);
     list.calls.insert(list.calls.begin() + index, Call{direct.function, direct.target, key.identity.slot, key.identity.generation});
     list.registrations.insert(list.registrations.begin() + index, Registration{key, trigger});
+    Publish();
+}
+
+void NotificationManager::TriggerMap::Publish() noexcept {
+    firstCall_ = list_ != nullptr ? list_->calls.data() : nullptr;
+    callCount_ = list_ != nullptr ? list_->calls.size() : 0;
 }
 
 std::shared_ptr<INotificationTrigger<>> NotificationManager::TriggerMap::Take(INotificationListener* listener) {
@@ -106,6 +113,7 @@ std::shared_ptr<INotificationTrigger<>> NotificationManager::TriggerMap::Take(IN
     list.calls.erase(list.calls.begin() + index);
     list.registrations.erase(list.registrations.begin() + index);
     if (list.registrations.empty()) Release(std::exchange(list_, nullptr));
+    Publish();
     return trigger;
 }
 

@@ -109,11 +109,13 @@ public:
         void Invoke(INotification& notification) const {
             List* const list = list_;
             if (list == nullptr) return;
+            const Call* call = firstCall_;
+            const Call* const end = call + callCount_;
             ++list->references;
             const Hold hold{list};
-            for (const Call& call : list->calls) {
-                if (call.generation != 0 && !Engine::Detail::ObjectTable::IsLive(call.slot, call.generation)) continue;
-                call.function(call.target, notification);
+            for (; call != end; ++call) {
+                if (call->generation != 0 && !Engine::Detail::ObjectTable::IsLive(call->slot, call->generation)) continue;
+                call->function(call->target, notification);
             }
         }
         /// InvalidOperationException "Listener mismatch in ..." when the listener's presence differs
@@ -162,7 +164,13 @@ public:
         // The listeners the engine has destroyed.
         std::vector<INotificationListener*> GoneListeners() const;
 
+        // Re-reads list_'s calls into firstCall_ and callCount_ after every change.
+        void Publish() noexcept;
+
         List* list_ = nullptr; // null while no listener is registered
+        // list_'s calls, beside it so that a pass reaches them with one load less.
+        const Call* firstCall_ = nullptr;
+        std::size_t callCount_ = 0;
         NotificationClass::Id notificationType;
     };
 
