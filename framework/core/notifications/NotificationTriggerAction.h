@@ -30,7 +30,20 @@ protected:
     /// The notification as a T; InvalidCastException when it is not one.
     template <typename T>
     static T& As(INotification& notification) {
-        // Delivery is by exact class, so the notification is nearly always a T itself.
+        // Delivery is by exact class, so the notification is nearly always a T itself; the check for
+        // that stays small enough for the delivery pass to go straight on to the delegate.
+        if constexpr (requires { static_cast<T&>(notification); })
+            if (&typeid(notification) == &typeid(T)) [[likely]]
+                return static_cast<T&>(notification);
+        return AsOther<T>(notification);
+    }
+
+    Engine::Action<TActionNotification&> action;
+
+private:
+    // The rest of As: the same class by another type_info, a subclass, or an invalid cast.
+    template <typename T>
+    [[gnu::noinline]] static T& AsOther(INotification& notification) {
         if constexpr (requires { static_cast<T&>(notification); })
             if (typeid(notification) == typeid(T)) return static_cast<T&>(notification);
         T* typed = dynamic_cast<T*>(&notification);
@@ -38,9 +51,6 @@ protected:
         return *typed;
     }
 
-    Engine::Action<TActionNotification&> action;
-
-private:
     static void CallAction(void* target, INotification& notification) {
         static_cast<NotificationTriggerAction*>(target)->NotificationTriggerAction::Invoke(notification);
     }
