@@ -1,10 +1,11 @@
 // Triggering one notification class with 0, 1, 16 and 256 listeners (each increments its own
 // counter through a member function), beside a plain vector of std::function doing the same work.
 //
-// Ours finds the class's trigger map by the notification's run-time type, acquires its deferred
-// list and walks a copy of it (one allocation and a reference count per trigger, so listeners may
-// come and go during the pass), and per trigger makes a virtual call, a checked cast to the
-// listener's class and a delegate call; the baseline makes one indirect call per listener.
+// Ours finds the class's triggers by its integer id in a flat table, holds the copy-on-write list
+// for the pass (so listeners may come and go during it), and per trigger checks that the listener
+// is alive, calls the trigger's direct call (which checks the notification's class) and through it
+// the delegate; the baseline makes one indirect call per listener, which the compiler keeps as an
+// indirect call (the std::function is not devirtualised).
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <typeindex>
-#include <typeinfo>
 
 #include "engine/lang/Reflected.h"
 #include "framework/core/notifications/INotificationListenerPredicate.h"
+#include "framework/core/notifications/NotificationClass.h"
 
 namespace Kestrune::NotificationManagement {
 
@@ -18,18 +17,18 @@ public:
     /// Whether the listener is registered for the class TNotification.
     template <typename TNotification>
     bool IsListening(INotificationListener* listener) {
-        return IsListeningForType(typeid(TNotification), listener);
+        return IsListeningForType(NotificationClass::Of<TNotification>(), listener);
     }
     /// Removes the listener's registration for the class TNotification, when it has one.
     template <typename TNotification>
     void StopListener(INotificationListener* listener) {
-        StopListenerForType(typeid(TNotification), listener);
+        StopListenerForType(NotificationClass::Of<TNotification>(), listener);
     }
 
     /// The type-erased IsListening<TNotification>.
-    virtual bool IsListeningForType(std::type_index notificationType, INotificationListener* listener) = 0;
+    virtual bool IsListeningForType(NotificationClass::Id notificationType, INotificationListener* listener) = 0;
     /// The type-erased StopListener<TNotification>.
-    virtual void StopListenerForType(std::type_index notificationType, INotificationListener* listener) = 0;
+    virtual void StopListenerForType(NotificationClass::Id notificationType, INotificationListener* listener) = 0;
 };
 
 } // namespace Kestrune::NotificationManagement

@@ -2,19 +2,18 @@
 // The listening interfaces build on each other: Simple (trigger and action forms, removal of a
 // listener), Predicate (forms with a predicate), Complete (per-class test and removal). The generic
 // forms are templates that reach a few type-erased virtual operations keyed by the notification
-// class (std::type_index of TNotification); implementers override only those, under names of
+// class (its NotificationClass id); implementers override only those, under names of
 // their own, so the templates are never hidden in a derived class.
 
 #include <memory>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Reflected.h"
 #include "framework/core/notifications/INotification.h"
 #include "framework/core/notifications/INotificationListener.h"
+#include "framework/core/notifications/NotificationClass.h"
 #include "framework/core/notifications/INotificationTrigger.h"
 #include "framework/core/notifications/NotificationTriggerAction.h"
 
@@ -29,7 +28,7 @@ public:
     template <typename TNotification>
     void Listen(INotificationListener* listener, std::shared_ptr<INotificationTrigger<TNotification>> trigger) {
         static_assert(std::is_base_of_v<INotification, TNotification>, "notifications implement INotification");
-        ListenForType(typeid(TNotification), listener, std::move(trigger));
+        ListenForType(NotificationClass::Of<TNotification>(), listener, std::move(trigger));
     }
     /// Registers an action for the class TNotification at priority 0.
     template <typename TNotification>
@@ -40,7 +39,7 @@ public:
     void StopListener(INotificationListener* listener) { StopListenerForAllTypes(listener); }
 
     /// The type-erased registration behind every Listen form.
-    virtual void ListenForType(std::type_index notificationType, INotificationListener* listener,
+    virtual void ListenForType(NotificationClass::Id notificationType, INotificationListener* listener,
                                std::shared_ptr<INotificationTrigger<>> trigger) = 0;
     /// The type-erased StopListener(listener).
     virtual void StopListenerForAllTypes(INotificationListener* listener) = 0;

@@ -8,10 +8,10 @@
 // one needs `friend class NotificationManagement::ListenAndNotifyForwarder<TForwarder>;`.
 
 #include <memory>
-#include <typeindex>
 #include <utility>
 
 #include "framework/core/notifications/IListenAndNotify.h"
+#include "framework/core/notifications/NotificationClass.h"
 
 namespace Kestrune::NotificationManagement {
 
@@ -20,13 +20,13 @@ template <typename TForwarder>
 class ListenAndNotifyForwarder : public IListenAndNotify {
 public:
     /// Forwarded to the target.
-    bool IsListeningForType(std::type_index notificationType, INotificationListener* listener) override {
+    bool IsListeningForType(NotificationClass::Id notificationType, INotificationListener* listener) override {
         return Target().IsListeningForType(notificationType, listener);
     }
-    void StopListenerForType(std::type_index notificationType, INotificationListener* listener) override {
+    void StopListenerForType(NotificationClass::Id notificationType, INotificationListener* listener) override {
         Target().StopListenerForType(notificationType, listener);
     }
-    void ListenForType(std::type_index notificationType, INotificationListener* listener,
+    void ListenForType(NotificationClass::Id notificationType, INotificationListener* listener,
                        std::shared_ptr<INotificationTrigger<>> trigger) override {
         Target().ListenForType(notificationType, listener, std::move(trigger));
     }

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/lang/Exception.h"
 #include "engine/lang/TypeOf.h"
 #include "engine/lang/Value.h"
+#include "engine/object/Object.h"
+#include "framework/core/collections/ItemText.h"
 #include "framework/core/reflection/TypeHelper.h"
 
 namespace Kestrune::NotificationManagement {
@@ -20,6 +23,15 @@ const char* BooleanText(bool value) { return value ? "True" : "False"; }
 
 } // namespace
 
+// ---- ListenerKey ----
+
+NotificationManager::ListenerKey NotificationManager::ListenerKey::Of(INotificationListener* listener) {
+    ListenerKey key;
+    key.address = listener;
+    if (const auto* object = dynamic_cast<const Engine::Object*>(listener)) key.identity = Engine::IdentityOf(*object);
+    return key;
+}
+
 // ---- TriggerMap ----
 
 const NotificationManager::TriggerMap::PriorityHighToLowComparer NotificationManager::TriggerMap::priorityComparer{};
@@ -31,15 +43,21 @@ int NotificationManager::TriggerMap::PriorityHighToLowComparer::Compare(const st
     return static_cast<int>(std::clamp<std::int64_t>(difference, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-NotificationManager::TriggerMap::TriggerMap(std::type_index notificationType) : notificationType(notificationType) {}
+std::shared_ptr<NotificationManager::TriggerMap> NotificationManager::TriggerMap::Create(NotificationClass::Id notificationType) {
+    return std::make_shared<TriggerMap>(Token(), notificationType);
+}
 
-int NotificationManager::TriggerMap::CalculateTriggerInsertionIndex(const std::vector<std::shared_ptr<INotificationTrigger<>>>& list,
+NotificationManager::TriggerMap::TriggerMap(Token, NotificationClass::Id notificationType) : notificationType(notificationType) {}
+
+NotificationManager::TriggerMap::~TriggerMap() { Release(list_); }
+
+int NotificationManager::TriggerMap::CalculateTriggerInsertionIndex(const std::vector<Registration>& list,
                                                                     const std::shared_ptr<INotificationTrigger<>>& trigger) {
     int low = 0;
     int high = static_cast<int>(list.size()) - 1;
     while (low <= high) {
         const int middle = low + (high - low) / 2;
-        const int comparison = priorityComparer.Compare(list[static_cast<std::size_t>(middle)], trigger);
+        const int comparison = priorityComparer.Compare(list[static_cast<std::size_t>(middle)].trigger, trigger);
         if (comparison == 0) return middle;
         if (comparison < 0) low = middle + 1; // the element's priority is higher
         else high = middle - 1;
@@ -47,41 +65,64 @@ int NotificationManager::TriggerMap::CalculateTriggerInsertionIndex(const std::v
     return low;
 }
 
-void NotificationManager::TriggerMap::Add(INotificationListener* listener, const std::shared_ptr<INotificationTrigger<>>& trigger) {
-    triggersByListener.Add(listener, trigger);
-    sortedTriggers.Insert(trigger, &CalculateTriggerInsertionIndex);
-    snapshot = nullptr;
+int NotificationManager::TriggerMap::IndexOf(INotificationListener* listener) const {
+    if (list_ == nullptr) return -1;
+    const std::vector<Registration>& registrations = list_->registrations;
+    for (std::size_t index = 0; index < registrations.size(); ++index)
+        if (registrations[index].listener.address == listener) return static_cast<int>(index);
+    return -1;
 }
 
-bool NotificationManager::TriggerMap::Remove(INotificationListener* listener) {
-    std::shared_ptr<INotificationTrigger<>> trigger;
-    if (!triggersByListener.TryGetValue(listener, trigger)) return false;
-    triggersByListener.Remove(listener);
-    sortedTriggers.Remove(trigger);
-    snapshot = nullptr;
-    return true;
-}
-
-void NotificationManager::TriggerMap::Invoke(INotification& notification) {
-    sortedTriggers.Acquire();
-    try {
-        // The list as it stands now, changes pending from an enclosing pass included.
-        if (!snapshot) {
-            auto order = std::make_shared<Snapshot>();
-            for (const std::shared_ptr<INotificationTrigger<>>& trigger : sortedTriggers.enumerableItems()) order->push_back(trigger.get());
-            snapshot = std::move(order);
-        }
-        const std::shared_ptr<const Snapshot> triggers = snapshot;
-        for (INotificationTrigger<>* trigger : *triggers) trigger->Invoke(notification);
-    } catch (...) {
-        // Released on the way out too, so registrations made before the failure still take effect.
-        try {
-            sortedTriggers.Release();
-        } catch (...) {
-        }
-        throw;
+NotificationManager::TriggerMap::List& NotificationManager::TriggerMap::Writable() {
+    if (list_ == nullptr) {
+        list_ = new List;
+    } else if (list_->references > 1) {
+        List* const copy = new List{1, list_->calls, list_->registrations};
+        // The passes holding the old list keep it.
+        Release(std::exchange(list_, copy));
     }
-    sortedTriggers.Release();
+    Publish();
+    return *list_;
+}
+
+void NotificationManager::TriggerMap::Add(INotificationListener* listener, const std::shared_ptr<INotificationTrigger<>>& trigger) {
+    if (IndexOf(listener) >= 0)
+        throw Engine::ArgumentException("The key '" + Collections::Generic::Detail::ItemText(listener) + "' already exists in this dictionary.");
+    const ListenerKey key = ListenerKey::Of(listener);
+    const INotificationTrigger<>::DirectCall direct = trigger->GetDirectCall();
+    List& list = Writable();
+    const auto index = static_cast<std::ptrdiff_t>(CalculateTriggerInsertionIndex(list.registrations, trigger));
+    list.calls.reserve(list.calls.size() + 1);
+    list.registrations.reserve(list.registrations.size() + 1);
+    list.calls.insert(list.calls.begin() + index, Call{direct.function, direct.target, key.identity.slot, key.identity.generation});
+    list.registrations.insert(list.registrations.begin() + index, Registration{key, trigger});
+    Publish();
+}
+
+void NotificationManager::TriggerMap::Publish() noexcept {
+    firstCall_ = list_ != nullptr ? list_->calls.data() : nullptr;
+    callCount_ = list_ != nullptr ? list_->calls.size() : 0;
+}
+
+std::shared_ptr<INotificationTrigger<>> NotificationManager::TriggerMap::Take(INotificationListener* listener) {
+    const int found = IndexOf(listener);
+    if (found < 0) return nullptr;
+    const auto index = static_cast<std::ptrdiff_t>(found);
+    List& list = Writable();
+    std::shared_ptr<INotificationTrigger<>> trigger = std::move(list.registrations[static_cast<std::size_t>(index)].trigger);
+    list.calls.erase(list.calls.begin() + index);
+    list.registrations.erase(list.registrations.begin() + index);
+    if (list.registrations.empty()) Release(std::exchange(list_, nullptr));
+    Publish();
+    return trigger;
+}
+
+std::vector<INotificationListener*> NotificationManager::TriggerMap::GoneListeners() const {
+    std::vector<INotificationListener*> gone;
+    if (list_ != nullptr)
+        for (const Registration& registration : list_->registrations)
+            if (registration.listener.IsGone()) gone.push_back(registration.listener.address);
+    return gone;
 }
 
 void NotificationManager::TriggerMap::ValidateListener(INotificationListener* listener, bool expectListener) const {
@@ -91,39 +132,35 @@ void NotificationManager::TriggerMap::ValidateListener(INotificationListener* li
                                             ", listenerPresent=" + BooleanText(present) + ", listener=" + ListenerText(listener) + ")");
 }
 
-INotificationListener* NotificationManager::TriggerMap::GetListener(const std::shared_ptr<INotificationTrigger<>>& trigger) {
-    for (INotificationListener* listener : triggersByListener.Keys()) {
-        std::shared_ptr<INotificationTrigger<>> registered;
-        if (triggersByListener.TryGetValue(listener, registered) && registered == trigger) return listener;
-    }
+INotificationListener* NotificationManager::TriggerMap::GetListener(const std::shared_ptr<INotificationTrigger<>>& trigger) const {
+    if (list_ != nullptr)
+        for (const Registration& registration : list_->registrations)
+            if (registration.trigger == trigger) return registration.listener.address;
     throw Engine::ArgumentOutOfRangeException("trigger", "Cannot find the specified trigger.");
 }
 
 std::string NotificationManager::TriggerMap::ToString() const {
-    // Borrowed for the call: the box does not own the map.
-    const Engine::Value self = Engine::Value::Object(
-        std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<Engine::Reflected*>(static_cast<const Engine::Reflected*>(this))), GetType());
-    return TypeHelper::GetStringForSerialisableData(self);
+    return TypeHelper::GetStringForSerialisableData(Engine::Value::From(std::const_pointer_cast<TriggerMap>(shared_from_this())));
 }
 
 // ---- ListenerMap ----
 
-bool NotificationManager::ListenerMap::Contains(std::type_index notificationType) const {
+bool NotificationManager::ListenerMap::Contains(NotificationClass::Id notificationType) const {
     return std::find(notificationTypes.begin(), notificationTypes.end(), notificationType) != notificationTypes.end();
 }
 
-void NotificationManager::ListenerMap::Add(std::type_index notificationType) {
+void NotificationManager::ListenerMap::Add(NotificationClass::Id notificationType) {
     if (!Contains(notificationType)) notificationTypes.push_back(notificationType);
 }
 
-void NotificationManager::ListenerMap::Remove(std::type_index notificationType) {
+void NotificationManager::ListenerMap::Remove(NotificationClass::Id notificationType) {
     const auto found = std::find(notificationTypes.begin(), notificationTypes.end(), notificationType);
     if (found != notificationTypes.end()) notificationTypes.erase(found);
 }
 
-void NotificationManager::ListenerMap::Invoke(const Engine::Action<std::type_index>& action) const {
-    const std::vector<std::type_index> types = notificationTypes;
-    for (const std::type_index& type : types) action(type);
+void NotificationManager::ListenerMap::Invoke(const Engine::Action<NotificationClass::Id>& action) const {
+    const std::vector<NotificationClass::Id> types = notificationTypes;
+    for (const NotificationClass::Id type : types) action(type);
 }
 
 // ---- NotificationManager ----
@@ -135,72 +172,84 @@ void NotificationManager::RequireListener(INotificationListener* listener) {
     if (listener == nullptr) throw Engine::ArgumentException(kNullListenerMessage);
 }
 
-void NotificationManager::ListenForType(std::type_index notificationType, INotificationListener* listener,
+std::shared_ptr<INotificationTrigger<>> NotificationManager::TakeTrigger(NotificationClass::Id notificationType,
+                                                                         INotificationListener* listener) {
+    if (notificationType >= triggerMapsByNotificationType.size() || !triggerMapsByNotificationType[notificationType]) return nullptr;
+    std::shared_ptr<TriggerMap>& map = triggerMapsByNotificationType[notificationType];
+    std::shared_ptr<INotificationTrigger<>> trigger = map->Take(listener);
+    // Dropped at once, also during its own pass (which holds only the list); a later Listen makes a fresh one.
+    if (map->numListeners() == 0) map.reset();
+    return trigger;
+}
+
+void NotificationManager::DropGoneListeners(NotificationClass::Id notificationType) {
+    if (notificationType >= triggerMapsByNotificationType.size() || !triggerMapsByNotificationType[notificationType]) return;
+    std::vector<std::shared_ptr<INotificationTrigger<>>> dropped;
+    for (INotificationListener* listener : triggerMapsByNotificationType[notificationType]->GoneListeners()) {
+        const auto found = listenerMapByListener.find(listener);
+        if (found != listenerMapByListener.end()) {
+            found->second.Remove(notificationType);
+            if (found->second.numNotificationTypes() == 0) listenerMapByListener.erase(found);
+        }
+        dropped.push_back(TakeTrigger(notificationType, listener));
+    }
+}
+
+void NotificationManager::ListenForType(NotificationClass::Id notificationType, INotificationListener* listener,
                                         std::shared_ptr<INotificationTrigger<>> trigger) {
     RequireListener(listener);
     if (!trigger) throw Engine::ArgumentNullException("trigger");
-    std::shared_ptr<TriggerMap> triggerMap;
-    if (!triggerMapsByNotificationType.TryGetValue(notificationType, triggerMap)) {
-        triggerMap = std::make_shared<TriggerMap>(notificationType);
-        triggerMapsByNotificationType.Add(notificationType, triggerMap);
-    }
-    triggerMap->Add(listener, trigger);
-    std::shared_ptr<ListenerMap> listenerMap;
-    if (!listenerMapByListener.TryGetValue(listener, listenerMap)) {
-        listenerMap = std::make_shared<ListenerMap>();
-        listenerMapByListener.Add(listener, listenerMap);
-    }
-    listenerMap->Add(notificationType);
+    const ListenerKey key = ListenerKey::Of(listener);
+    // Registrations left at this address by a destroyed object are not this listener's.
+    const auto known = listenerMapByListener.find(listener);
+    if (known != listenerMapByListener.end() && !known->second.Listener().IsSame(key)) StopListenerForAllTypes(listener);
+    DropGoneListeners(notificationType);
+
+    if (notificationType >= triggerMapsByNotificationType.size()) triggerMapsByNotificationType.resize(notificationType + 1);
+    std::shared_ptr<TriggerMap>& map = triggerMapsByNotificationType[notificationType];
+    if (!map) map = TriggerMap::Create(notificationType);
+    map->Add(listener, trigger);
+    listenerMapByListener.try_emplace(listener, key).first->second.Add(notificationType);
 }
 
-bool NotificationManager::IsListeningForType(std::type_index notificationType, INotificationListener* listener) {
-    std::shared_ptr<ListenerMap> listenerMap;
-    return listenerMapByListener.TryGetValue(listener, listenerMap) && listenerMap->Contains(notificationType);
+bool NotificationManager::IsListeningForType(NotificationClass::Id notificationType, INotificationListener* listener) {
+    const auto found = listenerMapByListener.find(listener);
+    return found != listenerMapByListener.end() && !found->second.Listener().IsGone() && found->second.Contains(notificationType);
 }
 
-void NotificationManager::RemoveTrigger(std::type_index notificationType, INotificationListener* listener) {
-    std::shared_ptr<TriggerMap> triggerMap;
-    if (!triggerMapsByNotificationType.TryGetValue(notificationType, triggerMap)) return;
-    triggerMap->Remove(listener);
-    // Dropped at once, also during its own pass (which holds the map); a later Listen makes a fresh one.
-    if (triggerMap->numListeners() == 0) triggerMapsByNotificationType.Remove(notificationType);
-}
-
-void NotificationManager::StopListenerForType(std::type_index notificationType, INotificationListener* listener) {
+void NotificationManager::StopListenerForType(NotificationClass::Id notificationType, INotificationListener* listener) {
     RequireListener(listener);
-    if (!IsListeningForType(notificationType, listener)) return;
-    RemoveTrigger(notificationType, listener);
-    std::shared_ptr<ListenerMap> listenerMap;
-    listenerMapByListener.TryGetValue(listener, listenerMap);
-    listenerMap->Remove(notificationType);
-    if (listenerMap->numNotificationTypes() == 0) listenerMapByListener.Remove(listener);
+    // Also for a destroyed listener: its registrations go, though it no longer reads as listening.
+    const auto found = listenerMapByListener.find(listener);
+    if (found == listenerMapByListener.end() || !found->second.Contains(notificationType)) return;
+    found->second.Remove(notificationType);
+    if (found->second.numNotificationTypes() == 0) listenerMapByListener.erase(found);
+    const std::shared_ptr<INotificationTrigger<>> removed = TakeTrigger(notificationType, listener);
 }
 
 void NotificationManager::StopListenerForAllTypes(INotificationListener* listener) {
     RequireListener(listener);
-    std::shared_ptr<ListenerMap> listenerMap;
-    if (!listenerMapByListener.TryGetValue(listener, listenerMap)) return;
-    listenerMap->Invoke([this, listener](std::type_index notificationType) { RemoveTrigger(notificationType, listener); });
-    listenerMapByListener.Remove(listener);
+    const auto found = listenerMapByListener.find(listener);
+    if (found == listenerMapByListener.end()) return;
+    const ListenerMap listenerMap = std::move(found->second);
+    listenerMapByListener.erase(found);
+    std::vector<std::shared_ptr<INotificationTrigger<>>> removed;
+    listenerMap.Invoke([&](NotificationClass::Id notificationType) { removed.push_back(TakeTrigger(notificationType, listener)); });
 }
 
-void NotificationManager::TriggerNotification(INotification& notification) { Trigger(typeid(notification), notification); }
-
 void NotificationManager::Trigger(std::type_index notificationType, INotification& notification) {
-    std::shared_ptr<TriggerMap> triggerMap;
-    // Held for the pass: the map may leave the dictionary while its listeners run.
-    if (triggerMapsByNotificationType.TryGetValue(notificationType, triggerMap)) triggerMap->Invoke(notification);
+    if (const std::optional<NotificationClass::Id> id = NotificationClass::Find(notificationType)) Trigger(*id, notification);
 }
 
 void NotificationManager::ValidateMaps(std::type_index notificationType, INotificationListener* listener, bool expectMap,
                                        bool expectListenerMap) {
     static_cast<void>(expectMap);
-    if (IsListeningForType(notificationType, listener) != expectListenerMap)
-        throw Engine::InvalidOperationException("Map validation failed");
+    const std::optional<NotificationClass::Id> id = NotificationClass::Find(notificationType);
+    if ((id && IsListeningForType(*id, listener)) != expectListenerMap) throw Engine::InvalidOperationException("Map validation failed");
 }
 
 void NotificationManager::ValidateListenerRemoval(INotificationListener* listener) {
-    if (listenerMapByListener.ContainsKey(listener))
+    if (listenerMapByListener.contains(listener))
         throw Engine::InvalidOperationException("Listener " + ListenerText(listener) + " is still present in listener-map");
 }
 

@@ -1,27 +1,39 @@
 #pragma once
 // The hub of notifications. Per notification class a TriggerMap keeps each listener's one trigger
-// and the triggers in delivery order (highest priority first); per listener a ListenerMap keeps
-// the classes it is registered for. Trigger delivers synchronously to the triggers of the
-// notification's exact run-time class.
+// in delivery order (highest priority first); per listener a ListenerMap keeps the classes it is
+// registered for. Trigger delivers synchronously to the triggers of the notification's exact
+// run-time class, found by its NotificationClass id in a flat table.
 //
-// A delivery pass acquires the class's trigger list and walks the list as it stands when the
-// pass starts: a trigger removed during the pass is still called later in that pass, one added
-// during it is not; such changes reach the list when the outermost pass releases it, which
-// happens on every path out of the pass, an exception from a trigger included (the exception
-// then leaves the pass at once and reaches the caller). The maps from listener to trigger and
-// from listener to classes are never acquired, so IsListening and StopListener see changes at
-// once. Main thread only.
+// A class's triggers live in an immutable, reference-counted list (copy on write, as Event's
+// handlers do): a delivery pass holds the list current when it starts and walks that, so a
+// trigger removed during the pass is still called later in it and one added during it is not;
+// a nested pass walks the list as it stands then, changes of the outer pass included. A change
+// made while no pass holds the list is made in place. A trigger's exception leaves the pass at
+// once and reaches the caller; the pass only held the list, so every registration made before
+// the failure stands. IsListening and StopListener see changes at once.
+//
+// Listeners are kept by identity, never owned: a listener that is an engine object is known by its
+// object identity as well as its address, so once the engine destroys it, it reads as gone (not
+// listening, not called) even while its registrations wait to be removed; they are dropped when
+// the listener's StopListener runs or the class gets a new registration. Main thread only.
 
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/lang/Reflected.h"
-#include "framework/core/collections/DeferredDictionary.h"
-#include "framework/core/collections/DeferredList.h"
+#include "engine/lang/Type.h"
+#include "engine/object/ObjectTable.h"
 #include "framework/core/managers/BaseManager.h"
 #include "framework/core/notifications/IListenAndNotify.h"
+#include "framework/core/notifications/NotificationClass.h"
 
 namespace Kestrune::NotificationManagement {
 
@@ -36,10 +48,33 @@ public:
     /// The class's log category.
     static inline const std::string logCategory = "Kestrune.NotificationManagement.NotificationManager";
 
-    /// The registrations of one notification class.
-    class TriggerMap : public Engine::Reflected {
+    /// A listener as the maps know it: its address, plus its object identity when it is an engine
+    /// object, so that it reads as gone once the engine destroys it and another object made later
+    /// at the same address is another listener. Lookups go by address alone and never touch the
+    /// listener, which may be gone.
+    struct ListenerKey {
+        INotificationListener* address = nullptr;
+        Engine::Detail::ObjectIdentity identity; // generation 0 for a listener that is no engine object
+
+        /// The key of a live listener.
+        static ListenerKey Of(INotificationListener* listener);
+        /// True once the engine has destroyed the listener.
+        bool IsGone() const noexcept {
+            return identity.generation != 0 && !Engine::Detail::ObjectTable::IsLive(identity.slot, identity.generation);
+        }
+        /// The same object, or the same plain listener.
+        bool IsSame(const ListenerKey& other) const noexcept {
+            return address == other.address && identity.slot == other.identity.slot && identity.generation == other.identity.generation;
+        }
+    };
+
+    /// The registrations of one notification class; always kept by a shared_ptr (see Create).
+    class TriggerMap : public Engine::Reflected, public std::enable_shared_from_this<TriggerMap> {
         ENGINE_REFLECTED(TriggerMap, Engine::Reflected)
         static void Reflect(::Engine::TypeBuilder<TriggerMap>& builder);
+        struct Token {
+            explicit Token() = default;
+        };
 
     public:
         /// Orders triggers by priority, highest first.
@@ -50,80 +85,152 @@ public:
                         const std::shared_ptr<INotificationTrigger<>>& trigger2) const;
         };
 
+        /// One listener's trigger.
+        struct Registration {
+            ListenerKey listener;
+            std::shared_ptr<INotificationTrigger<>> trigger;
+        };
+
         /// The comparer of the insertion search.
         static const PriorityHighToLowComparer priorityComparer;
 
         /// The map of that class, without registrations.
-        explicit TriggerMap(std::type_index notificationType);
+        static std::shared_ptr<TriggerMap> Create(NotificationClass::Id notificationType);
+        TriggerMap(Token, NotificationClass::Id notificationType);
+        TriggerMap(const TriggerMap&) = delete;
+        TriggerMap& operator=(const TriggerMap&) = delete;
+        ~TriggerMap() override;
 
         /// The number of listeners registered for the class.
-        int numListeners() const { return triggersByListener.Count(); }
+        int numListeners() const { return list_ != nullptr ? static_cast<int>(list_->registrations.size()) : 0; }
         /// Whether the listener has a trigger here.
-        bool Contains(INotificationListener* listener) const { return triggersByListener.ContainsKey(listener); }
-        /// Records the listener's trigger and inserts it in delivery order. The duplicate-key
-        /// ArgumentException of the dictionary for a listener already registered (nothing changes).
+        bool Contains(INotificationListener* listener) const { return IndexOf(listener) >= 0; }
+        /// Records the listener's trigger in delivery order. ArgumentException "The key '<listener>'
+        /// already exists in this dictionary." for a listener already registered (nothing changes).
         void Add(INotificationListener* listener, const std::shared_ptr<INotificationTrigger<>>& trigger);
         /// Removes the listener's trigger; false when it had none.
-        bool Remove(INotificationListener* listener);
+        bool Remove(INotificationListener* listener) { return Take(listener) != nullptr; }
         /// The delivery pass (see the top of NotificationManager.h).
-        void Invoke(INotification& notification);
+        void Invoke(INotification& notification) const {
+            List* const list = list_;
+            if (list == nullptr) return;
+            const Call* call = firstCall_;
+            const Call* const end = call + callCount_;
+            ++list->references;
+            const Hold hold{list};
+            for (; call != end; ++call) {
+                if (call->generation != 0 && !Engine::Detail::ObjectTable::IsLive(call->slot, call->generation)) continue;
+                call->function(call->target, notification);
+            }
+        }
         /// InvalidOperationException "Listener mismatch in ..." when the listener's presence differs
         /// from `expectListener`.
         void ValidateListener(INotificationListener* listener, bool expectListener) const;
         /// The listener that registered the trigger; ArgumentOutOfRangeException ("trigger",
         /// "Cannot find the specified trigger.") when none did.
-        INotificationListener* GetListener(const std::shared_ptr<INotificationTrigger<>>& trigger);
+        INotificationListener* GetListener(const std::shared_ptr<INotificationTrigger<>>& trigger) const;
         /// The map's serialisable data.
         std::string ToString() const override;
 
         /// Where a trigger goes into the ordered list: the halving search over priorities.
-        static int CalculateTriggerInsertionIndex(const std::vector<std::shared_ptr<INotificationTrigger<>>>& list,
+        static int CalculateTriggerInsertionIndex(const std::vector<Registration>& list,
                                                   const std::shared_ptr<INotificationTrigger<>>& trigger);
 
     private:
-        using Snapshot = std::vector<INotificationTrigger<>*>;
+        friend class NotificationManager;
 
-        Collections::Generic::DeferredDictionary<INotificationListener*, std::shared_ptr<INotificationTrigger<>>> triggersByListener;
-        Collections::Generic::DeferredList<std::shared_ptr<INotificationTrigger<>>> sortedTriggers;
-        std::type_index notificationType;
-        // The walk order of sortedTriggers, kept until the next change. Its pointers stay valid for
-        // a pass: while the list is acquired it keeps every trigger it held, pending removals too.
-        std::shared_ptr<const Snapshot> snapshot;
+        // What the pass reads of a registration, apart from the rest so the walk touches one dense array.
+        struct Call {
+            void (*function)(void* target, INotification& notification);
+            void* target;
+            std::uint32_t slot;       // the listener's identity; generation 0 when it is no engine object
+            std::uint32_t generation;
+        };
+        // Held by the map and by each pass walking it; changed in place only while the map alone holds it.
+        struct List {
+            std::size_t references = 1;
+            std::vector<Call> calls;
+            std::vector<Registration> registrations; // index for index with calls
+        };
+        struct Hold {
+            List* list;
+            ~Hold() { Release(list); }
+        };
+        static void Release(List* list) noexcept {
+            if (list != nullptr && --list->references == 0) delete list;
+        }
+
+        int IndexOf(INotificationListener* listener) const;
+        // The list to change: the map's own, or a copy of it that replaces it while a pass holds it.
+        List& Writable();
+        // Removes the listener's trigger and hands it over (null when it had none), so that the
+        // trigger, whose destruction may run any code, goes only once the caller's maps agree.
+        std::shared_ptr<INotificationTrigger<>> Take(INotificationListener* listener);
+        // The listeners the engine has destroyed.
+        std::vector<INotificationListener*> GoneListeners() const;
+
+        // Re-reads list_'s calls into firstCall_ and callCount_ after every change.
+        void Publish() noexcept;
+
+        List* list_ = nullptr; // null while no listener is registered
+        // list_'s calls, beside it so that a pass reaches them with one load less.
+        const Call* firstCall_ = nullptr;
+        std::size_t callCount_ = 0;
+        NotificationClass::Id notificationType;
     };
 
     /// The classes one listener is registered for, in registration order.
     class ListenerMap {
     public:
+        /// The map of that listener, without classes.
+        explicit ListenerMap(const ListenerKey& listener) : listener(listener) {}
+
+        /// Whom the map is of.
+        const ListenerKey& Listener() const { return listener; }
         /// The number of classes.
         int numNotificationTypes() const { return static_cast<int>(notificationTypes.size()); }
         /// Whether the listener is registered for the class.
-        bool Contains(std::type_index notificationType) const;
+        bool Contains(NotificationClass::Id notificationType) const;
         /// Records the class (once).
-        void Add(std::type_index notificationType);
+        void Add(NotificationClass::Id notificationType);
         /// Forgets the class.
-        void Remove(std::type_index notificationType);
+        void Remove(NotificationClass::Id notificationType);
         /// Calls the action for every class (on a copy, so the action may change the map).
-        void Invoke(const Engine::Action<std::type_index>& action) const;
+        void Invoke(const Engine::Action<NotificationClass::Id>& action) const;
 
     private:
-        std::vector<std::type_index> notificationTypes;
+        ListenerKey listener;
+        std::vector<NotificationClass::Id> notificationTypes;
     };
 
     NotificationManager();
     ~NotificationManager() override;
 
-    using INotifier::Trigger;
+    /// Delivers the notification to the listeners of its exact class; what INotifier's Trigger
+    /// does, without its virtual call for callers that hold the manager itself.
+    template <typename TNotification>
+        requires std::derived_from<std::remove_reference_t<TNotification>, INotification>
+    void Trigger(TNotification&& notification) {
+        using Static = std::remove_cvref_t<TNotification>;
+        INotification& object = notification;
+        // The static class's id when it is the run-time class: no lookup by type_info on that path.
+        Trigger(typeid(object) == typeid(Static) ? NotificationClass::Of<Static>() : NotificationClass::Of(typeid(object)), object);
+    }
     /// Runs the delivery pass of that class, when it has listeners.
     void Trigger(std::type_index notificationType, INotification& notification);
+    void Trigger(NotificationClass::Id notificationType, INotification& notification) {
+        if (notificationType < triggerMapsByNotificationType.size())
+            if (const TriggerMap* map = triggerMapsByNotificationType[notificationType].get()) map->Invoke(notification);
+    }
 
     /// The registrations themselves (see the listening interfaces for each form).
-    bool IsListeningForType(std::type_index notificationType, INotificationListener* listener) override;
-    void StopListenerForType(std::type_index notificationType, INotificationListener* listener) override;
-    void ListenForType(std::type_index notificationType, INotificationListener* listener,
+    bool IsListeningForType(NotificationClass::Id notificationType, INotificationListener* listener) override;
+    void StopListenerForType(NotificationClass::Id notificationType, INotificationListener* listener) override;
+    void ListenForType(NotificationClass::Id notificationType, INotificationListener* listener,
                        std::shared_ptr<INotificationTrigger<>> trigger) override;
     void StopListenerForAllTypes(INotificationListener* listener) override;
     /// Trigger(the notification's exact run-time class, notification).
-    void TriggerNotification(INotification& notification) override;
+    void TriggerNotification(INotification& notification) override { Trigger(NotificationClass::Of(typeid(notification)), notification); }
 
     /// Diagnostic: InvalidOperationException ("Map validation failed") when whether the listener is
     /// registered for the class differs from `expectListenerMap`. `expectMap` is not compared.
@@ -136,12 +243,16 @@ public:
     static std::string ListenerText(INotificationListener* listener);
 
 private:
-    /// Removes the listener's trigger from the class's map, dropping a map left without listeners.
-    void RemoveTrigger(std::type_index notificationType, INotificationListener* listener);
+    // Removes the listener's trigger from the class's map, dropping a map left without listeners;
+    // the trigger is handed back for the caller to let go last.
+    std::shared_ptr<INotificationTrigger<>> TakeTrigger(NotificationClass::Id notificationType, INotificationListener* listener);
+    // Removes the class's registrations of destroyed listeners.
+    void DropGoneListeners(NotificationClass::Id notificationType);
     static void RequireListener(INotificationListener* listener);
 
-    Collections::Generic::DeferredDictionary<std::type_index, std::shared_ptr<TriggerMap>> triggerMapsByNotificationType;
-    Collections::Generic::DeferredDictionary<INotificationListener*, std::shared_ptr<ListenerMap>> listenerMapByListener;
+    // Indexed by class id; null where a class has no listeners.
+    std::vector<std::shared_ptr<TriggerMap>> triggerMapsByNotificationType;
+    std::unordered_map<INotificationListener*, ListenerMap> listenerMapByListener;
 };
 
 } // namespace Kestrune::NotificationManagement

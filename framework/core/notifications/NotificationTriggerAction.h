@@ -19,12 +19,31 @@ public:
 
     /// Calls the action with the notification as a TActionNotification (InvalidCastException when it is not one).
     void Invoke(INotification& notification) override { action(As<TActionNotification>(notification)); }
+    /// This class's Invoke without the virtual call; a subclass keeps the virtual one, since it may
+    /// override Invoke.
+    INotificationTrigger<>::DirectCall GetDirectCall() override {
+        if (typeid(*this) != typeid(NotificationTriggerAction)) return INotificationTrigger<>::GetDirectCall();
+        return {&CallAction, this};
+    }
 
 protected:
     /// The notification as a T; InvalidCastException when it is not one.
     template <typename T>
     static T& As(INotification& notification) {
-        // Delivery is by exact class, so the notification is nearly always a T itself.
+        // Delivery is by exact class, so the notification is nearly always a T itself; the check for
+        // that stays small enough for the delivery pass to go straight on to the delegate.
+        if constexpr (requires { static_cast<T&>(notification); })
+            if (&typeid(notification) == &typeid(T)) [[likely]]
+                return static_cast<T&>(notification);
+        return AsOther<T>(notification);
+    }
+
+    Engine::Action<TActionNotification&> action;
+
+private:
+    // The rest of As: the same class by another type_info, a subclass, or an invalid cast.
+    template <typename T>
+    [[gnu::noinline]] static T& AsOther(INotification& notification) {
         if constexpr (requires { static_cast<T&>(notification); })
             if (typeid(notification) == typeid(T)) return static_cast<T&>(notification);
         T* typed = dynamic_cast<T*>(&notification);
@@ -32,7 +51,9 @@ protected:
         return *typed;
     }
 
-    Engine::Action<TActionNotification&> action;
+    static void CallAction(void* target, INotification& notification) {
+        static_cast<NotificationTriggerAction*>(target)->NotificationTriggerAction::Invoke(notification);
+    }
 };
 
 } // namespace Kestrune::NotificationManagement

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/lang/Delegate.h"
@@ -26,9 +27,19 @@ public:
         if (predicate(this->template As<TPredicateNotification>(notification)))
             NotificationTriggerAction<TActionNotification>::Invoke(notification);
     }
+    /// This class's Invoke without the virtual call (a subclass keeps the virtual one).
+    INotificationTrigger<>::DirectCall GetDirectCall() override {
+        if (typeid(*this) != typeid(NotificationTriggerPredicate)) return INotificationTrigger<>::GetDirectCall();
+        return {&CallPredicate, this};
+    }
 
 protected:
     Engine::Predicate<TPredicateNotification&> predicate;
+
+private:
+    static void CallPredicate(void* target, INotification& notification) {
+        static_cast<NotificationTriggerPredicate*>(target)->NotificationTriggerPredicate::Invoke(notification);
+    }
 };
 
 } // namespace Kestrune::NotificationManagement

@@ -22,6 +22,7 @@ using namespace ManagerTesting;
 using Kestrune::NotificationManagement::INotification;
 using Kestrune::NotificationManagement::INotificationListener;
 using Kestrune::NotificationManagement::INotificationTrigger;
+using Kestrune::NotificationManagement::NotificationClass;
 using Kestrune::NotificationManagement::NotificationManager;
 using Kestrune::NotificationManagement::NotificationTriggerAction;
 using Strings = std::vector<std::string>;
@@ -50,6 +51,11 @@ protected:
 };
 
 using TestSupport::MessageOf;
+
+/// An engine object that listens and does nothing when destroyed.
+class ListeningComponent : public Engine::Component, public virtual INotificationListener {
+    ENGINE_COMPONENT(ListeningComponent, Engine::Component)
+};
 
 struct OrderRow {
     const char* name;
@@ -89,6 +95,42 @@ TEST_F(Notifications, DeliversToTheExactClassOnly) {
     hub->Trigger(Ping());
     hub->Trigger(Pong()); // no listeners: nothing
     EXPECT_EQ(Log(), (Strings{"derived", "ping"}));
+
+    // By the run-time class, whatever the static one.
+    Log().clear();
+    DerivedPing derived;
+    Ping& derivedAsPing = derived;
+    hub->Trigger(derivedAsPing);
+    Ping ping;
+    INotification& pingAsNotification = ping;
+    hub->Trigger(pingAsNotification);
+    static_cast<Kestrune::NotificationManagement::INotifier&>(*hub).Trigger(derived);
+    EXPECT_EQ(Log(), (Strings{"derived", "ping", "derived"}));
+}
+
+TEST_F(Notifications, TriggerForANamedClassCastsTheNotificationToIt) {
+    ListenPing(a, "ping");
+    DerivedPing derived;
+    hub->Trigger(typeid(Ping), derived); // a Ping all the same
+    EXPECT_EQ(Log(), Strings{"ping"});
+    Pong pong;
+    EXPECT_EQ(MessageOf<Engine::InvalidCastException>([&] { hub->Trigger(typeid(Ping), pong); }), "Specified cast is not valid.");
+    EXPECT_NO_THROW(hub->Trigger(typeid(Pong), pong)); // no listeners
+}
+
+TEST_F(Notifications, ATriggerClassWithAnInvokeOfItsOwnIsCalledThroughIt) {
+    // Derives from the action trigger, whose own calls skip the virtual Invoke.
+    class Wrapping : public NotificationTriggerAction<Ping> {
+    public:
+        Wrapping() : NotificationTriggerAction<Ping>([](Ping&) { Log().push_back("action"); }, 0) {}
+        void Invoke(INotification& notification) override {
+            Log().push_back("wrapper");
+            NotificationTriggerAction<Ping>::Invoke(notification);
+        }
+    };
+    hub->Listen<Ping>(&a, std::static_pointer_cast<INotificationTrigger<Ping>>(std::make_shared<Wrapping>()));
+    hub->Trigger(Ping());
+    EXPECT_EQ(Log(), (Strings{"wrapper", "action"}));
 }
 
 TEST_F(Notifications, ListenersSeeTheTriggeredObject) {
@@ -144,6 +186,20 @@ TEST_F(Notifications, AListenerAddedDuringAPassWaitsForTheNextOne) {
     Log().clear();
     hub->Trigger(Ping());
     EXPECT_EQ(Log(), (Strings{"B", "A"}));
+}
+
+TEST_F(Notifications, AClassThatLosesItsLastListenerDuringItsPassStartsAfresh) {
+    ListenPing(a, "A", [&](Ping&) {
+        hub->StopListener(&a);
+        ListenPing(b, "B");
+        ListenPing(c, "C");
+    });
+    hub->Trigger(Ping());
+    EXPECT_EQ(Log(), Strings{"A"});
+    Log().clear();
+    hub->Trigger(Ping());
+    EXPECT_EQ(Log(), (Strings{"C", "B"}));
+    EXPECT_FALSE(hub->IsListening<Ping>(&a));
 }
 
 TEST_F(Notifications, ANestedPassSeesChangesPendingFromTheOuterOne) {
@@ -221,16 +277,44 @@ TEST_F(Notifications, DiagnosticsReportWithTheirTexts) {
     EXPECT_EQ(MessageOf<Engine::InvalidOperationException>([&] { hub->ValidateListenerRemoval(&a); }),
               "Listener Test.TestListener is still present in listener-map");
 
-    NotificationManager::TriggerMap map(typeid(Ping));
+    const std::shared_ptr<NotificationManager::TriggerMap> map = NotificationManager::TriggerMap::Create(NotificationClass::Of<Ping>());
     const std::shared_ptr<INotificationTrigger<>> trigger = PingTrigger("t", 0);
-    map.Add(&a, trigger);
-    EXPECT_EQ(map.ToString(), "[TriggerMap: numListeners=1]");
-    EXPECT_NO_THROW(map.ValidateListener(&a, true));
-    EXPECT_EQ(MessageOf<Engine::InvalidOperationException>([&] { map.ValidateListener(&b, true); }),
+    map->Add(&a, trigger);
+    EXPECT_EQ(map->ToString(), "[TriggerMap: numListeners=1]");
+    EXPECT_NO_THROW(map->ValidateListener(&a, true));
+    EXPECT_EQ(MessageOf<Engine::InvalidOperationException>([&] { map->ValidateListener(&b, true); }),
               "Listener mismatch in [TriggerMap: numListeners=1] (expectedListener=True, listenerPresent=False, listener=Test.TestListener)");
-    EXPECT_EQ(map.GetListener(trigger), &a);
-    EXPECT_EQ(MessageOf<Engine::ArgumentOutOfRangeException>([&] { map.GetListener(PingTrigger("other", 0)); }),
+    EXPECT_EQ(map->GetListener(trigger), &a);
+    EXPECT_EQ(MessageOf<Engine::ArgumentOutOfRangeException>([&] { map->GetListener(PingTrigger("other", 0)); }),
               "Cannot find the specified trigger.");
+}
+
+TEST_F(Notifications, ADestroyedListenerReadsAsGoneUntilItsRegistrationsAreDropped) {
+    const Engine::Ref<ListeningComponent> early = Engine::SceneObject::Create("Early")->AddComponent<ListeningComponent>();
+    const Engine::Ref<ListeningComponent> late = Engine::SceneObject::Create("Late")->AddComponent<ListeningComponent>();
+    INotificationListener* const lateKey = late.Get();
+    hub->Listen<Ping>(late.Get(), [](Ping&) { Log().push_back("late"); });
+    hub->Listen<Pong>(late.Get(), [](Pong&) { Log().push_back("late pong"); });
+    // Called first (added last): destroys the other one, which is then not called in this pass.
+    hub->Listen<Ping>(early.Get(), [&](Ping&) {
+        Log().push_back("early");
+        Engine::Object::DestroyImmediate(late->sceneObject());
+    });
+
+    hub->Trigger(Ping());
+    hub->Trigger(Pong());
+    EXPECT_EQ(Log(), Strings{"early"});
+    EXPECT_FALSE(hub->IsListening<Ping>(lateKey));
+    EXPECT_FALSE(hub->IsListening<Pong>(lateKey));
+    EXPECT_TRUE(hub->IsListening<Ping>(early.Get()));
+    EXPECT_THROW(hub->ValidateListenerRemoval(lateKey), Engine::InvalidOperationException);
+
+    // A new registration for Ping drops the dead one's; its last class goes with its StopListener.
+    ListenPing(a, "A");
+    EXPECT_FALSE(hub->IsListening<Pong>(lateKey));
+    EXPECT_THROW(hub->ValidateListenerRemoval(lateKey), Engine::InvalidOperationException);
+    hub->StopListener<Pong>(lateKey);
+    EXPECT_NO_THROW(hub->ValidateListenerRemoval(lateKey));
 }
 
 TEST_F(Notifications, ManagersListenAndNotifyThroughTheirInitialisersHub) {
