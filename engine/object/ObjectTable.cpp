@@ -58,11 +58,6 @@ Object* ObjectTable::Find(ObjectIdentity identity) noexcept {
     return slots_[identity.slot].object;
 }
 
-std::shared_ptr<Object> ObjectTable::Share(ObjectIdentity identity) {
-    if (!IsLive(identity.slot, identity.generation)) return nullptr;
-    return slots_[identity.slot].owner;
-}
-
 std::string ObjectTable::DeadTypeName(ObjectIdentity identity) {
     if (identity.generation == 0 || identity.slot >= slots_.size()) return {};
     const Slot& slot = slots_[identity.slot];

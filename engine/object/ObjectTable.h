@@ -38,8 +38,6 @@ public:
     static void Kill(Object& object);
     /// The live object of an identity, or null.
     static Object* Find(ObjectIdentity identity) noexcept;
-    /// The owning pointer of a live object, or null.
-    static std::shared_ptr<Object> Share(ObjectIdentity identity);
     /// The type name an object had when it was killed, or empty when the slot has been reused since.
     static std::string DeadTypeName(ObjectIdentity identity);
 
