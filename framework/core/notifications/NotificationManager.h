@@ -123,6 +123,23 @@ public:
                 call->function(call->target, notification);
             }
         }
+        /// The same pass for a notification known to be of exactly the map's class T: triggers with a
+        /// typed call for T get the notification as a T through it, the others their direct call.
+        template <typename T>
+        void InvokeTyped(T& notification) const {
+            List* const list = list_;
+            if (list == nullptr) return;
+            INotification& untyped = notification;
+            const Call* call = firstCall_;
+            const Call* const end = call + callCount_;
+            ++list->references;
+            const Hold hold{list};
+            for (; call != end; ++call) {
+                if (call->generation != 0 && !Engine::Detail::ObjectTable::IsLive(call->slot, call->generation)) continue;
+                if (call->typed != nullptr) reinterpret_cast<void (*)(const void*, T&)>(call->typed)(call->typedTarget, notification);
+                else call->function(call->target, untyped);
+            }
+        }
         /// InvalidOperationException "Listener mismatch in ..." when the listener's presence differs
         /// from `expectListener`.
         void ValidateListener(INotificationListener* listener, bool expectListener) const;
@@ -141,10 +158,13 @@ public:
 
         // What the pass reads of a registration, apart from the rest so the walk touches one dense array.
         struct Call {
-            void (*function)(void* target, INotification& notification);
-            void* target;
+            // The trigger's typed call for the map's class (null when it has none), for InvokeTyped.
+            void (*typed)();
+            const void* typedTarget;
             std::uint32_t slot;       // the listener's identity; generation 0 when it is no engine object
             std::uint32_t generation;
+            void (*function)(void* target, INotification& notification);
+            void* target;
         };
         // Held by the map and by each pass walking it; changed in place only while the map alone holds it.
         struct List {
@@ -213,8 +233,16 @@ public:
     void Trigger(TNotification&& notification) {
         using Static = std::remove_cvref_t<TNotification>;
         INotification& object = notification;
-        // The static class's id when it is the run-time class: no lookup by type_info on that path.
-        Trigger(typeid(object) == typeid(Static) ? NotificationClass::Of<Static>() : NotificationClass::Of(typeid(object)), object);
+        // The static class's id when it is the run-time class: no lookup by type_info on that path,
+        // and the pass may hand the notification on as a Static.
+        if (typeid(object) != typeid(Static)) return Trigger(NotificationClass::Of(typeid(object)), object);
+        if constexpr (requires { static_cast<Static&>(object); }) {
+            const NotificationClass::Id id = NotificationClass::Of<Static>();
+            if (id < triggerMapsByNotificationType.size())
+                if (const TriggerMap* map = triggerMapsByNotificationType[id].get()) map->InvokeTyped(static_cast<Static&>(object));
+        } else {
+            Trigger(NotificationClass::Of<Static>(), object);
+        }
     }
     /// Runs the delivery pass of that class, when it has listeners.
     void Trigger(std::type_index notificationType, INotification& notification);
