@@ -129,15 +129,15 @@ public:
         void InvokeTyped(T& notification) const {
             List* const list = list_;
             if (list == nullptr) return;
-            INotification& untyped = notification;
             const Call* call = firstCall_;
             const Call* const end = call + callCount_;
             ++list->references;
             const Hold hold{list};
             for (; call != end; ++call) {
-                if (call->generation != 0 && !Engine::Detail::ObjectTable::IsLive(call->slot, call->generation)) continue;
-                if (call->typed != nullptr) reinterpret_cast<void (*)(const void*, T&)>(call->typed)(call->typedTarget, notification);
-                else call->function(call->target, untyped);
+                if (call->generation == 0 && call->typed != nullptr) [[likely]]
+                    reinterpret_cast<void (*)(const void*, T&)>(call->typed)(call->typedTarget, notification);
+                else
+                    CallOther<T>(*call, notification);
             }
         }
         /// InvalidOperationException "Listener mismatch in ..." when the listener's presence differs
@@ -166,6 +166,13 @@ public:
             void (*function)(void* target, INotification& notification);
             void* target;
         };
+        // The rest of InvokeTyped's calls: an engine-object listener, or a trigger without a typed call.
+        template <typename T>
+        [[gnu::noinline]] static void CallOther(const Call& call, T& notification) {
+            if (call.generation != 0 && !Engine::Detail::ObjectTable::IsLive(call.slot, call.generation)) return;
+            if (call.typed != nullptr) reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.typedTarget, notification);
+            else call.function(call.target, notification);
+        }
         // Held by the map and by each pass walking it; changed in place only while the map alone holds it.
         struct List {
             std::size_t references = 1;
