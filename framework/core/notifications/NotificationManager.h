@@ -242,7 +242,8 @@ public:
         INotification& object = notification;
         // The static class's id when it is the run-time class: no lookup by type_info on that path,
         // and the pass may hand the notification on as a Static.
-        if (typeid(object) != typeid(Static)) return Trigger(NotificationClass::Of(typeid(object)), object);
+        const std::type_info& type = typeid(object);
+        if (&type != &typeid(Static) && type != typeid(Static)) return Trigger(NotificationClass::Of(type), object);
         if constexpr (requires { static_cast<Static&>(object); }) {
             const NotificationClass::Id id = NotificationClass::Of<Static>();
             if (id < triggerMapsByNotificationType.size())
