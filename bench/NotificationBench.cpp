@@ -3,9 +3,9 @@
 //
 // Ours finds the class's triggers by its integer id in a flat table, holds the copy-on-write list
 // for the pass (so listeners may come and go during it), and per trigger checks that the listener
-// is alive, calls the trigger's direct call (which checks the notification's class) and through it
-// the delegate; the baseline makes one indirect call per listener, which the compiler keeps as an
-// indirect call (the std::function is not devirtualised).
+// is alive and calls the action's delegate through its own thunk; the baseline makes one indirect
+// call per listener, which the compiler keeps as an indirect call (the std::function is not
+// devirtualised).
 
 #include <benchmark/benchmark.h>
 

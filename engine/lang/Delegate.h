@@ -140,7 +140,18 @@ public:
     }
 
     /// Calls the target; an empty delegate throws NullReferenceException as C# does.
-    R operator()(Args... args) const { return invoke_(*this, std::forward<Args>(args)...); }
+    R operator()(Args... args) const { return invoke_(this, std::forward<Args>(args)...); }
+
+    /// A call of this delegate as a plain function and its first argument.
+    struct DirectCall {
+        R (*function)(const void* target, Args&&... args);
+        const void* target;
+    };
+    /// `call.function(call.target, args...)` does what `(*this)(args...)` does, through the one
+    /// indirect call the delegate makes itself, for a caller that keeps many calls in one dense
+    /// array. Valid while this delegate lives unchanged; like the call operator it leaves
+    /// TargetAlive to the caller.
+    DirectCall GetDirectCall() const noexcept { return {invoke_, this}; }
 
     /// False for the empty delegate.
     explicit operator bool() const noexcept { return ops_ != nullptr; }
@@ -167,7 +178,7 @@ public:
     }
 
 private:
-    using Invoker = R (*)(const Delegate&, Args&&...);
+    using Invoker = R (*)(const void* self, Args&&...);
 
     // Identity of one kind of binding; its address is the kind tag. Fixed and stored bindings of
     // one member function type share a table, so they compare equal.
@@ -227,24 +238,27 @@ private:
         return std::hash<Pointer>{}(d.template Load<Pointer>());
     }
 
-    [[noreturn]] static R InvokeEmpty(const Delegate&, Args&&...) {
+    // The thunks take the delegate untyped, so that GetDirectCall hands out invoke_ itself.
+    static const Delegate& Self(const void* self) noexcept { return *static_cast<const Delegate*>(self); }
+    [[noreturn]] static R InvokeEmpty(const void*, Args&&...) {
         throw NullReferenceException();
     }
     template <typename Pointer>
-    static R InvokeFunction(const Delegate& d, Args&&... args) {
-        return Call(d.template Load<Pointer>(), std::forward<Args>(args)...);
+    static R InvokeFunction(const void* self, Args&&... args) {
+        return Call(Self(self).template Load<Pointer>(), std::forward<Args>(args)...);
     }
     template <typename Target, typename Method>
-    static R InvokeStoredMember(const Delegate& d, Args&&... args) {
+    static R InvokeStoredMember(const void* self, Args&&... args) {
+        const Delegate& d = Self(self);
         return Call(d.template Load<Method>(), static_cast<Target*>(d.object_), std::forward<Args>(args)...);
     }
     template <auto Method, typename Target>
-    static R InvokeFixedMember(const Delegate& d, Args&&... args) {
-        return Call(Method, static_cast<Target*>(d.object_), std::forward<Args>(args)...);
+    static R InvokeFixedMember(const void* self, Args&&... args) {
+        return Call(Method, static_cast<Target*>(Self(self).object_), std::forward<Args>(args)...);
     }
     template <typename Stored>
-    static R InvokeCallable(const Delegate& d, Args&&... args) {
-        return Call(*static_cast<Stored*>(d.object_), std::forward<Args>(args)...);
+    static R InvokeCallable(const void* self, Args&&... args) {
+        return Call(*static_cast<Stored*>(Self(self).object_), std::forward<Args>(args)...);
     }
 
     template <typename Pointer>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/notifications/INotification.h"
+#include "framework/core/notifications/NotificationClass.h"
 
 namespace Kestrune::NotificationManagement {
 
@@ -29,6 +30,21 @@ public:
     /// How the delivery pass calls Invoke; taken once, at registration. The default goes through
     /// the virtual Invoke, so a trigger class only overrides this for a call of its own Invoke.
     virtual DirectCall GetDirectCall() { return {&InvokeVirtual, static_cast<INotificationTrigger*>(this)}; }
+
+    /// Invoke for notifications of exactly one class C, as a plain function that takes the
+    /// notification already as a C: `function` is a `void (*)(const void* target, C&)` stored
+    /// erased, and is cast back to that type before a call. Null when there is none.
+    struct TypedCall {
+        void (*function)() = nullptr;
+        const void* target = nullptr;
+    };
+    /// The typed call for notifications of exactly the class `notificationType`, which a pass that
+    /// knows that class calls in place of the direct call (one indirect call less). Taken once, at
+    /// registration; none by default, so only trigger classes that can skip Invoke offer one.
+    virtual TypedCall GetTypedCall(NotificationClass::Id notificationType) {
+        static_cast<void>(notificationType);
+        return {};
+    }
 
 private:
     static void InvokeVirtual(void* target, INotification& notification) {

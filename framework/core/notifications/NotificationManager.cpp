@@ -90,11 +90,12 @@ void NotificationManager::TriggerMap::Add(INotificationListener* listener, const
         throw Engine::ArgumentException("The key '" + Collections::Generic::Detail::ItemText(listener) + "' already exists in this dictionary.");
     const ListenerKey key = ListenerKey::Of(listener);
     const INotificationTrigger<>::DirectCall direct = trigger->GetDirectCall();
+    const INotificationTrigger<>::TypedCall typed = trigger->GetTypedCall(notificationType);
     List& list = Writable();
     const auto index = static_cast<std::ptrdiff_t>(CalculateTriggerInsertionIndex(list.registrations, trigger));
     list.calls.reserve(list.calls.size() + 1);
     list.registrations.reserve(list.registrations.size() + 1);
-    list.calls.insert(list.calls.begin() + index, Call{direct.function, direct.target, key.identity.slot, key.identity.generation});
+    list.calls.insert(list.calls.begin() + index, Call{typed.function, typed.target, key.identity.slot, key.identity.generation, direct.function, direct.target});
     list.registrations.insert(list.registrations.begin() + index, Registration{key, trigger});
     Publish();
 }

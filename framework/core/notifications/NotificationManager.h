@@ -123,6 +123,23 @@ public:
                 call->function(call->target, notification);
             }
         }
+        /// The same pass for a notification known to be of exactly the map's class T: triggers with a
+        /// typed call for T get the notification as a T through it, the others their direct call.
+        template <typename T>
+        void InvokeTyped(T& notification) const {
+            List* const list = list_;
+            if (list == nullptr) return;
+            const Call* call = firstCall_;
+            const Call* const end = call + callCount_;
+            ++list->references;
+            const Hold hold{list};
+            for (; call != end; ++call) {
+                if (call->generation == 0 && call->typed != nullptr) [[likely]]
+                    reinterpret_cast<void (*)(const void*, T&)>(call->typed)(call->typedTarget, notification);
+                else
+                    CallOther<T>(*call, notification);
+            }
+        }
         /// InvalidOperationException "Listener mismatch in ..." when the listener's presence differs
         /// from `expectListener`.
         void ValidateListener(INotificationListener* listener, bool expectListener) const;
@@ -141,11 +158,21 @@ public:
 
         // What the pass reads of a registration, apart from the rest so the walk touches one dense array.
         struct Call {
-            void (*function)(void* target, INotification& notification);
-            void* target;
+            // The trigger's typed call for the map's class (null when it has none), for InvokeTyped.
+            void (*typed)();
+            const void* typedTarget;
             std::uint32_t slot;       // the listener's identity; generation 0 when it is no engine object
             std::uint32_t generation;
+            void (*function)(void* target, INotification& notification);
+            void* target;
         };
+        // The rest of InvokeTyped's calls: an engine-object listener, or a trigger without a typed call.
+        template <typename T>
+        [[gnu::noinline]] static void CallOther(const Call& call, T& notification) {
+            if (call.generation != 0 && !Engine::Detail::ObjectTable::IsLive(call.slot, call.generation)) return;
+            if (call.typed != nullptr) reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.typedTarget, notification);
+            else call.function(call.target, notification);
+        }
         // Held by the map and by each pass walking it; changed in place only while the map alone holds it.
         struct List {
             std::size_t references = 1;
@@ -213,8 +240,17 @@ public:
     void Trigger(TNotification&& notification) {
         using Static = std::remove_cvref_t<TNotification>;
         INotification& object = notification;
-        // The static class's id when it is the run-time class: no lookup by type_info on that path.
-        Trigger(typeid(object) == typeid(Static) ? NotificationClass::Of<Static>() : NotificationClass::Of(typeid(object)), object);
+        // The static class's id when it is the run-time class: no lookup by type_info on that path,
+        // and the pass may hand the notification on as a Static.
+        const std::type_info& type = typeid(object);
+        if (&type != &typeid(Static) && type != typeid(Static)) return Trigger(NotificationClass::Of(type), object);
+        if constexpr (requires { static_cast<Static&>(object); }) {
+            const NotificationClass::Id id = NotificationClass::Of<Static>();
+            if (id < triggerMapsByNotificationType.size())
+                if (const TriggerMap* map = triggerMapsByNotificationType[id].get()) map->InvokeTyped(static_cast<Static&>(object));
+        } else {
+            Trigger(NotificationClass::Of<Static>(), object);
+        }
     }
     /// Runs the delivery pass of that class, when it has listeners.
     void Trigger(std::type_index notificationType, INotification& notification);

@@ -25,6 +25,18 @@ public:
         if (typeid(*this) != typeid(NotificationTriggerAction)) return INotificationTrigger<>::GetDirectCall();
         return {&CallAction, this};
     }
+    /// The action's own call, for notifications of exactly TActionNotification: the cast of
+    /// Invoke is then known to hold, and the delegate is its only work. None for a subclass (as
+    /// for GetDirectCall) or when the notification class is another.
+    INotificationTrigger<>::TypedCall GetTypedCall(NotificationClass::Id notificationType) override {
+        if constexpr (requires(INotification& notification) { static_cast<TActionNotification&>(notification); }) {
+            if (typeid(*this) == typeid(NotificationTriggerAction) && notificationType == NotificationClass::Of<TActionNotification>()) {
+                const typename Engine::Action<TActionNotification&>::DirectCall call = action.GetDirectCall();
+                return {reinterpret_cast<void (*)()>(call.function), call.target};
+            }
+        }
+        return {};
+    }
 
 protected:
     /// The notification as a T; InvalidCastException when it is not one.

@@ -202,6 +202,43 @@ TEST(Delegate, EmptyIsFalseAndThrowsWhenInvoked) {
     EXPECT_TRUE(Action<int>([](int) {}));
 }
 
+TEST(Delegate, DirectCallDoesWhatTheCallOperatorDoesForEveryKind) {
+    freeCalls = 0;
+    Listener fixed, stored;
+    int seen = 0;
+    const std::vector<std::pair<const char*, Action<int>>> kinds = {
+        {"free function", Action<int>(&FreeA)},
+        {"fixed member", Action<int>::Bind<&Listener::OnValue>(fixed)},
+        {"stored member", Action<int>(&stored, &Listener::OnValue)},
+        {"callable", Action<int>([&seen](int v) { seen += v; })},
+    };
+    for (const auto& [name, delegate] : kinds) {
+        SCOPED_TRACE(name);
+        const Action<int>::DirectCall call = delegate.GetDirectCall();
+        EXPECT_EQ(call.target, &delegate);
+        call.function(call.target, 5);
+    }
+    EXPECT_EQ(freeCalls, 5);
+    EXPECT_EQ(fixed.total, 5);
+    EXPECT_EQ(stored.total, 5);
+    EXPECT_EQ(seen, 5);
+
+    // Results and reference arguments pass through unchanged.
+    const Func<int, int> twice = [](int v) { return 2 * v; };
+    const Func<int, int>::DirectCall result = twice.GetDirectCall();
+    EXPECT_EQ(result.function(result.target, 21), 42);
+    const Action<int&> increment = [](int& v) { ++v; };
+    const Action<int&>::DirectCall byReference = increment.GetDirectCall();
+    int value = 1;
+    byReference.function(byReference.target, value);
+    EXPECT_EQ(value, 2);
+
+    const Action<int> empty;
+    const Action<int>::DirectCall none = empty.GetDirectCall();
+    TestSupport::ExpectThrows<Engine::NullReferenceException>([&] { none.function(none.target, 1); },
+                                                              "Object reference not set to an instance of an object.");
+}
+
 TEST(Delegate, RefusesMemberBindingOnNullObject) {
     Listener* none = nullptr;
     TestSupport::ExpectThrows<Engine::ArgumentException>(

@@ -13,6 +13,7 @@
 #include "framework/core/managers/ManagerFixture.h"
 #include "framework/core/notifications/NotificationManager.h"
 #include "framework/core/notifications/NotificationTriggerAction.h"
+#include "framework/core/notifications/NotificationTriggerPredicate.h"
 #include "support/ExceptionMessages.h"
 #include "support/ParamName.h"
 
@@ -25,6 +26,7 @@ using Kestrune::NotificationManagement::INotificationTrigger;
 using Kestrune::NotificationManagement::NotificationClass;
 using Kestrune::NotificationManagement::NotificationManager;
 using Kestrune::NotificationManagement::NotificationTriggerAction;
+using Kestrune::NotificationManagement::NotificationTriggerPredicate;
 using Strings = std::vector<std::string>;
 
 class Notifications : public ManagerTest {
@@ -131,6 +133,67 @@ TEST_F(Notifications, ATriggerClassWithAnInvokeOfItsOwnIsCalledThroughIt) {
     hub->Listen<Ping>(&a, std::static_pointer_cast<INotificationTrigger<Ping>>(std::make_shared<Wrapping>()));
     hub->Trigger(Ping());
     EXPECT_EQ(Log(), (Strings{"wrapper", "action"}));
+}
+
+// Trigger on the manager itself hands a notification of its static class straight to the actions;
+// through INotifier every trigger goes by its direct call. Both deliver alike.
+struct DeliveryPath {
+    const char* name;
+    void (*trigger)(NotificationManager& hub, Ping& ping);
+};
+
+void PrintTo(const DeliveryPath& path, std::ostream* out) { *out << path.name; }
+
+class NotificationPaths : public Notifications, public ::testing::WithParamInterface<DeliveryPath> {
+protected:
+    void Deliver(Ping& ping) { GetParam().trigger(*hub, ping); }
+};
+
+TEST_P(NotificationPaths, EveryKindOfTriggerKeepsItsPlaceInThePass) {
+    class Wrapping : public NotificationTriggerAction<Ping> {
+    public:
+        Wrapping() : NotificationTriggerAction<Ping>([](Ping&) { Log().push_back("wrapped"); }, 5) {}
+        void Invoke(INotification& notification) override {
+            Log().push_back("wrapper");
+            NotificationTriggerAction<Ping>::Invoke(notification);
+        }
+    };
+    const Engine::Ref<ListeningComponent> gone = Engine::SceneObject::Create("Gone")->AddComponent<ListeningComponent>();
+    hub->Listen<Ping>(&a, PingTrigger("action", 0));
+    hub->Listen<Ping>(&b, std::static_pointer_cast<INotificationTrigger<Ping>>(std::make_shared<Wrapping>()));
+    hub->Listen<Ping>(&c, std::make_shared<NotificationTriggerPredicate<Ping, Ping>>(
+                              [](Ping& ping) { Log().push_back("odd " + Engine::Text::ToString(ping.value)); },
+                              [](Ping& ping) { return ping.value % 2 != 0; }, 2));
+    hub->Listen<Ping>(gone.Get(), PingTrigger("gone", 1));
+    Engine::Object::DestroyImmediate(gone->sceneObject());
+
+    Ping odd(3), even(4);
+    Deliver(odd);
+    Deliver(even);
+    EXPECT_EQ(Log(), (Strings{"wrapper", "wrapped", "odd 3", "action", "wrapper", "wrapped", "action"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotificationPaths,
+                         ::testing::Values(DeliveryPath{"manager", [](NotificationManager& hub, Ping& ping) { hub.Trigger(ping); }},
+                                           DeliveryPath{"notifier",
+                                                        [](NotificationManager& hub, Ping& ping) {
+                                                            static_cast<Kestrune::NotificationManagement::INotifier&>(hub).Trigger(ping);
+                                                        }}),
+                         TestSupport::RowName{});
+
+TEST_F(Notifications, AnActionRegisteredUnderAnotherClassIsCastOnBothPaths) {
+    Kestrune::NotificationManagement::INotifier& notifier = *hub;
+    // A Ping action registered for Pong: the notification is no Ping, whichever way it comes.
+    hub->ListenForType(NotificationClass::Of<Pong>(), &a, PingTrigger("never", 0));
+    Pong pong;
+    EXPECT_EQ(MessageOf<Engine::InvalidCastException>([&] { hub->Trigger(pong); }), "Specified cast is not valid.");
+    EXPECT_EQ(MessageOf<Engine::InvalidCastException>([&] { notifier.Trigger(pong); }), "Specified cast is not valid.");
+    // A Ping action registered for DerivedPing takes it as the Ping it is.
+    hub->ListenForType(NotificationClass::Of<DerivedPing>(), &b, PingTrigger("as ping", 0));
+    DerivedPing derived;
+    hub->Trigger(derived);
+    notifier.Trigger(derived);
+    EXPECT_EQ(Log(), (Strings{"as ping", "as ping"}));
 }
 
 TEST_F(Notifications, ListenersSeeTheTriggeredObject) {
