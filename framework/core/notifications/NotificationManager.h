@@ -112,33 +112,21 @@ public:
         bool Remove(INotificationListener* listener) { return Take(listener) != nullptr; }
         /// The delivery pass (see the top of NotificationManager.h).
         void Invoke(INotification& notification) const {
-            List* const list = list_;
-            if (list == nullptr) return;
-            const Call* call = firstCall_;
-            const Call* const end = call + callCount_;
-            ++list->references;
-            const Hold hold{list};
-            for (; call != end; ++call) {
-                if (call->generation != 0 && !Engine::Detail::ObjectTable::IsLive(call->slot, call->generation)) continue;
-                call->function(call->target, notification);
-            }
+            Walk([&notification](const Call& call) {
+                if (call.generation != 0 && !Engine::Detail::ObjectTable::IsLive(call.slot, call.generation)) return;
+                call.function(call.target, notification);
+            });
         }
         /// The same pass for a notification known to be of exactly the map's class T: triggers with a
         /// typed call for T get the notification as a T through it, the others their direct call.
         template <typename T>
         void InvokeTyped(T& notification) const {
-            List* const list = list_;
-            if (list == nullptr) return;
-            const Call* call = firstCall_;
-            const Call* const end = call + callCount_;
-            ++list->references;
-            const Hold hold{list};
-            for (; call != end; ++call) {
-                if (call->generation == 0 && call->typed != nullptr) [[likely]]
-                    reinterpret_cast<void (*)(const void*, T&)>(call->typed)(call->typedTarget, notification);
+            Walk([&notification](const Call& call) {
+                if (call.generation == 0 && call.typed != nullptr) [[likely]]
+                    reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.typedTarget, notification);
                 else
-                    CallOther<T>(*call, notification);
-            }
+                    CallOther<T>(call, notification);
+            });
         }
         /// InvalidOperationException "Listener mismatch in ..." when the listener's presence differs
         /// from `expectListener`.
@@ -172,6 +160,18 @@ public:
             if (call.generation != 0 && !Engine::Detail::ObjectTable::IsLive(call.slot, call.generation)) return;
             if (call.typed != nullptr) reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.typedTarget, notification);
             else call.function(call.target, notification);
+        }
+        // One pass over the calls as they stood when it began, holding their list so that listeners
+        // may come and go (and triggers be destroyed) during it.
+        template <typename Each>
+        void Walk(Each&& each) const {
+            List* const list = list_;
+            if (list == nullptr) return;
+            const Call* call = firstCall_;
+            const Call* const end = call + callCount_;
+            ++list->references;
+            const Hold hold{list};
+            for (; call != end; ++call) each(*call);
         }
         // Held by the map and by each pass walking it; changed in place only while the map alone holds it.
         struct List {
