@@ -1,9 +1,9 @@
 // Triggering one notification class with 0, 1, 16 and 256 listeners (each increments its own
 // counter through a member function), beside a plain vector of std::function doing the same work.
 //
-// Ours finds the class's triggers by its integer id in a flat table, holds the copy-on-write list
-// for the pass (so listeners may come and go during it), and per trigger checks that the listener
-// is alive and calls the action's delegate through its own thunk; the baseline makes one indirect
+// Ours finds the class's calls by its integer id in a flat table, marks their list walked for the
+// pass (so listeners may come and go during it), and per trigger checks that the listener is alive
+// and calls the action's delegate through its own thunk; the baseline makes one indirect
 // call per listener, which the compiler keeps as an indirect call (the std::function is not
 // devirtualised).
 

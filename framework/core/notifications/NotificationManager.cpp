@@ -49,7 +49,7 @@ std::shared_ptr<NotificationManager::TriggerMap> NotificationManager::TriggerMap
 
 NotificationManager::TriggerMap::TriggerMap(Token, NotificationClass::Id notificationType) : notificationType(notificationType) {}
 
-NotificationManager::TriggerMap::~TriggerMap() { Release(list_); }
+NotificationManager::TriggerMap::~TriggerMap() { Retire(list_); }
 
 int NotificationManager::TriggerMap::CalculateTriggerInsertionIndex(const std::vector<Registration>& list,
                                                                     const std::shared_ptr<INotificationTrigger<>>& trigger) {
@@ -76,10 +76,10 @@ int NotificationManager::TriggerMap::IndexOf(INotificationListener* listener) co
 NotificationManager::TriggerMap::List& NotificationManager::TriggerMap::Writable() {
     if (list_ == nullptr) {
         list_ = new List;
-    } else if (list_->references > 1) {
-        List* const copy = new List{1, list_->calls, list_->registrations};
-        // The passes holding the old list keep it.
-        Release(std::exchange(list_, copy));
+    } else if (list_->walked) {
+        List* const copy = new List{false, false, list_->calls, list_->registrations};
+        // The pass walking the old list frees it.
+        Retire(std::exchange(list_, copy));
     }
     Publish();
     return *list_;
@@ -113,7 +113,7 @@ std::shared_ptr<INotificationTrigger<>> NotificationManager::TriggerMap::Take(IN
     std::shared_ptr<INotificationTrigger<>> trigger = std::move(list.registrations[static_cast<std::size_t>(index)].trigger);
     list.calls.erase(list.calls.begin() + index);
     list.registrations.erase(list.registrations.begin() + index);
-    if (list.registrations.empty()) Release(std::exchange(list_, nullptr));
+    if (list.registrations.empty()) Retire(std::exchange(list_, nullptr));
     Publish();
     return trigger;
 }
@@ -180,7 +180,14 @@ std::shared_ptr<INotificationTrigger<>> NotificationManager::TakeTrigger(Notific
     std::shared_ptr<INotificationTrigger<>> trigger = map->Take(listener);
     // Dropped at once, also during its own pass (which holds only the list); a later Listen makes a fresh one.
     if (map->numListeners() == 0) map.reset();
+    RefreshPass(notificationType);
     return trigger;
+}
+
+void NotificationManager::RefreshPass(NotificationClass::Id notificationType) {
+    if (notificationType >= passes_.size()) passes_.resize(triggerMapsByNotificationType.size());
+    const std::shared_ptr<TriggerMap>& map = triggerMapsByNotificationType[notificationType];
+    static_cast<TriggerMap::Calls&>(passes_[notificationType]) = map ? map->View() : TriggerMap::Calls{};
 }
 
 void NotificationManager::DropGoneListeners(NotificationClass::Id notificationType) {
@@ -210,6 +217,7 @@ void NotificationManager::ListenForType(NotificationClass::Id notificationType, 
     std::shared_ptr<TriggerMap>& map = triggerMapsByNotificationType[notificationType];
     if (!map) map = TriggerMap::Create(notificationType);
     map->Add(listener, trigger);
+    RefreshPass(notificationType);
     listenerMapByListener.try_emplace(listener, key).first->second.Add(notificationType);
 }
 

@@ -4,13 +4,13 @@
 // registered for. Trigger delivers synchronously to the triggers of the notification's exact
 // run-time class, found by its NotificationClass id in a flat table.
 //
-// A class's triggers live in an immutable, reference-counted list (copy on write, as Event's
-// handlers do): a delivery pass holds the list current when it starts and walks that, so a
-// trigger removed during the pass is still called later in it and one added during it is not;
-// a nested pass walks the list as it stands then, changes of the outer pass included. A change
-// made while no pass holds the list is made in place. A trigger's exception leaves the pass at
-// once and reaches the caller; the pass only held the list, so every registration made before
-// the failure stands. IsListening and StopListener see changes at once.
+// A class's triggers live in a list that is copied on write while a pass walks it (as Event's
+// handlers are): a delivery pass walks the list current when it starts, so a trigger removed
+// during the pass is still called later in it and one added during it is not; a nested pass
+// walks the list as it stands then, changes of the outer pass included. A change made while no
+// pass walks the list is made in place. A trigger's exception leaves the pass at once and
+// reaches the caller; the pass only walked the list, so every registration made before the
+// failure stands. IsListening and StopListener see changes at once.
 //
 // Listeners are kept by identity, never owned: a listener that is an engine object is known by its
 // object identity as well as its address, so once the engine destroys it, it reads as gone (not
@@ -111,22 +111,12 @@ public:
         /// Removes the listener's trigger; false when it had none.
         bool Remove(INotificationListener* listener) { return Take(listener) != nullptr; }
         /// The delivery pass (see the top of NotificationManager.h).
-        void Invoke(INotification& notification) const {
-            Walk([&notification](const Call& call) {
-                if (call.generation != 0 && !Engine::Detail::ObjectTable::IsLive(call.slot, call.generation)) return;
-                call.function(call.target, notification);
-            });
-        }
+        void Invoke(INotification& notification) const { InvokeCalls(View(), notification); }
         /// The same pass for a notification known to be of exactly the map's class T: triggers with a
         /// typed call for T get the notification as a T through it, the others their direct call.
         template <typename T>
         void InvokeTyped(T& notification) const {
-            Walk([&notification](const Call& call) {
-                if (call.generation == 0 && call.typed != nullptr) [[likely]]
-                    reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.typedTarget, notification);
-                else
-                    CallOther<T>(call, notification);
-            });
+            InvokeTypedCalls(View(), notification);
         }
         /// InvalidOperationException "Listener mismatch in ..." when the listener's presence differs
         /// from `expectListener`.
@@ -161,30 +151,68 @@ public:
             if (call.typed != nullptr) reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.typedTarget, notification);
             else call.function(call.target, notification);
         }
-        // One pass over the calls as they stood when it began, holding their list so that listeners
-        // may come and go (and triggers be destroyed) during it.
+        // What a pass reads of the map: its list and that list's calls (all null while it has none).
+        struct List;
+        struct Calls {
+            List* list = nullptr;
+            const Call* first = nullptr;
+            const Call* end = nullptr;
+        };
+        Calls View() const noexcept { return {list_, firstCall_, firstCall_ + callCount_}; }
+        static void InvokeCalls(const Calls& calls, INotification& notification) {
+            Walk(calls, [&notification](const Call& call) {
+                if (call.generation != 0 && !Engine::Detail::ObjectTable::IsLive(call.slot, call.generation)) return;
+                call.function(call.target, notification);
+            });
+        }
+        template <typename T>
+        static void InvokeTypedCalls(const Calls& calls, T& notification) {
+            Walk(calls, [&notification](const Call& call) {
+                if (call.generation == 0 && call.typed != nullptr) [[likely]]
+                    reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.typedTarget, notification);
+                else
+                    CallOther<T>(call, notification);
+            });
+        }
+        // One pass over the calls as they stood when it began. The outermost pass over a list marks it
+        // walked: a change during the pass then works on a copy, and the walked list, retired instead
+        // of freed, goes when that pass ends, so listeners may come and go (and the map itself be
+        // dropped) during it. Plain stores, not a reference count: consecutive passes then carry no
+        // chain of read-modify-writes through the list.
         template <typename Each>
-        void Walk(Each&& each) const {
-            List* const list = list_;
+        static void Walk(const Calls& calls, Each&& each) {
+            List* const list = calls.list;
             if (list == nullptr) return;
-            const Call* call = firstCall_;
-            const Call* const end = call + callCount_;
-            ++list->references;
-            const Hold hold{list};
+            const Call* call = calls.first;
+            const Call* const end = calls.end;
+            if (list->walked) [[unlikely]] {
+                for (; call != end; ++call) each(*call);
+                return;
+            }
+            list->walked = true;
+            const Pass pass{list};
             for (; call != end; ++call) each(*call);
         }
-        // Held by the map and by each pass walking it; changed in place only while the map alone holds it.
+        // Owned by the map until retired, then by the outermost pass walking it; changed in place only
+        // while no pass walks it.
         struct List {
-            std::size_t references = 1;
+            bool walked = false;
+            bool retired = false;
             std::vector<Call> calls;
             std::vector<Registration> registrations; // index for index with calls
         };
-        struct Hold {
+        struct Pass {
             List* list;
-            ~Hold() { Release(list); }
+            ~Pass() {
+                list->walked = false;
+                if (list->retired) [[unlikely]] delete list;
+            }
         };
-        static void Release(List* list) noexcept {
-            if (list != nullptr && --list->references == 0) delete list;
+        // The map lets go of the list: freed now, or by the pass that walks it.
+        static void Retire(List* list) noexcept {
+            if (list == nullptr) return;
+            if (list->walked) list->retired = true;
+            else delete list;
         }
 
         int IndexOf(INotificationListener* listener) const;
@@ -246,8 +274,7 @@ public:
         if (&type != &typeid(Static) && type != typeid(Static)) return Trigger(NotificationClass::Of(type), object);
         if constexpr (requires { static_cast<Static&>(object); }) {
             const NotificationClass::Id id = NotificationClass::Of<Static>();
-            if (id < triggerMapsByNotificationType.size())
-                if (const TriggerMap* map = triggerMapsByNotificationType[id].get()) map->InvokeTyped(static_cast<Static&>(object));
+            if (id < passes_.size()) TriggerMap::InvokeTypedCalls(passes_[id], static_cast<Static&>(object));
         } else {
             Trigger(NotificationClass::Of<Static>(), object);
         }
@@ -255,8 +282,7 @@ public:
     /// Runs the delivery pass of that class, when it has listeners.
     void Trigger(std::type_index notificationType, INotification& notification);
     void Trigger(NotificationClass::Id notificationType, INotification& notification) {
-        if (notificationType < triggerMapsByNotificationType.size())
-            if (const TriggerMap* map = triggerMapsByNotificationType[notificationType].get()) map->Invoke(notification);
+        if (notificationType < passes_.size()) TriggerMap::InvokeCalls(passes_[notificationType], notification);
     }
 
     /// The registrations themselves (see the listening interfaces for each form).
@@ -288,6 +314,11 @@ private:
 
     // Indexed by class id; null where a class has no listeners.
     std::vector<std::shared_ptr<TriggerMap>> triggerMapsByNotificationType;
+    // Per class, what its map's pass reads, re-read after every change of the map: a trigger then
+    // reaches the calls without going through the map.
+    void RefreshPass(NotificationClass::Id notificationType);
+    struct alignas(32) PassCalls : TriggerMap::Calls {};
+    std::vector<PassCalls> passes_;
     std::unordered_map<INotificationListener*, ListenerMap> listenerMapByListener;
 };
 
