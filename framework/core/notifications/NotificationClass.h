@@ -30,8 +30,11 @@ public:
     /// The id of the class T.
     template <typename T>
     static Id Of() {
-        static const Id id = Of(typeid(T));
-        return id;
+        // A plain static rather than a guarded local one: the guard's check costs a trigger more
+        // than the rest of its look-up. Main thread only, so no race on the first fill.
+        Id known = Known<T>::id;
+        if (known == kUnknown) [[unlikely]] known = Known<T>::id = Of(typeid(T));
+        return known;
     }
     /// The id of a run-time class.
     static Id Of(const std::type_info& type) {
@@ -46,6 +49,12 @@ public:
 
 private:
     using Entry = Detail::NotificationClassEntry;
+
+    static constexpr Id kUnknown = ~Id{0};
+    template <typename T>
+    struct Known {
+        static inline Id id = kUnknown;
+    };
 
     static std::size_t Hash(const std::type_info* type) noexcept {
         return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9e3779b97f4a7c15ull >> 32);
