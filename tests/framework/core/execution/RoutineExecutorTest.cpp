@@ -205,6 +205,7 @@ TEST_F(RoutineExecutors, AnExceptionInARunningRoutineEndsItsExecutorThroughTheEx
         Engine::Application::ClearErrors();
         const std::size_t logged = Log().size();
         Frames(2);
+        executors.Reset(); // it left its owner's collection too: nothing to cancel
         EXPECT_EQ(Log().size(), logged); // ended once, never stepped again
         for (const std::string& line : Log()) EXPECT_EQ(line.find("parent:after"), std::string::npos);
     }
