@@ -40,5 +40,9 @@ void RegisterNotificationObjectTypes(Engine::Registry& registry);
 void RegisterPatternTypes(Engine::Registry& registry);
 void RegisterAudioTypes(Engine::Registry& registry);
 void RegisterAssetManagementTypes(Engine::Registry& registry);
+/// The steady, Unix and trusted time sources.
+void RegisterTimingTypes(Engine::Registry& registry);
+void RegisterTimerTypes(Engine::Registry& registry);
+void RegisterStateManagementTypes(Engine::Registry& registry);
 
 } // namespace Kestrune

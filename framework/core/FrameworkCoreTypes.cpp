@@ -30,6 +30,9 @@ void RegisterFrameworkCoreTypes(Engine::Registry& registry) {
     RegisterPatternTypes(registry);
     RegisterAudioTypes(registry);
     RegisterAssetManagementTypes(registry);
+    RegisterTimingTypes(registry);
+    RegisterTimerTypes(registry);
+    RegisterStateManagementTypes(registry);
 }
 
 } // namespace Kestrune

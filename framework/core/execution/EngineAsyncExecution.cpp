@@ -1,7 +1,11 @@
 #include "framework/core/execution/EngineAsyncExecution.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/lang/Exception.h"
 #include "engine/object/DataObject.h"
+#include "framework/core/execution/RoutineExecutor.h"
 
 namespace Kestrune::Execution {
 
@@ -56,6 +60,21 @@ UpdateCollection& EngineAsyncExecution::CollectionOf(UpdateType updateType) {
 UpdateCollection* EngineAsyncExecution::FindCollection(UpdateType updateType) const {
     const auto found = collectionsByType.find(updateType);
     return found == collectionsByType.end() ? nullptr : found->second.TryGet();
+}
+
+Engine::RoutineHandle EngineAsyncExecution::CreateRoutineForExecutor(Engine::Routine enumerator, RoutineExecutor& executor) {
+    const Engine::RoutineHandle handle = Behaviour::StartRoutine(std::move(enumerator));
+    if (!executor.HasEnded()) routinesByExecutor.Add(Engine::Ref<RoutineExecutor>(&executor), handle);
+    maxConcurrentRoutines = std::max(maxConcurrentRoutines, static_cast<std::int32_t>(routinesByExecutor.Count()));
+    ++totalSpawnedRoutines;
+    return handle;
+}
+
+void EngineAsyncExecution::CancelRoutineExecutor(const Engine::Ref<RoutineExecutor>& executor) {
+    Engine::RoutineHandle handle;
+    if (!routinesByExecutor.TryGetValue(executor, handle)) return;
+    if (executor->IsExecuting()) Behaviour::StopRoutine(handle);
+    routinesByExecutor.Remove(executor);
 }
 
 Engine::RoutineHandle EngineAsyncExecution::StartRoutine(Engine::Routine) {

@@ -6,8 +6,8 @@
 // that pass and reaches the engine's error reporting.
 //
 // Routines run here only through routine executors: the engine's own routine operations are
-// refused on this behaviour. The routine executors' bookkeeping fields are kept here; the
-// operations that fill them come with the routine executors.
+// refused on this behaviour. Each running routine executor has an entry in routinesByExecutor
+// from the end of its routine's first part (unless it ended there) until it ends.
 
 #include <cstdint>
 #include <map>
@@ -59,6 +59,12 @@ public:
     void AddUpdateDelegate(const UpdateDelegate& updateDelegate, UpdateType updateType);
     /// Removes a call (an equal delegate) from the pass of that kind.
     void RemoveUpdateDelegate(const UpdateDelegate& updateDelegate, UpdateType updateType);
+
+    /// Starts the executor's stepping routine here (its first part runs at once) and, unless the
+    /// executor ended during that part, records the routine for it.
+    Engine::RoutineHandle CreateRoutineForExecutor(Engine::Routine enumerator, RoutineExecutor& executor);
+    /// Stops the executor's routine when it is executing and forgets it; nothing without an entry.
+    void CancelRoutineExecutor(const Engine::Ref<RoutineExecutor>& executor);
 
     /// Refused (NotSupportedException): routines run here only through routine executors.
     Engine::RoutineHandle StartRoutine(Engine::Routine routine);

@@ -7,6 +7,8 @@
 #include "framework/core/execution/IAsyncExecutor.h"
 #include "framework/core/execution/IAsyncExecutorCallbacks.h"
 #include "framework/core/execution/IExecutable.h"
+#include "framework/core/execution/RoutineExecutor.h"
+#include "framework/core/execution/RoutineWrapper.h"
 #include "framework/core/execution/UpdateCollection.h"
 #include "framework/core/execution/UpdateExecutor.h"
 #include "framework/core/execution/UpdateState.h"
@@ -36,6 +38,13 @@ void RegisterExecutorTypes(Engine::Registry& registry) {
     registry.Class<UpdateCollection>();
     registry.Class<EngineAsyncExecution>();
     registry.Class<AsyncExecutorCollection>();
+    registry.Interface<IAsyncExecutorCallbacks<RoutineExecutor>>("Kestrune.Execution.IAsyncExecutorCallbacks`1[Kestrune.Execution.RoutineExecutor]")
+        .GenericOf<RoutineExecutor>("Kestrune.Execution.IAsyncExecutorCallbacks`1");
+    registry.Class<BaseExecutor<RoutineExecutor>>("Kestrune.Execution.BaseExecutor`1[Kestrune.Execution.RoutineExecutor]")
+        .GenericOf<RoutineExecutor>("Kestrune.Execution.BaseExecutor`1")
+        .Abstract();
+    registry.Class<RoutineExecutor>().NoDefaultConstructor();
+    registry.Class<RoutineWrapper>();
 }
 
 void RegisterExecutionQueueTypes(Engine::Registry& registry) {
