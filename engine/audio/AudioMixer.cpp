@@ -68,7 +68,7 @@ void AudioMixer::OnAfterDeserialise() {
     for (const auto& [name, value] : exposedParameters) {
         if (name.empty()) throw ArgumentException("exposedParameters: a parameter has an empty name");
         if (!std::isfinite(value))
-            throw ArgumentException("exposedParameters." + name + ": a value in decibels is a finite number");
+            throw ArgumentException("exposedParameters[" + name + "]: a value in decibels is a finite number");
     }
 }
 
