@@ -6,8 +6,9 @@
 namespace Engine {
 
 void AudioMixerGroup::Reflect(TypeBuilder<AudioMixerGroup>& builder) {
-    // A registered field, so that a source's group keeps its mixer from being unloaded as unused.
-    builder.Field("audioMixer", &AudioMixerGroup::audioMixer_).Private();
+    // A property, not a field: the unused-asset sweep must not count a group, which lives as long
+    // as its mixer, as a user of that mixer (sources count through their own field).
+    builder.Property("audioMixer", &AudioMixerGroup::audioMixer);
     builder.Property("path", &AudioMixerGroup::path);
 }
 

@@ -46,6 +46,11 @@ void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
 }
 
+void AudioSource::SetOutputAudioMixerGroup(Ref<AudioMixerGroup> group) {
+    outputMixer_ = group ? group->audioMixer() : Ref<AudioMixer>();
+    outputAudioMixerGroup_ = std::move(group);
+}
+
 void AudioSource::Play() { PlayDelayed(0.0f); }
 
 void AudioSource::PlayDelayed(float delaySeconds) {
@@ -88,15 +93,16 @@ void AudioSource::DisableStep() {
 }
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& builder) {
-    // Fields rather than properties: a source's clip and group are references the unused-asset
-    // sweep must see.
+    // The unused-asset sweep sees fields: the clip and the output group's mixer are fields, so that
+    // a source keeps them loaded.
     builder.Field("clip", &AudioSource::clip_).Private().Stored();
     builder.Field("volume", &AudioSource::volume_).Private().Stored();
     builder.Field("pitch", &AudioSource::pitch_).Private().Stored();
     builder.Field("loop", &AudioSource::loop_).Private().Stored();
     builder.Field("spatialBlend", &AudioSource::spatialBlend_).Private().Stored();
     builder.Field("playOnAwake", &AudioSource::playOnAwake_).Private().Stored();
-    builder.Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup_).Private().Stored();
+    builder.Property("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup, &AudioSource::SetOutputAudioMixerGroup).Stored();
+    builder.Field("outputMixer", &AudioSource::outputMixer_).Private();
     builder.Property("isPlaying", &AudioSource::isPlaying);
 }
 

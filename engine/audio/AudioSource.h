@@ -12,6 +12,7 @@
 // the clip where it is); a pitch change while playing carries on from the current position.
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/object/Behaviour.h"
 
@@ -44,7 +45,7 @@ public:
     void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
     /// Where the output goes; empty for the default output.
     Ref<AudioMixerGroup> outputAudioMixerGroup() const { return outputAudioMixerGroup_; }
-    void SetOutputAudioMixerGroup(Ref<AudioMixerGroup> group) { outputAudioMixerGroup_ = std::move(group); }
+    void SetOutputAudioMixerGroup(Ref<AudioMixerGroup> group);
 
     /// Starts the clip from its beginning now (restarting it when playing).
     void Play();
@@ -74,6 +75,8 @@ private:
     float spatialBlend_ = 0.0f;
     bool playOnAwake_ = true;
     Ref<AudioMixerGroup> outputAudioMixerGroup_;
+    /// The group's mixer, which the source thereby keeps loaded.
+    Ref<AudioMixer> outputMixer_;
 
     bool playing_ = false;
     /// Clock time (unscaled seconds) at which the clip runs from `startPosition_` on.

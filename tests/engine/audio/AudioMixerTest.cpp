@@ -132,6 +132,20 @@ TEST(AudioAssets, ClipsAndMixersLoadFromDescriptorsByPath) {
     const Ref<AudioMixer> mixer = Resources::Load<AudioMixer>("Audio/MasterMixer");
     ASSERT_TRUE(mixer);
     EXPECT_EQ(mixer->GetFloat("MasterSfxVolume"), -6.0f);
+
+    // A source's clip and output group keep the clip and the group's mixer loaded.
+    Ref<AudioSource> source = SceneObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->SetOutputAudioMixerGroup(mixer->FindMatchingGroups("MasterSfx")[0]);
+    Resources::UnloadUnusedAssets();
+    Application::Step(0.1);
+    EXPECT_TRUE(clip);
+    EXPECT_TRUE(mixer);
+    Object::DestroyImmediate(source->sceneObject());
+    Resources::UnloadUnusedAssets();
+    Application::Step(0.1);
+    EXPECT_FALSE(clip);
+    EXPECT_FALSE(mixer);
 }
 
 } // namespace
