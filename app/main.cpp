@@ -1,16 +1,17 @@
 // The game executable. Runs headless: registers the libraries' types, loads the first scene of the
 // build settings (<assets>/scenes/build-settings.json) and runs the frame loop.
 //
-//   game [--data <folder>] [--frames N] [--seconds S] [--realtime | --fast] [--help] [--version]
+//   game [--data <folder>] [--frames N] [--seconds S] [--realtime | --fast] [--input <file>] [--help] [--version]
 //
 // Without --frames or --seconds the game runs until it quits; with both it stops at whichever comes
-// first. It prints one line when it starts (scene, data and assets folders) and one when it ends
+// first. --input plays an input script (touches, mouse, keys; see engine/input/InputScript.h) from the
+// first frame on. It prints one line when it starts (scene, data and assets folders) and one when it ends
 // (frames, game time, wall time); errors go to standard error. SIGINT and SIGTERM end the run through
 // the quit steps.
 //
 // Exit codes: 0 after a normal run and for --help and --version; 1 when the data folder cannot be
-// made or written or the first scene cannot be loaded; 2 for a bad command line, with a message that
-// names the argument and why.
+// made or written or the first scene cannot be loaded; 2 for a bad command line (an input script that
+// cannot be read or does not fit included), with a message that names the argument and why.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -33,6 +34,8 @@
 #include <system_error>
 
 #include "engine/EngineTypes.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
 #include "engine/resources/ApplicationFolders.h"
@@ -75,6 +78,7 @@ constexpr int kExitUsage = 2;
 
 struct CommandLine {
     std::string dataFolder;
+    std::string inputFile;
     Engine::Application::RunOptions run;
 };
 
@@ -112,6 +116,10 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->take_last();
     app.add_option("--frames", framesText, "Stop after N frames")->type_name("N")->check(wholeFrames)->take_last();
     app.add_option("--seconds", secondsText, "Stop after S seconds of unscaled time")->type_name("S")->check(seconds)->take_last();
+    app.add_option("--input", line.inputFile, "Input script to play: touches, mouse and keys by frame or time (JSON)")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "the file name is empty" : ""; }, "", ""))
+        ->take_last();
     bool realtimeFlag = false;
     bool fastFlag = false;
     app.add_flag("--realtime", realtimeFlag, "Frames from the wall clock at 60 per second (the default)");
@@ -173,11 +181,26 @@ std::string Mode(const Engine::Application::RunOptions& run) {
     return mode;
 }
 
+std::string InputText(const std::shared_ptr<const Engine::InputScript>& script) {
+    return script ? fmt::format(", input {} ({} events)", script->file(), script->events().size()) : std::string();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     CommandLine line;
     if (const std::optional<int> exit = Parse(argc, argv, line)) return *exit;
+
+    // Read before anything is made, so that a script that does not fit stops the run at once.
+    std::shared_ptr<const Engine::InputScript> inputScript;
+    if (!line.inputFile.empty()) {
+        try {
+            inputScript = Engine::InputScript::Load(line.inputFile, line.inputFile);
+        } catch (const Engine::DataFileException& e) {
+            std::cerr << "game: --input: " << e.what() << "\nRun 'game --help' for the options.\n";
+            return kExitUsage;
+        }
+    }
 
     std::error_code error;
     const fs::path dataFolder =
@@ -200,9 +223,10 @@ int main(int argc, char** argv) {
     try {
         Engine::Resources::Initialise(fs::absolute(Engine::ApplicationFolders::DataPath(), error).lexically_normal());
         const std::string first = FirstScene();
-        std::cout << fmt::format("game: scene {}, data folder {}, assets {} ({})", first, dataFolder.string(),
-                                 Engine::Resources::Index().Root().string(), Mode(line.run))
+        std::cout << fmt::format("game: scene {}, data folder {}, assets {} ({}{})", first, dataFolder.string(),
+                                 Engine::Resources::Index().Root().string(), Mode(line.run), InputText(inputScript))
                   << std::endl;
+        if (inputScript) Engine::Input::PlayScript(inputScript);
         std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneRegistry::LoadSceneAsync(first, Engine::LoadSceneMode::Single);
         load->AddCompleted([&exitCode](Engine::AsyncOperation& done) {
             if (!done.failed()) return;

@@ -1,5 +1,7 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/object/ObjectTypes.h"
 #include "engine/platform/PlatformTypes.h"
@@ -14,6 +16,8 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterResourceTypes(registry);
     RegisterBundleTypes(registry);
     RegisterPlatformTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterInputTypes(registry);
 }
 
 } // namespace Engine

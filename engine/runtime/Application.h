@@ -6,7 +6,8 @@
 // One frame, in this order:
 //  1. Time: frameCount + 1; unscaled time moves on by the delta, scaled time by the delta clamped
 //     to Time::maximumDeltaTime times Time::timeScale; virtual device clocks move on by the delta.
-//     Then the engine messages queued before the frame are delivered (EngineMessages).
+//     Then the engine messages queued before the frame are delivered (EngineMessages), and the
+//     input injected before the frame takes effect (Input).
 //  2. Physics: scaled time is added to the physics accumulator; for every whole fixedDeltaTime in
 //     it, one physics step: every physics step, then the routines waiting for a fixed update. The
 //     remainder carries over to the next frame.
