@@ -1,8 +1,10 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/clips/ClipTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/object/ObjectTypes.h"
 #include "engine/platform/PlatformTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/bundles/BundleTypes.h"
 
@@ -14,6 +16,8 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterResourceTypes(registry);
     RegisterBundleTypes(registry);
     RegisterPlatformTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterClipTypes(registry);
 }
 
 } // namespace Engine
