@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/clips/ClipTypes.h"
+#include "engine/animation/particles/ParticleTypes.h"
+#include "engine/animation/timeline/TimelineTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/object/ObjectTypes.h"
 #include "engine/platform/PlatformTypes.h"
@@ -18,6 +20,8 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterPlatformTypes(registry);
     RegisterRenderTypes(registry);
     RegisterClipTypes(registry);
+    RegisterParticleTypes(registry);
+    RegisterTimelineTypes(registry);
 }
 
 } // namespace Engine

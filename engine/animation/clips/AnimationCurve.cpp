@@ -38,7 +38,8 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 std::int32_t AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys_.end() && at->time == key.time) return -1;
-    return static_cast<std::int32_t>(keys_.insert(at, key) - keys_.begin());
+    const auto inserted = keys_.insert(at, key);
+    return static_cast<std::int32_t>(inserted - keys_.begin());
 }
 
 float AnimationCurve::Evaluate(float time, CurveInterpolation interpolation) const {
