@@ -32,7 +32,9 @@ void Mesh::Reflect(TypeBuilder<Mesh>& builder) {
 }
 
 void Renderer::Reflect(TypeBuilder<Renderer>& builder) {
-    builder.Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials).Stored();
+    // Scenes author the first material; further slots are filled by code.
+    builder.Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial).Stored();
+    builder.Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials);
     builder.Property("lightmapIndex", &Renderer::lightmapIndex, &Renderer::SetLightmapIndex).Stored();
     builder.Property("lightmapScaleOffset", &Renderer::lightmapScaleOffset, &Renderer::SetLightmapScaleOffset).Stored();
 }

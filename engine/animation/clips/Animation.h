@@ -2,8 +2,8 @@
 // The legacy animation component: clips added under names, one played at a time, sampled onto its
 // object and the object's descendants.
 //
-// - Clips: the authored `clip` (the default) and `clips` are added under their own names when the
-//   component is created; AddClip adds more (a name given again replaces that state).
+// - Clips: the default `clip` (authored in scenes) and the `clips` list are added under their own
+//   names when the component is created; AddClip adds more (a name given again replaces that state).
 // - Play(name) stops every other state and plays that one; a state that already plays keeps its
 //   time, a stopped one starts from its current time (0 unless set). Stop rewinds and stops. With
 //   `playAutomatically`, the default clip plays whenever the component becomes enabled.
