@@ -2,9 +2,13 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/animation/clips/ClipTypes.h"
+#include "engine/animation/particles/ParticleTypes.h"
+#include "engine/animation/timeline/TimelineTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/object/ObjectTypes.h"
 #include "engine/platform/PlatformTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/bundles/BundleTypes.h"
 
@@ -18,6 +22,10 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterPlatformTypes(registry);
     RegisterAudioTypes(registry);
     RegisterInputTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterClipTypes(registry);
+    RegisterParticleTypes(registry);
+    RegisterTimelineTypes(registry);
 }
 
 } // namespace Engine
