@@ -22,9 +22,9 @@ void CapsuleCollider::SetHeight(float height) {
     ShapeChanged();
 }
 
-void CapsuleCollider::SetDirection(std::int32_t direction) {
-    if (direction < 0 || direction > 2)
-        throw ArgumentOutOfRangeException("direction", "The capsule's axis is 0 (x), 1 (y) or 2 (z).");
+void CapsuleCollider::SetDirection(CapsuleDirection direction) {
+    const auto axis = static_cast<std::int32_t>(direction);
+    if (axis < 0 || axis > 2) throw ArgumentOutOfRangeException("direction", "The capsule's axis is X (0), Y (1) or Z (2).");
     direction_ = direction;
     ShapeChanged();
 }
@@ -35,7 +35,7 @@ Detail::ColliderShape CapsuleCollider::ShapeFor(const Vector3& position, const Q
     shape.center = position + rotation * Vector3::Scale(center_, scale);
     shape.rotation = rotation;
     const Vector3 magnitude(std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z));
-    const int a = direction_;
+    const int a = static_cast<int>(direction_);
     const float across = std::max(magnitude[(a + 1) % 3], magnitude[(a + 2) % 3]);
     shape.radius = std::fabs(radius_) * across;
     const float halfSegment = std::max(0.0f, std::fabs(height_) * magnitude[a] * 0.5f - shape.radius);

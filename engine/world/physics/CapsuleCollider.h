@@ -1,6 +1,6 @@
 #pragma once
 // A capsule collider: a cylinder with half-sphere ends around the local point `center`, `height`
-// long from end to end along the local axis `direction` (0 x, 1 y, 2 z) and `radius` wide. The
+// long from end to end along the local axis `direction` (X 0, Y 1, Z 2) and `radius` wide. The
 // height grows with the scale along that axis, the radius with the larger of the other two; a
 // capsule no taller than its width is a sphere.
 
@@ -9,6 +9,9 @@
 #include "engine/world/physics/Collider.h"
 
 namespace Engine {
+
+/// The local axis a capsule runs along.
+enum class CapsuleDirection : std::int32_t { X = 0, Y = 1, Z = 2 };
 
 /// A capsule-shaped collider.
 class CapsuleCollider : public Collider {
@@ -27,9 +30,9 @@ public:
     /// The length from end to end (2 by default).
     float height() const { return height_; }
     void SetHeight(float height);
-    /// The local axis: 0 x, 1 y (the default), 2 z; ArgumentOutOfRangeException otherwise.
-    std::int32_t direction() const { return direction_; }
-    void SetDirection(std::int32_t direction);
+    /// The local axis (Y by default); ArgumentOutOfRangeException for a value that is no axis.
+    CapsuleDirection direction() const { return direction_; }
+    void SetDirection(CapsuleDirection direction);
 
 protected:
     Detail::ColliderShape ShapeFor(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const override;
@@ -38,7 +41,7 @@ private:
     Vector3 center_ = Vector3::zero();
     float radius_ = 0.5f;
     float height_ = 2.0f;
-    std::int32_t direction_ = 1;
+    CapsuleDirection direction_ = CapsuleDirection::Y;
 };
 
 } // namespace Engine

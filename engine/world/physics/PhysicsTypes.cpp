@@ -53,6 +53,7 @@ void RegisterPhysicsTypes(Registry& registry) {
     registry.Class<Collider>();
     registry.Class<BoxCollider>();
     registry.Class<SphereCollider>();
+    registry.Enum<CapsuleDirection>(ENGINE_ENUM_NAMES(X, Y, Z));
     registry.Class<CapsuleCollider>();
     registry.Class<Rigidbody>();
     registry.Class<Detail::PhysicsStepDriver>();

@@ -60,12 +60,13 @@ TEST_F(ColliderTest, SphereAndCapsuleClosestPointsAndInside) {
     EXPECT_TRUE(capsule->ContainsPoint(Vector3(0.0f, -2.0f, 10.0f)));
     EXPECT_FALSE(capsule->ContainsPoint(Vector3(0.4f, -1.9f, 10.0f)));
     ExpectNear(capsule->bounds().extents(), Vector3(0.5f, 2.0f, 0.5f));
-    capsule->SetDirection(0);
+    capsule->SetDirection(Engine::CapsuleDirection::X);
     ExpectNear(capsule->bounds().extents(), Vector3(2.0f, 0.5f, 0.5f));
     capsule->SetHeight(0.5f); // shorter than wide: a sphere
     ExpectNear(capsule->bounds().extents(), Vector3(0.5f, 0.5f, 0.5f));
-    TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>([&] { capsule->SetDirection(3); },
-                                                                   "The capsule's axis is 0 (x), 1 (y) or 2 (z).", "direction");
+    TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>(
+        [&] { capsule->SetDirection(static_cast<Engine::CapsuleDirection>(3)); }, "The capsule's axis is X (0), Y (1) or Z (2).",
+        "direction");
 }
 
 } // namespace
