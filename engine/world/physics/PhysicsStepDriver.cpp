@@ -1,6 +1,7 @@
 #include "engine/world/physics/PhysicsStepDriver.h"
 
 #include "engine/object/SceneObject.h"
+#include "engine/runtime/EngineError.h"
 #include "engine/world/physics/PhysicsWorld.h"
 
 namespace Engine::Detail {
@@ -22,9 +23,22 @@ void PhysicsStepDriver::Ensure() {
     driver = holder->AddComponent<PhysicsStepDriver>();
 }
 
-void PhysicsStepDriver::PhysicsStep() {
-    Behaviour::PhysicsStep();
-    PhysicsWorld::Step();
+void PhysicsStepDriver::EnableStep() {
+    Behaviour::EnableStep();
+    routine_ = StartRoutine(StepAfterEveryFixedUpdate());
+}
+
+void PhysicsStepDriver::DisableStep() {
+    StopRoutine(routine_);
+    Behaviour::DisableStep();
+}
+
+Routine PhysicsStepDriver::StepAfterEveryFixedUpdate() {
+    for (;;) {
+        co_yield WaitForFixedUpdate{};
+        // A failure of one step must not end the contacts of every later one.
+        Guarded(nullptr, "PhysicsStep", [] { PhysicsWorld::Step(); });
+    }
 }
 
 } // namespace Engine::Detail

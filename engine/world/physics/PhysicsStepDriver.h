@@ -1,14 +1,17 @@
 #pragma once
 // The behaviour that runs the physics world's step (trigger contacts) in the frame loop's physics
 // steps. It lives on a scene object "Physics World" kept across scene loads, made when the first
-// rigid body enters the world (no contact can happen before). Its step runs in the physics pass
-// among the other behaviours' physics steps, in the order they joined it.
+// rigid body enters the world (no contact can happen before). Its routine waits for each fixed
+// update, so the contacts of a physics step are found after every behaviour's physics step of it
+// (with what they moved) and before the other routines waiting for that fixed update.
 
 #include "engine/object/Behaviour.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/RoutineHandle.h"
 
 namespace Engine::Detail {
 
-/// Runs PhysicsWorld::Step in every physics step.
+/// Runs PhysicsWorld::Step after every physics step.
 class PhysicsStepDriver : public Behaviour {
     ENGINE_COMPONENT(PhysicsStepDriver, Behaviour)
 
@@ -18,7 +21,13 @@ public:
     static void Ensure();
 
 protected:
-    void PhysicsStep() override;
+    void EnableStep() override;
+    void DisableStep() override;
+
+private:
+    static Routine StepAfterEveryFixedUpdate();
+
+    RoutineHandle routine_;
 };
 
 } // namespace Engine::Detail

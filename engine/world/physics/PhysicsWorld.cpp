@@ -71,29 +71,34 @@ void PhysicsWorld::Remove(std::size_t index) {
 bool PhysicsWorld::Refresh(Entry& entry) {
     Collider* collider = entry.collider.TryGet();
     if (collider == nullptr) return false;
+    // A live collider keeps its object and transform, so the pointers seen last are still good.
+    if (!entry.dirty && entry.object != nullptr && !entry.chain.empty() && entry.object->layer() == entry.layer) {
+        bool same = true;
+        std::size_t depth = 0;
+        for (const Transform* link = entry.chain.front().transform; link != nullptr; link = link->parent().TryGet(), ++depth) {
+            if (depth >= entry.chain.size()) {
+                same = false;
+                break;
+            }
+            const Link& seen = entry.chain[depth];
+            if (seen.transform != link || !seen.position.Equals(link->localPosition()) || !seen.rotation.Equals(link->localRotation()) ||
+                !seen.scale.Equals(link->localScale())) {
+                same = false;
+                break;
+            }
+        }
+        if (same && depth == entry.chain.size()) return false;
+    }
+
     const SceneObject* object = collider->sceneObject().TryGet();
     if (object == nullptr) return false;
-    const Transform* own = collider->transform().TryGet();
-    const std::int32_t layer = object->layer();
-    bool same = !entry.dirty && layer == entry.layer;
-    std::size_t depth = 0;
-    for (const Transform* link = own; same && link != nullptr; link = link->parent().TryGet(), ++depth) {
-        if (depth >= entry.chain.size()) {
-            same = false;
-            break;
-        }
-        const Link& seen = entry.chain[depth];
-        same = seen.transform == link && seen.position.Equals(link->localPosition()) && seen.rotation.Equals(link->localRotation()) &&
-               seen.scale.Equals(link->localScale());
-    }
-    if (same && depth == entry.chain.size()) return false;
-
+    entry.object = object;
     entry.chain.clear();
-    for (const Transform* link = own; link != nullptr; link = link->parent().TryGet())
+    for (const Transform* link = collider->transform().TryGet(); link != nullptr; link = link->parent().TryGet())
         entry.chain.push_back(Link{link, link->localPosition(), link->localRotation(), link->localScale()});
     entry.shape = collider->WorldShape();
     entry.bounds = entry.shape.WorldBounds();
-    entry.layer = layer;
+    entry.layer = object->layer();
     entry.trigger = collider->isTrigger();
     entry.dirty = false;
     World().treeDirty = true;
@@ -108,7 +113,6 @@ void PhysicsWorld::Sync() {
             Remove(i);
             continue;
         }
-        entry.trigger = entry.collider->isTrigger();
         Refresh(entry);
         ++i;
     }

@@ -22,6 +22,7 @@ namespace Engine {
 
 class Collider;
 class Rigidbody;
+class SceneObject;
 class Transform;
 
 namespace Detail {
@@ -58,6 +59,8 @@ private:
     };
     struct Entry {
         Ref<Collider> collider;
+        /// The collider's object (its transform is chain[0]); read only while the collider lives.
+        const SceneObject* object = nullptr;
         std::uint64_t serial = 0;
         ColliderShape shape;
         Bounds bounds;

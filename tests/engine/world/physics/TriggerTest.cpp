@@ -83,13 +83,31 @@ TEST_F(Triggers, EnterArrivesInThePhysicsStepOnceABodyIsAddedThenStay) {
     bag->sceneObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
     Application::Step(0.01); // no physics step in this frame: nothing yet
     EXPECT_EQ(Calls(), Lines{});
-    // The driver made for the first body starts in this frame's first-frame pass; contacts come from
-    // the next physics step on.
-    const Lines calls = Steps(3);
-    const Lines expected{"Gate Enter Bag", "Bag Enter Gate", "Gate Stay Bag", "Bag Stay Gate"};
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(Lines(calls.begin(), calls.begin() + 2), Lines(expected.begin(), expected.begin() + 2));
-    EXPECT_EQ(Lines(calls.end() - 2, calls.end()), Lines(expected.begin() + 2, expected.end()));
+    EXPECT_EQ(Steps(3), (Lines{"Gate Enter Bag", "Bag Enter Gate", "Gate Stay Bag", "Bag Stay Gate", "Gate Stay Bag", "Bag Stay Gate"}));
+}
+
+// Contacts are found after the physics steps of every behaviour, so a move made in one counts.
+class Mover : public Engine::Behaviour {
+    ENGINE_COMPONENT(Mover, Engine::Behaviour)
+
+public:
+    Vector3 target;
+
+protected:
+    void PhysicsStep() override {
+        Behaviour::PhysicsStep();
+        transform()->SetPosition(target);
+    }
+};
+
+TEST_F(Triggers, AMoveInAPhysicsStepCountsInThatStep) {
+    bag->sceneObject()->AddComponent<Rigidbody>();
+    bag->transform()->SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+    const Ref<Mover> mover = bag->sceneObject()->AddComponent<Mover>();
+    mover->target = bag->transform()->position();
+    EXPECT_EQ(Steps(3), Lines{});
+    mover->target = Vector3(1.0f, 0.0f, 0.0f); // touching the face counts
+    EXPECT_EQ(Steps(1), (Lines{"Gate Enter Bag", "Bag Enter Gate"}));
 }
 
 struct EndRow {
@@ -102,8 +120,7 @@ class ContactEnds : public Triggers, public ::testing::WithParamInterface<EndRow
 
 TEST_P(ContactEnds, WithExitToTheSidesStillListening) {
     bag->sceneObject()->AddComponent<Rigidbody>();
-    Steps(3);
-    ASSERT_EQ(Steps(1), (Lines{"Gate Stay Bag", "Bag Stay Gate"}));
+    ASSERT_EQ(Steps(2), (Lines{"Gate Enter Bag", "Bag Enter Gate", "Gate Stay Bag", "Bag Stay Gate"}));
     GetParam().end(*this);
     EXPECT_EQ(Steps(1), GetParam().calls);
     EXPECT_EQ(Steps(2), Lines{});
@@ -128,9 +145,7 @@ TEST_F(Triggers, ABodyOnAParentCarriesItsChildrenAndHearsTheirContacts) {
     passenger->AddComponent<ContactRecorder>();
     bag->transform()->SetParent(passenger->transform());
     passenger->AddComponent<Rigidbody>();
-    const Lines calls = Steps(3);
-    ASSERT_GE(calls.size(), 3u);
-    EXPECT_EQ(Lines(calls.begin(), calls.begin() + 3), (Lines{"Gate Enter Bag", "Bag Enter Gate", "Passenger Enter Gate"}));
+    EXPECT_EQ(Steps(1), (Lines{"Gate Enter Bag", "Bag Enter Gate", "Passenger Enter Gate"}));
 }
 
 TEST_F(Triggers, TwoPlainCollidersWithBodiesNeverTouchAsTriggers) {
@@ -138,14 +153,6 @@ TEST_F(Triggers, TwoPlainCollidersWithBodiesNeverTouchAsTriggers) {
     gate->sceneObject()->AddComponent<Rigidbody>();
     bag->sceneObject()->AddComponent<Rigidbody>();
     EXPECT_EQ(Steps(3), Lines{});
-}
-
-TEST_F(Triggers, AContactStartedByAMoveIsReportedInThePhysicsStep) {
-    bag->sceneObject()->AddComponent<Rigidbody>();
-    bag->transform()->SetPosition(Vector3(5.0f, 0.0f, 0.0f));
-    EXPECT_EQ(Steps(3), Lines{});
-    bag->transform()->SetPosition(Vector3(1.0f, 0.0f, 0.0f)); // touching the face counts
-    EXPECT_EQ(Steps(1), (Lines{"Gate Enter Bag", "Bag Enter Gate"}));
 }
 
 } // namespace
