@@ -1,16 +1,18 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/audio/AudioTypes.h"
-#include "engine/input/InputTypes.h"
 #include "engine/animation/clips/ClipTypes.h"
 #include "engine/animation/particles/ParticleTypes.h"
 #include "engine/animation/timeline/TimelineTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/object/ObjectTypes.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/bundles/BundleTypes.h"
+#include "engine/world/camera/CameraTypes.h"
+#include "engine/world/physics/PhysicsTypes.h"
 
 namespace Engine {
 
@@ -26,6 +28,8 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterClipTypes(registry);
     RegisterParticleTypes(registry);
     RegisterTimelineTypes(registry);
+    RegisterPhysicsTypes(registry);
+    RegisterCameraTypes(registry);
 }
 
 } // namespace Engine
