@@ -358,9 +358,7 @@ int main(int argc, char** argv) {
         Engine::Resources::Initialise(fs::absolute(Engine::ApplicationFolders::DataPath(), error).lexically_normal());
         const std::string first = FirstScene();
         std::cout << fmt::format("game: scene {}, data folder {}, assets {} ({}{})", first, dataFolder.string(),
-                                 Engine::Resources::Index().Root().string(), Mode(line.run), InputText(inputScript))
-        std::cout << fmt::format("game: scene {}, data folder {}, assets {} ({})", first, dataFolder.string(),
-                                 Engine::Resources::Index().Root().string(), Mode(line))
+                                 Engine::Resources::Index().Root().string(), Mode(line), InputText(inputScript))
                   << std::endl;
         if (inputScript) Engine::Input::PlayScript(inputScript);
         std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneRegistry::LoadSceneAsync(first, Engine::LoadSceneMode::Single);
