@@ -23,7 +23,7 @@ void SocialSharingHelper::Share(const std::string& body, const std::string& subj
 }
 
 void SocialSharingHelper::ShareImage(const std::string& body, const std::string& subject, const SystemPath& imagePath) {
-    Share(body, subject, true, "Select app to share with", "", std::vector<std::string>{imagePath.ToString()});
+    Share(body, subject, true, "Select app to share with", "", std::vector<std::string>{BasePath::Manipulator::GetAsString(imagePath)});
 }
 
 } // namespace Kestrune
