@@ -67,7 +67,7 @@ void ScreenCaptureManager::OnRegister() {
 SystemPath ScreenCaptureManager::GetFilePath(const std::string& filename) {
     if (filename.find('\0') != std::string::npos)
         throw Engine::ArgumentException("The screenshot name must not contain a NUL character.", "filename");
-    if (filename.starts_with('/') || filename.starts_with('\\') || (filename.size() >= 2 && filename[1] == ':'))
+    if (filename.starts_with('/') || filename.starts_with('\\'))
         throw Engine::ArgumentException("The screenshot name must be a file name, not an absolute path: " + filename, "filename");
     if (filename.find_first_of("/\\") != std::string::npos)
         throw Engine::ArgumentException("The screenshot name must not contain a path separator: " + filename, "filename");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ struct GcmVector {
     std::string key, nonce, plain, associated, cipher, tag;
 };
 
-// The GCM specification's test cases 2, 4, 5 (64-bit nonce), 6 (480-bit nonce), 14 and 16 (256-bit keys).
+void PrintTo(const GcmVector& row, std::ostream* out) { *out << row.name; }
+
+// The published GCM test cases 2, 4, 5 (64-bit nonce), 6 (480-bit nonce), 14 and 16 (256-bit keys).
 const GcmVector kGcmVectors[] = {
     {"Case2Aes128NoData", std::string(32, '0'), std::string(24, '0'), std::string(32, '0'), "", "0388dace60b6a392f328c2b971b2fe78",
      "ab6e47d42cec13bdf53a67b21257bddf"},

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct ParameterRow {
     std::string url;
     Map expected;
 };
+
+void PrintTo(const ParameterRow& row, std::ostream* out) { *out << row.name; }
 
 class ReferrerParameters : public ::testing::TestWithParam<ParameterRow> {};
 

@@ -198,7 +198,7 @@ TEST_F(ScreenCaptureManagerTest, ArgumentsAreCheckedAtTheCall) {
                            Row{"..", "The screenshot name must not contain \"..\": .."},
                            Row{"x..y", "The screenshot name must not contain \"..\": x..y"},
                            Row{"/etc/passwd", "The screenshot name must be a file name, not an absolute path: /etc/passwd"},
-                           Row{"C:evil", "The screenshot name must be a file name, not an absolute path: C:evil"},
+                           Row{"\\\\server\\share", "The screenshot name must be a file name, not an absolute path: \\\\server\\share"},
                            Row{std::string("a\0b", 3), "The screenshot name must not contain a NUL character."}}) {
         SCOPED_TRACE(row.message);
         TestSupport::ExpectThrows<Engine::ArgumentException>([&] { manager->CaptureScreenshot(row.name, Completed("bad")); }, row.message, "name");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct AddressRow {
     bool valid;
     std::string trimmed;
 };
+
+void PrintTo(const AddressRow& row, std::ostream* out) { *out << row.name; }
 
 class ValidateAddress : public ::testing::TestWithParam<AddressRow> {};
 
@@ -43,6 +46,8 @@ struct EscapeRow {
     std::string address;
     std::string escaped;
 };
+
+void PrintTo(const EscapeRow& row, std::ostream* out) { *out << row.name; }
 
 class MailAddressEscaping : public ::testing::TestWithParam<EscapeRow> {};
 
