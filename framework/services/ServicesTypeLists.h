@@ -19,5 +19,8 @@ void RegisterDebugTypes(Engine::Registry& registry);
 /// Asset bundles, the asset manager and its loaders.
 void RegisterAssetTypes(Engine::Registry& registry);
 void RegisterSceneInitialiserTypes(Engine::Registry& registry);
+void RegisterScreenCaptureTypes(Engine::Registry& registry);
+/// The native plug-in bridges: install referrer and advertising identifier.
+void RegisterPluginTypes(Engine::Registry& registry);
 
 } // namespace Kestrune
