@@ -7,6 +7,7 @@ namespace Kestrune {
 void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterPathTypes(registry);
     RegisterFileTypes(registry);
+    RegisterCacheTypes(registry);
     RegisterApplicationTypes(registry);
     RegisterDeviceTypes(registry);
     RegisterLocaleTypes(registry);
@@ -15,6 +16,7 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterDebugTypes(registry);
     RegisterAssetTypes(registry);
     RegisterSceneInitialiserTypes(registry);
+    RegisterNetworkingTypes(registry);
 }
 
 } // namespace Kestrune
