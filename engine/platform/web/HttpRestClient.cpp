@@ -403,7 +403,11 @@ std::shared_ptr<HttpRestClient::Call> HttpRestClient::ExecuteAsync(Request reque
         } catch (const std::exception& error) {
             response = Fail(Status::Error, error.what(), job->uri);
         }
-        onDone(std::move(response));
+        // The callback hands over to another thread; a failure there must not end the worker.
+        try {
+            onDone(std::move(response));
+        } catch (...) {
+        }
     };
     try {
         ThreadPool::Shared().Enqueue(std::function<void()>(work));

@@ -133,6 +133,10 @@ RestManager::Dictionary Detail::ResponseRules::BuildHeaders(const Raw& response)
     return headers;
 }
 
+void Detail::ResponseRules::RequireAction(bool hasAction) {
+    if (!hasAction) throw Engine::InvalidOperationException("Responses with no action are not supported");
+}
+
 std::optional<std::string> Detail::ResponseRules::ErrorCode(const RestManager::Dictionary& headers) {
     const auto found = headers.find("EC");
     if (found == headers.end() || found->second.GetKind() != Engine::Value::Kind::String) return std::nullopt;
@@ -303,6 +307,7 @@ std::shared_ptr<IHandle> RestManager::DefaultClient::Request::Send(Engine::Actio
                     if (responseAction) responseAction(delivered);
                 }, cancelAction);
             };
+            Detail::ResponseRules::RequireAction(static_cast<bool>(response->CompletionAction));
             return response;
         };
     });

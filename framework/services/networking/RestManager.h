@@ -446,6 +446,8 @@ struct ResponseRules {
     static void RequireCompleted(const Engine::HttpRestClient::Response& response);
     static RestManager::Dictionary BuildHeaders(const Engine::HttpRestClient::Response& response);
     static std::optional<std::string> ErrorCode(const RestManager::Dictionary& headers);
+    /// InvalidOperationException "Responses with no action are not supported" without one.
+    static void RequireAction(bool hasAction);
 };
 } // namespace Detail
 
@@ -537,6 +539,7 @@ std::shared_ptr<IHandle> RestManager::IRequest::Send(Engine::Action<std::shared_
                 if (responseAction) responseAction(delivered);
             });
         };
+        Detail::ResponseRules::RequireAction(static_cast<bool>(response->CompletionAction));
         return response;
     };
     return SendTyped(std::move(typed), std::move(cancelAction));
