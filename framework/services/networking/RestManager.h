@@ -416,7 +416,7 @@ protected:
     /// The type-independent reading rules.
     class Reader {
     public:
-        explicit Reader(const ResponseCommon& owner) : owner_(const_cast<ResponseCommon&>(owner)) {}
+        explicit Reader(const ResponseCommon& owner) : owner_(owner) {}
         ResponseStatus Status() const;
         std::exception_ptr Exception() const;
         std::shared_ptr<RestManager::Error> Error() const;
@@ -426,7 +426,7 @@ protected:
         std::optional<std::string> ErrorCode() const;
 
     private:
-        ResponseCommon& owner_;
+        const ResponseCommon& owner_;
     };
     Reader Detail() const { return Reader(*this); }
 
@@ -434,7 +434,7 @@ public:
     Engine::HttpRestClient::Response response;
     std::shared_ptr<IRequest> request;
     /// Built on the first read of Headers.
-    std::optional<Dictionary> headerObjectsByFieldName;
+    mutable std::optional<Dictionary> headerObjectsByFieldName;
 };
 
 namespace Detail {
