@@ -7,6 +7,7 @@ namespace Kestrune {
 void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterPathTypes(registry);
     RegisterFileTypes(registry);
+    RegisterCacheTypes(registry);
     RegisterApplicationTypes(registry);
     RegisterDeviceTypes(registry);
     RegisterLocaleTypes(registry);
@@ -17,6 +18,7 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterSceneInitialiserTypes(registry);
     RegisterScreenCaptureTypes(registry);
     RegisterPluginTypes(registry);
+    RegisterNetworkingTypes(registry);
 }
 
 } // namespace Kestrune
