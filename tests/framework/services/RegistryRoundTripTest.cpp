@@ -100,6 +100,10 @@ Value Sample(const Type& type, const Value& current, int depth = 0) {
     if (depth > 3 || type.IsInterface() || type.IsAbstract() || !type.HasFactory()) return current;
     if (type.Collection() == Engine::CollectionKind::Sequence) {
         const Type& element = *type.ElementType();
+        // Engine objects are referenced, never made here (as for a single reference above): such a
+        // list keeps its items.
+        if (element.IsSubclassOf(Engine::Registry::Global().Get<Engine::Object>()))
+            return current.IsNull() ? type.CreateInstance() : current;
         const Value item = Sample(element, element.HasFactory() ? element.CreateInstance() : Value(), depth + 1);
         Value list = type.CreateInstance();
         if (!item.IsNull()) type.Operations().add(list.ObjectPointer(), item, Value());
