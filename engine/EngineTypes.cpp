@@ -5,6 +5,8 @@
 #include "engine/platform/PlatformTypes.h"
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/bundles/BundleTypes.h"
+#include "engine/world/navigation/NavigationTypes.h"
+#include "engine/world/paths/PathTypes.h"
 
 namespace Engine {
 
@@ -14,6 +16,8 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterResourceTypes(registry);
     RegisterBundleTypes(registry);
     RegisterPlatformTypes(registry);
+    RegisterNavigationTypes(registry);
+    RegisterPathTypes(registry);
 }
 
 } // namespace Engine
