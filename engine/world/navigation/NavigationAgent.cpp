@@ -37,7 +37,8 @@ bool NavigationAgent::PlaceAt(const Vector3& point) {
     const NavigationMesh::Place place = NavigationMesh::Locate(point, NavigationMesh::kPlacementReach);
     onMesh_ = static_cast<bool>(place);
     surface_ = place.surface;
-    if (onMesh_) position_ = place.location.position;
+    // Off the mesh the agent stands where its object is.
+    position_ = onMesh_ ? place.location.position : point;
     return onMesh_;
 }
 

@@ -60,7 +60,8 @@ public:
     Vector3 destination() const { return corners_.empty() ? position_ : corners_.back(); }
     /// The distance along the path from the agent to its end; 0 without a path.
     float remainingDistance() const;
-    /// Where the agent stands on the mesh (its object is moved there every frame step).
+    /// Where the agent stands on the mesh (its object is moved there every frame step); off the
+    /// mesh, where its object stood when it last looked for the mesh.
     Vector3 nextPosition() const { return position_; }
     /// Its velocity over the last frame step, in units per second.
     Vector3 velocity() const { return velocity_; }

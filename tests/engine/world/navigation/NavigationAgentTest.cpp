@@ -142,6 +142,7 @@ TEST(NavigationAgent, StandsOffTheMeshUntilGroundComesWithinReach) {
     EXPECT_FALSE(agent->isOnMesh());
     EXPECT_FALSE(agent->hasPath());
     EXPECT_TRUE(Near(agent->transform()->position(), {5, 0, 30}));
+    EXPECT_TRUE(Near(agent->nextPosition(), {5, 0, 30}));
 
     // Moved back onto the ground: on the mesh again where it was put.
     agent->transform()->SetPosition({2, 0, 2});
