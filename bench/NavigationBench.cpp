@@ -23,7 +23,8 @@
 namespace {
 
 constexpr int kCells = 60;
-constexpr float kSpeed = 0.25f;
+// Slow enough that nobody arrives however many frames the benchmark runs.
+constexpr float kSpeed = 0.001f;
 constexpr double kFrame = 1.0 / 60.0;
 
 Engine::Vector3 StartOf(std::size_t i) {

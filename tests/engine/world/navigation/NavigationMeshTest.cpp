@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -121,6 +122,42 @@ TEST(NavigationMesh, ThePathOverAGridIsPulledTightRoundItsCorners) {
     EXPECT_TRUE(Near(path.corners[2], {5, 0, 3}));
     const float diagonal = std::sqrt(4.5f * 4.5f + 1.5f * 1.5f);
     EXPECT_NEAR(path.Length(), 2 * diagonal + 1, 1e-4f);
+}
+
+TEST(NavigationMesh, EveryLegOfEveryPathOverAMazeStaysOnTheGround) {
+    TestEngine engine;
+    const std::vector<std::string> rows = {"........", ".##.#.#.", ".#..#...", "...##.#.", ".#.....#", ".#.###..", "........"};
+    MakeSurface(NavigationTriangle::Grid(rows, 1.0f));
+    std::vector<Vector3> centres;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t k = 0; k < rows[r].size(); ++k)
+            if (rows[r][k] == '.') centres.push_back({static_cast<float>(k) + 0.5f, 0, static_cast<float>(r) + 0.5f});
+    int checked = 0;
+    for (std::size_t from = 0; from < centres.size(); from += 3) {
+        for (std::size_t to = 1; to < centres.size(); to += 4) {
+            NavigationPath path;
+            ASSERT_TRUE(NavigationMesh::CalculatePath(centres[from], centres[to], NavigationMesh::AllAreas, path));
+            ASSERT_EQ(path.status, NavigationPathStatus::Complete);
+            EXPECT_TRUE(Near(path.corners.back(), centres[to]));
+            EXPECT_GE(path.Length() + 1e-4f, Vector3::Distance(centres[from], centres[to]));
+            for (std::size_t i = 1; i < path.corners.size(); ++i) {
+                for (int step = 0; step <= 16; ++step) {
+                    const Vector3 point = Vector3::Lerp(path.corners[i - 1], path.corners[i], static_cast<float>(step) / 16.0f);
+                    NavigationHit hit;
+                    EXPECT_TRUE(NavigationMesh::SamplePosition(point, hit, 1e-3f, NavigationMesh::AllAreas))
+                        << "leg " << i << " of the path from cell " << from << " to cell " << to << " leaves the ground";
+                    // Not through a blocked cell's inside either (its edges are ground).
+                    const auto column = static_cast<std::size_t>(std::clamp(point.x, 0.0f, 7.999f));
+                    const auto row = static_cast<std::size_t>(std::clamp(point.z, 0.0f, 6.999f));
+                    const bool inside = point.x - std::floor(point.x) > 1e-3f && point.x - std::floor(point.x) < 1 - 1e-3f &&
+                                        point.z - std::floor(point.z) > 1e-3f && point.z - std::floor(point.z) < 1 - 1e-3f;
+                    EXPECT_FALSE(inside && rows[row][column] == '#') << "through a wall from cell " << from << " to cell " << to;
+                }
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
 }
 
 TEST(NavigationMesh, ASurfaceLiesWhereItsObjectStandsWhenEnabled) {
