@@ -80,6 +80,7 @@ std::string Match(const std::vector<NavigationTriangle>& triangles, Matched& out
         const NavigationTriangle& t = triangles[i];
         if (!Finite(t.a) || !Finite(t.b) || !Finite(t.c)) return Name(i) + ": a corner is not a finite position";
         const float area2 = Cross2(t.b - t.a, t.c - t.a);
+        if (!std::isfinite(area2)) return Name(i) + ": its corners lie too far apart to measure";
         if (std::fabs(area2) <= kMinArea2) continue;
         std::array<Vector3, 3> corners = area2 > 0 ? std::array<Vector3, 3>{t.a, t.b, t.c} : std::array<Vector3, 3>{t.a, t.c, t.b};
         const auto kept = static_cast<std::int32_t>(out.source.size());
@@ -194,8 +195,13 @@ void NavigationGraph::BuildGrid() {
     columns_ = static_cast<std::int32_t>(std::floor(width / cell)) + 1;
     rows_ = static_cast<std::int32_t>(std::floor(depth / cell)) + 1;
     cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), {});
-    auto column = [&](float x) { return std::clamp(static_cast<std::int32_t>(std::floor((x - originX_) / cellSize_)), 0, columns_ - 1); };
-    auto row = [&](float z) { return std::clamp(static_cast<std::int32_t>(std::floor((z - originZ_) / cellSize_)), 0, rows_ - 1); };
+    // In double and clamped before the cast: far-flung corners must not overflow the cell numbers.
+    auto cellOf = [&](float value, float origin, std::int32_t count) {
+        const double cellIndex = std::floor((static_cast<double>(value) - origin) / cell);
+        return static_cast<std::int32_t>(std::clamp(cellIndex, 0.0, static_cast<double>(count - 1)));
+    };
+    auto column = [&](float x) { return cellOf(x, originX_, columns_); };
+    auto row = [&](float z) { return cellOf(z, originZ_, rows_); };
     for (std::size_t i = 0; i < triangles_.size(); ++i) {
         const Triangle& t = triangles_[i];
         for (std::int32_t r = row(t.minZ); r <= row(t.maxZ); ++r)
@@ -241,12 +247,12 @@ NavigationGraph::Location NavigationGraph::Nearest(const Vector3& point, float m
     if (triangles_.empty() || !Finite(point) || !(maxDistance >= 0)) return best;
     NextStamp();
     // The point's cell, clamped into the grid: distances from there are lower bounds for the point too.
-    const auto clampCell = [](float offset, float size, std::int32_t count) {
-        const double cell = std::floor(static_cast<double>(offset) / size);
+    const auto clampCell = [](float value, float origin, float size, std::int32_t count) {
+        const double cell = std::floor((static_cast<double>(value) - origin) / size);
         return static_cast<std::int32_t>(std::clamp(cell, 0.0, static_cast<double>(count - 1)));
     };
-    const std::int32_t cx = clampCell(point.x - originX_, cellSize_, columns_);
-    const std::int32_t cz = clampCell(point.z - originZ_, cellSize_, rows_);
+    const std::int32_t cx = clampCell(point.x, originX_, cellSize_, columns_);
+    const std::int32_t cz = clampCell(point.z, originZ_, cellSize_, rows_);
     const std::int32_t maxRing = std::max({cx, columns_ - 1 - cx, cz, rows_ - 1 - cz});
     float limit = maxDistance;
     for (std::int32_t ring = 0; ring <= maxRing; ++ring) {

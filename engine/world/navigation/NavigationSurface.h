@@ -8,7 +8,7 @@
 // its ground is part of the navigation mesh, placed by the object's pose at the time it was enabled
 // or its triangles were set. Triangles that cannot form ground fail the load naming the file and the
 // triangle: a corner that is not a finite position, two triangles overlapping across a shared edge,
-// or a third triangle on an edge.
+// a third triangle on an edge, or corners too far apart to measure.
 
 #include <cstdint>
 #include <vector>

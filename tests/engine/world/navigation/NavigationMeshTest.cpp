@@ -190,6 +190,8 @@ TEST(NavigationSurface, RefusesTrianglesThatCannotFormGround) {
         {"NotFinite", {{a, b, c}, {a, {nan, 0, 0}, d}}, "triangles[1]: a corner is not a finite position"},
         {"Repeated", {{a, b, c}, {c, b, a}}, "triangles[1]: it overlaps triangles[0] across their shared edge"},
         {"Folded", {{a, b, c}, {a, c, e}}, "triangles[1]: it overlaps triangles[0] across their shared edge"},
+        {"TooFarApart", {{a, b, c}, {{3e38f, 0, 3e38f}, {-3e38f, 0, 3e38f}, {-3e38f, 0, -3e38f}}},
+         "triangles[1]: its corners lie too far apart to measure"},
         {"ThirdOnAnEdge", {{a, b, c}, {a, c, d}, {a, e, c}, {a, f, b}}, "triangles[2]: it shares an edge that already joins two other triangles"},
     };
     for (const BadGround& row : rows) {
@@ -207,6 +209,16 @@ TEST(NavigationSurface, LeavesOutTrianglesWithoutGroundArea) {
     Ref<NavigationSurface> surface = MakeSurface({{a, b, c}, {a, b, {5, 3, 0}}, {c, c, c}});
     EXPECT_EQ(surface->triangles().size(), 3u);
     EXPECT_EQ(surface->Graph().TriangleCount(), 1u);
+}
+
+TEST(NavigationSurface, GroundFarFromTheRestKeepsBothUsable) {
+    TestEngine engine;
+    const float far = 1e6f;
+    MakeSurface({{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, {{far, 0, far}, {far + 10, 0, far}, {far + 10, 0, far + 10}}});
+    NavigationHit hit;
+    EXPECT_TRUE(NavigationMesh::SamplePosition({0.9f, 0, 0.1f}, hit, 1e-3f, NavigationMesh::AllAreas));
+    EXPECT_TRUE(NavigationMesh::SamplePosition({far + 9, 0, far + 1}, hit, 1e-3f, NavigationMesh::AllAreas));
+    EXPECT_FALSE(NavigationMesh::SamplePosition({5e5f, 0, 0}, hit, 1.0f, NavigationMesh::AllAreas));
 }
 
 TEST(NavigationSurface, AnAuthoringErrorNamesTheFileAndTheTriangle) {
