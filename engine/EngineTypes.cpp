@@ -13,6 +13,8 @@
 #include "engine/resources/bundles/BundleTypes.h"
 #include "engine/world/camera/CameraTypes.h"
 #include "engine/world/physics/PhysicsTypes.h"
+#include "engine/world/navigation/NavigationTypes.h"
+#include "engine/world/paths/PathTypes.h"
 
 namespace Engine {
 
@@ -30,6 +32,8 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterTimelineTypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterCameraTypes(registry);
+    RegisterNavigationTypes(registry);
+    RegisterPathTypes(registry);
 }
 
 } // namespace Engine
