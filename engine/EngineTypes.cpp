@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/animator/AnimatorTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/object/ObjectTypes.h"
 #include "engine/platform/PlatformTypes.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterResourceTypes(registry);
     RegisterBundleTypes(registry);
     RegisterPlatformTypes(registry);
+    RegisterAnimatorTypes(registry);
 }
 
 } // namespace Engine
