@@ -1,5 +1,6 @@
 #include "engine/object/PersistentEvent.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -100,7 +101,7 @@ void PersistentEvent::Invoke() {
         if (methods_[i] == nullptr) methods_[i] = ResolveCall(i);
         pending.push_back(Pending{persistentCalls_[i].target, methods_[i], persistentCalls_[i].ArgumentValue()});
     }
-    const Event<> listeners = listeners_;
+    const auto listeners = std::make_unique<const Event<>>(listeners_);
     for (const Pending& call : pending) {
         Object* target = call.target.TryGetObject();
         if (target == nullptr) continue;
@@ -111,7 +112,7 @@ void PersistentEvent::Invoke() {
             call.method->Invoke(static_cast<Reflected*>(target), arguments);
         }
     }
-    listeners.Raise();
+    listeners->Raise();
 }
 
 } // namespace Engine

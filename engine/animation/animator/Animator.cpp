@@ -29,7 +29,14 @@ const char* KindName(ParameterType type) {
     return "?";
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+}
 
 // Whether a normalised time `mark` lies in (from, to] (in [from, to] when `inclusive`); for a looping
 // state, `mark` of any loop.

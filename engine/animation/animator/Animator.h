@@ -20,6 +20,7 @@
 // exception of a receiver is reported like one of a step. Delivery stops when a receiver destroys
 // the animator.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
