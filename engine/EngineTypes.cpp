@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/animator/AnimatorTypes.h"
 #include "engine/animation/clips/ClipTypes.h"
 #include "engine/animation/particles/ParticleTypes.h"
 #include "engine/animation/timeline/TimelineTypes.h"
@@ -12,9 +13,9 @@
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/bundles/BundleTypes.h"
 #include "engine/world/camera/CameraTypes.h"
-#include "engine/world/physics/PhysicsTypes.h"
 #include "engine/world/navigation/NavigationTypes.h"
 #include "engine/world/paths/PathTypes.h"
+#include "engine/world/physics/PhysicsTypes.h"
 
 namespace Engine {
 
@@ -34,6 +35,7 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterCameraTypes(registry);
     RegisterNavigationTypes(registry);
     RegisterPathTypes(registry);
+    RegisterAnimatorTypes(registry);
 }
 
 } // namespace Engine
