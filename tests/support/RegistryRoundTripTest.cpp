@@ -1,5 +1,6 @@
-// Every stored member of every record that the executable's registry (every library up to the
-// services) can make goes through Value (get, set, get again) and, for the records a data file holds by themselves, through a data file:
+// Every stored member of every record that the executable's registry (the test executable that
+// registers every library) can make goes through Value (get, set, get again) and, for the records a
+// data file holds by themselves, through a data file:
 // components are written by the data-file writer and read back as a template, data objects are read
 // as a data asset. Plain structs and classes reach a data file only as members of those, where the
 // samples fill them member by member. A member that a class forgets to describe fully, or that the
@@ -100,6 +101,10 @@ Value Sample(const Type& type, const Value& current, int depth = 0) {
     if (depth > 3 || type.IsInterface() || type.IsAbstract() || !type.HasFactory()) return current;
     if (type.Collection() == Engine::CollectionKind::Sequence) {
         const Type& element = *type.ElementType();
+        // Engine objects are referenced, never made here (as for a single reference above): such a
+        // list keeps its items.
+        if (element.IsSubclassOf(Engine::Registry::Global().Get<Engine::Object>()))
+            return current.IsNull() ? type.CreateInstance() : current;
         const Value item = Sample(element, element.HasFactory() ? element.CreateInstance() : Value(), depth + 1);
         Value list = type.CreateInstance();
         if (!item.IsNull()) type.Operations().add(list.ObjectPointer(), item, Value());
