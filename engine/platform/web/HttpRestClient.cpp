@@ -14,6 +14,7 @@
 
 #include "engine/lang/Exception.h"
 #include "engine/lang/Text.h"
+#include "engine/platform/web/CurlTransfer.h"
 #include "engine/platform/web/UrlPolicy.h"
 #include "engine/runtime/ThreadPool.h"
 
@@ -210,17 +211,9 @@ HttpRestClient::Response Run(Job& job) {
         // curl waits for "100 Continue" before sending a larger body; the services answer without it.
         addHeader("Expect:");
 
-        curl_easy_setopt(easy, CURLOPT_URL, parsed.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, parsed.scheme.c_str());
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Detail::SetTransferLimits(easy, parsed.url, parsed.scheme, parsed.loopback, remainingMs > 0 ? static_cast<long>(remainingMs) : 0L,
+                          job.maxBytes);
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        if (parsed.loopback) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-        if (remainingMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(remainingMs));
-        if (job.maxBytes != 0 && job.maxBytes <= static_cast<std::uint64_t>(LLONG_MAX))
-            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBytes));
         const char* methodName = HttpRestClient::MethodName(method);
         if (method == HttpRestClient::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         else if (method != HttpRestClient::Method::Get || sendBody) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName);
@@ -229,14 +222,7 @@ HttpRestClient::Response Run(Job& job) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, job.request.body.data());
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Hop::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &hop);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Hop::OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &hop);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Hop::OnProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &hop);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        Detail::SetTransferCallbacks(easy, &hop, errorText, &Hop::OnBody, &Hop::OnHeader, &Hop::OnProgress);
 
         const CURLcode code = curl_easy_perform(easy);
         long status = 0;
