@@ -15,6 +15,8 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterDebugTypes(registry);
     RegisterAssetTypes(registry);
     RegisterSceneInitialiserTypes(registry);
+    RegisterAudioManagementTypes(registry);
+    RegisterInputManagementTypes(registry);
 }
 
 } // namespace Kestrune

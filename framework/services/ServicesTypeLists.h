@@ -19,5 +19,7 @@ void RegisterDebugTypes(Engine::Registry& registry);
 /// Asset bundles, the asset manager and its loaders.
 void RegisterAssetTypes(Engine::Registry& registry);
 void RegisterSceneInitialiserTypes(Engine::Registry& registry);
+void RegisterAudioManagementTypes(Engine::Registry& registry);
+void RegisterInputManagementTypes(Engine::Registry& registry);
 
 } // namespace Kestrune
