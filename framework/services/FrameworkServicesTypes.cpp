@@ -17,6 +17,7 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterSceneInitialiserTypes(registry);
     RegisterAudioManagementTypes(registry);
     RegisterInputManagementTypes(registry);
+    RegisterTimelineClipTypes(registry);
 }
 
 } // namespace Kestrune

@@ -21,5 +21,6 @@ void RegisterAssetTypes(Engine::Registry& registry);
 void RegisterSceneInitialiserTypes(Engine::Registry& registry);
 void RegisterAudioManagementTypes(Engine::Registry& registry);
 void RegisterInputManagementTypes(Engine::Registry& registry);
+void RegisterTimelineClipTypes(Engine::Registry& registry);
 
 } // namespace Kestrune
