@@ -18,6 +18,8 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterAudioManagementTypes(registry);
     RegisterInputManagementTypes(registry);
     RegisterTimelineClipTypes(registry);
+    RegisterVirtualArchetypeTypes(registry);
+    RegisterServiceUtilityTypes(registry);
 }
 
 } // namespace Kestrune

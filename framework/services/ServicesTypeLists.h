@@ -22,5 +22,8 @@ void RegisterSceneInitialiserTypes(Engine::Registry& registry);
 void RegisterAudioManagementTypes(Engine::Registry& registry);
 void RegisterInputManagementTypes(Engine::Registry& registry);
 void RegisterTimelineClipTypes(Engine::Registry& registry);
+void RegisterVirtualArchetypeTypes(Engine::Registry& registry);
+/// The lightmap merger.
+void RegisterServiceUtilityTypes(Engine::Registry& registry);
 
 } // namespace Kestrune
