@@ -36,4 +36,14 @@ public:
     virtual float RectHeight() const = 0;
 };
 
+/// What the animator-states clip needs of an animator (a behaviour implementing this).
+class ITimelineAnimator {
+public:
+    virtual ~ITimelineAnimator() = default;
+    /// Plays the state on the layer from a normalised time.
+    virtual void Play(const std::string& stateName, int layer, float normalizedTime) = 0;
+    /// Advances the animator by `deltaTime` seconds at once.
+    virtual void Update(float deltaTime) = 0;
+};
+
 } // namespace Kestrune::Timeline

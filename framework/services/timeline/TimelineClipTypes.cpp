@@ -8,6 +8,7 @@
 #include "framework/services/timeline/ITimelineGraphic.h"
 #include "framework/services/timeline/LegacyAnimationPlayableAsset.h"
 #include "framework/services/timeline/NotificationTriggerPlayableAsset.h"
+#include "framework/services/timeline/SetAnimatorStatePlayableAsset.h"
 
 namespace Kestrune {
 
@@ -16,6 +17,7 @@ void RegisterTimelineClipTypes(Engine::Registry& registry) {
     registry.Interface<ITimelineGraphic>();
     registry.Interface<ITimelineText>();
     registry.Interface<ITimelineRect>();
+    registry.Interface<ITimelineAnimator>();
     registry.Enum<FadeToBlackPlayableAsset::FadeType>(ENGINE_ENUM_NAMES(FadeToBlack, FadeFromBlack, FadeToFrom, FadeFromTo, Custom));
     registry.Class<FadeToBlackPlayableAsset>();
     registry.Enum<CutsceneBarsPlayable::EaseType>(ENGINE_ENUM_NAMES(Linear, EaseIn, EaseOut, EaseInOut));
@@ -23,6 +25,8 @@ void RegisterTimelineClipTypes(Engine::Registry& registry) {
     registry.Struct<FadeTypewritePlayable::AnimationParameters>();
     registry.Class<FadeTypewritePlayableAsset>();
     registry.Class<AnimatorEnablePlayableAsset>();
+    registry.Struct<SetAnimatorStatePlayableAsset::AnimatorStateReference>();
+    registry.Class<SetAnimatorStatePlayableAsset>();
     registry.Class<LegacyAnimationPlayableAsset>();
     registry.Struct<DestroyObjectsPlayableAsset::ObjectRef>();
     registry.Class<DestroyObjectsPlayableAsset>();

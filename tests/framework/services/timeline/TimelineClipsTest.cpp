@@ -32,6 +32,8 @@
 #include "framework/services/timeline/ITimelineGraphic.h"
 #include "framework/services/timeline/LegacyAnimationPlayableAsset.h"
 #include "framework/services/timeline/NotificationTriggerPlayableAsset.h"
+#include "framework/services/timeline/SetAnimatorStatePlayableAsset.h"
+#include "engine/object/Behaviour.h"
 #include "support/LoggerStateGuard.h"
 #include "support/TestEngine.h"
 
@@ -375,6 +377,67 @@ TEST_F(TimelineClipTest, NotificationTriggerSendsTheTimelineEndWithTheDirectorsN
     At(0.5);
     EXPECT_EQ(heard, std::vector<std::string>{"intro"});
     initialiser->NotificationManager()->StopListener(&listener);
+}
+
+} // namespace TimelineClipTesting
+
+namespace TimelineClipTesting {
+
+/// An animator stand-in that records what it was asked.
+class TestAnimator : public Engine::Behaviour, public ITimelineAnimator {
+    ENGINE_COMPONENT(TestAnimator, Engine::Behaviour)
+
+public:
+    void Play(const std::string& stateName, int layer, float normalizedTime) override {
+        calls.push_back("play " + stateName + " " + std::to_string(layer) + " " + std::to_string(normalizedTime));
+    }
+    void Update(float deltaTime) override { calls.push_back("update " + std::to_string(deltaTime)); }
+    std::vector<std::string> calls;
+};
+
+Engine::Registry& AnimatorRegistry() {
+    static Engine::Registry registry;
+    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
+        r.Class<TestAnimator>("Test.TestAnimator");
+    }), true);
+    static_cast<void>(ready);
+    return registry;
+}
+
+TEST(SetAnimatorStateClip, ForcesEndPosesInOrderAndDisablesWhenAsked) {
+    Engine::Registry::Scope scope{AnimatorRegistry()};
+    TestSupport::LoggerStateGuard logger;
+    Engine::TestEngine engine;
+    const Engine::Ref<Engine::SceneObject> actor = Engine::SceneObject::Create("Actor");
+    actor->SetActive(false);
+    const auto animator = actor->AddComponent<TestAnimator>();
+    const auto asset = Engine::DataObject::CreateInstance<SetAnimatorStatePlayableAsset>();
+    asset->animatorStates.resize(3);
+    asset->animatorStates[0].animator.exposedName = "actor";
+    asset->animatorStates[0].stateName = "Open";
+    asset->animatorStates[0].layer = 1;
+    asset->animatorStates[0].setAndDisable = true;
+    asset->animatorStates[1].animator.exposedName = "missing";
+    asset->animatorStates[2].animator.exposedName = "actor";
+    asset->OnValidate();  // the third copied nothing from the second: it keeps its name
+    EXPECT_EQ(asset->animatorStates[2].animator.exposedName, "actor");
+    asset->animatorStates.push_back(asset->animatorStates[2]);
+    asset->OnValidate();  // a copy of the entry before it loses the shared name
+    EXPECT_EQ(asset->animatorStates[3].animator.exposedName, "");
+    EXPECT_EQ(asset->arraySize, 4);
+    asset->animatorStates.pop_back();
+    asset->animatorStates[2].stateName = "Idle";
+
+    const Engine::Ref<Engine::TimelineAsset> timeline = Engine::TimelineAsset::Create();
+    timeline->AddClip(asset, 0.0, 1.0);
+    const auto director = Engine::SceneObject::Create("intro")->AddComponent<Engine::PlayableDirector>();
+    director->SetPlayOnAwake(false);
+    director->SetPlayableAsset(timeline);
+    director->SetReferenceValue("actor", animator.As<Engine::Object>());
+    director->Evaluate();
+    EXPECT_TRUE(actor->activeSelf());
+    EXPECT_EQ(animator->calls, (std::vector<std::string>{"play Open 1 1.000000", "update 1.000000", "play Idle 0 1.000000", "update 1.000000"}));
+    EXPECT_FALSE(animator->enabled());
 }
 
 } // namespace TimelineClipTesting
