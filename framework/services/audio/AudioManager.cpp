@@ -243,14 +243,18 @@ Engine::Ref<AudioSourceHandle> AudioManager::CreateAudioHandle(const std::shared
     return handle;
 }
 
+Engine::Ref<Engine::SceneObject> AudioManager::CreateCarrier(const std::string& clipName) { return Hierarchy::HierarchyHelper::CreateSceneObject(clipName); }
+
+void AudioManager::DestroyCarrier(const Engine::Ref<Engine::SceneObject>& carrier) { Hierarchy::HierarchyHelper::Destroy(carrier); }
+
 Engine::Ref<AudioSourceHandle> AudioManager::PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties, float delay) {
     if (!properties) throw Engine::ArgumentNullException("properties");
-    const Engine::Ref<Engine::SceneObject> carrier = Hierarchy::HierarchyHelper::CreateSceneObject(properties->clipName);
+    const Engine::Ref<Engine::SceneObject> carrier = CreateCarrier(properties->clipName);
     try {
         return CreateAudioHandle(
             properties, [&] { return AudioSourceHandle::Create(Assets(), properties, carrier, delay, true); }, carrier);
     } catch (...) {
-        Hierarchy::HierarchyHelper::Destroy(carrier);
+        DestroyCarrier(carrier);
         throw;
     }
 }

@@ -116,6 +116,30 @@ public:
     Engine::Ref<Engine::AudioMixerGroup> GetMixerGroup(const std::string& mixerName, const std::string& mixerGroupName) const;
     Engine::Event<const Engine::Ref<Engine::AudioMixer>&> OnMixerLoaded;
 
+    // Clips from an asset cache, at once.
+    template <AudioClipCache TCache>
+    Engine::Ref<AudioSourceHandle> PlayAudioClip(TCache& assetCacheQuerying, const std::shared_ptr<AudioClipProperties>& properties, float delay = 0.0f) {
+        if (!properties) throw Engine::ArgumentNullException("properties");
+        const Engine::Ref<Engine::SceneObject> carrier = CreateCarrier(properties->clipName);
+        try {
+            return CreateAudioHandle(
+                properties, [&] { return AudioSourceHandle::Create(assetCacheQuerying, properties, carrier, delay, true); }, carrier);
+        } catch (...) {
+            DestroyCarrier(carrier);
+            throw;
+        }
+    }
+    template <AudioClipCache TCache>
+    Engine::Ref<AudioSourceHandle> PlayAudioClip(TCache& assetCacheQuerying, const std::shared_ptr<AudioClipProperties>& properties,
+                                                 const Engine::Ref<Engine::SceneObject>& parent, float delay = 0.0f) {
+        return CreateAudioHandle(properties, [&] { return AudioSourceHandle::Create(assetCacheQuerying, properties, parent, delay, true); });
+    }
+    template <AudioClipCache TCache>
+    Engine::Ref<AudioSourceHandle> PlayAudioClip(TCache& assetCacheQuerying, const std::shared_ptr<AudioClipProperties>& properties,
+                                                 const std::shared_ptr<Hierarchy::IComponentLocator>& parent, float delay = 0.0f) {
+        return CreateAudioHandle(properties, [&] { return AudioSourceHandle::Create(assetCacheQuerying, properties, parent, delay, true); });
+    }
+
     // Clips through the asset manager.
     Engine::Ref<AudioSourceHandle> PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties, float delay = 0.0f);
     Engine::Ref<AudioSourceHandle> PlayAudioClip(const std::shared_ptr<AudioClipProperties>& properties,
@@ -168,6 +192,8 @@ private:
                                                      const std::function<Engine::Ref<AudioSourceHandle>()>& factory,
                                                      Engine::Ref<Engine::SceneObject> ownedParent = nullptr);
     void ForgetHandle(IAudioHandle* handle);
+    static Engine::Ref<Engine::SceneObject> CreateCarrier(const std::string& clipName);
+    static void DestroyCarrier(const Engine::Ref<Engine::SceneObject>& carrier);
     MixerParameterControl& Control(const std::string& mixerKey) const;
     MusicSourceInfo& MusicEntry(const std::string& musicName);
     const MusicSourceInfo& MusicEntry(const std::string& musicName) const;

@@ -56,6 +56,32 @@ Engine::Ref<AudioSourceHandle> AudioSourceHandle::Setup(AssetManagement::AssetMa
     return handle;
 }
 
+Engine::Ref<AudioSourceHandle> AudioSourceHandle::CreateWithClip(const Engine::Ref<Engine::AudioClip>& clip, std::shared_ptr<AudioClipProperties> properties,
+                                                                 Engine::Ref<Engine::SceneObject> parent, float delay, bool playOnLoad) {
+    return SetupWithClip<Engine::Ref<Engine::SceneObject>>(clip, std::move(properties), std::move(parent), delay, playOnLoad,
+                                                           [](const Engine::Ref<Engine::SceneObject>& target) { return AcquireAudioSource(target); });
+}
+
+Engine::Ref<AudioSourceHandle> AudioSourceHandle::CreateWithClip(const Engine::Ref<Engine::AudioClip>& clip, std::shared_ptr<AudioClipProperties> properties,
+                                                                 std::shared_ptr<Hierarchy::IComponentLocator> parent, float delay, bool playOnLoad) {
+    return SetupWithClip<std::shared_ptr<Hierarchy::IComponentLocator>>(
+        clip, std::move(properties), std::move(parent), delay, playOnLoad,
+        [](const std::shared_ptr<Hierarchy::IComponentLocator>& target) { return AcquireAudioSource(target); });
+}
+
+template <typename T>
+Engine::Ref<AudioSourceHandle> AudioSourceHandle::SetupWithClip(const Engine::Ref<Engine::AudioClip>& clip, std::shared_ptr<AudioClipProperties> properties,
+                                                                T parent, float delay, bool playOnLoad, AcquireAudioSourceDelegate<T> acquireAudioSource) {
+    if (!properties) throw Engine::ArgumentNullException("properties");
+    Engine::Ref<AudioSourceHandle> handle = Engine::DataObject::CreateInstance<AudioSourceHandle>();
+    handle->SetName(properties->clipName);
+    handle->properties = std::move(properties);
+    handle->playPending_ = playOnLoad;
+    handle->pendingDelay_ = delay;
+    handle->OnClipLoaded(clip, parent, acquireAudioSource);
+    return handle;
+}
+
 Engine::Ref<Engine::AudioSource> AudioSourceHandle::AcquireAudioSource(const Engine::Ref<Engine::SceneObject>& parent) {
     if (Engine::Ref<Engine::AudioSource> source = parent->GetComponent<Engine::AudioSource>()) return source;
     return parent->AddComponent<Engine::AudioSource>();

@@ -9,12 +9,14 @@
 // and Cancel forgets any pending play (the clip, when it comes, only gets the source ready). A clip
 // load that fails is logged and leaves the handle idle for good.
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/lang/Exception.h"
 #include "engine/lang/Event.h"
 #include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
@@ -29,6 +31,13 @@ class AssetManager;
 } // namespace Kestrune::AssetManagement
 
 namespace Kestrune::AudioManagement {
+
+/// What the asset-cache forms need of an asset cache: a loaded clip by name, at once (empty when it
+/// has none). Any cache with that query serves.
+template <typename TCache>
+concept AudioClipCache = requires(TCache& cache, const std::string& name) {
+    { cache.template GetAsset<Engine::AudioClip>(name) } -> std::convertible_to<Engine::Ref<Engine::AudioClip>>;
+};
 
 /// One clip on one audio source (see the top of this header).
 class AudioSourceHandle : public EngineWrapper::EngineDataObject, public IAudioHandle {
@@ -50,6 +59,28 @@ public:
     static Engine::Ref<AudioSourceHandle> Create(AssetManagement::AssetManager& assetManager, std::shared_ptr<AudioClipProperties> properties,
                                                  std::shared_ptr<Hierarchy::IComponentLocator> parent, float delay = 0.0f,
                                                  bool playOnLoad = true);
+
+    /// A handle for `properties`' clip taken from an asset cache at once, on `parent`'s audio source.
+    template <AudioClipCache TCache>
+    static Engine::Ref<AudioSourceHandle> Create(TCache& assetCacheQuerying, std::shared_ptr<AudioClipProperties> properties,
+                                                 Engine::Ref<Engine::SceneObject> parent, float delay = 0.0f, bool playOnLoad = true) {
+        if (!properties) throw Engine::ArgumentNullException("properties");
+        const Engine::Ref<Engine::AudioClip> clip = assetCacheQuerying.template GetAsset<Engine::AudioClip>(properties->clipName);
+        return CreateWithClip(clip, std::move(properties), std::move(parent), delay, playOnLoad);
+    }
+    /// The same on the audio source that the locator acquires.
+    template <AudioClipCache TCache>
+    static Engine::Ref<AudioSourceHandle> Create(TCache& assetCacheQuerying, std::shared_ptr<AudioClipProperties> properties,
+                                                 std::shared_ptr<Hierarchy::IComponentLocator> parent, float delay = 0.0f, bool playOnLoad = true) {
+        if (!properties) throw Engine::ArgumentNullException("properties");
+        const Engine::Ref<Engine::AudioClip> clip = assetCacheQuerying.template GetAsset<Engine::AudioClip>(properties->clipName);
+        return CreateWithClip(clip, std::move(properties), std::move(parent), delay, playOnLoad);
+    }
+    /// The asset-cache forms once the clip is in hand.
+    static Engine::Ref<AudioSourceHandle> CreateWithClip(const Engine::Ref<Engine::AudioClip>& clip, std::shared_ptr<AudioClipProperties> properties,
+                                                         Engine::Ref<Engine::SceneObject> parent, float delay, bool playOnLoad);
+    static Engine::Ref<AudioSourceHandle> CreateWithClip(const Engine::Ref<Engine::AudioClip>& clip, std::shared_ptr<AudioClipProperties> properties,
+                                                         std::shared_ptr<Hierarchy::IComponentLocator> parent, float delay, bool playOnLoad);
 
     void AddOnCancel(Engine::Action<IAudioHandle*> action) override { onCancel += std::move(action); }
     void RemoveOnCancel(Engine::Action<IAudioHandle*> action) override { onCancel -= action; }
@@ -77,6 +108,9 @@ private:
     template <typename T>
     static Engine::Ref<AudioSourceHandle> Setup(AssetManagement::AssetManager& assetManager, std::shared_ptr<AudioClipProperties> properties,
                                                 T parent, float delay, bool playOnLoad, AcquireAudioSourceDelegate<T> acquireAudioSource);
+    template <typename T>
+    static Engine::Ref<AudioSourceHandle> SetupWithClip(const Engine::Ref<Engine::AudioClip>& clip, std::shared_ptr<AudioClipProperties> properties,
+                                                        T parent, float delay, bool playOnLoad, AcquireAudioSourceDelegate<T> acquireAudioSource);
     template <typename T>
     void OnClipLoaded(const Engine::Ref<Engine::AudioClip>& clip, const T& parent, const AcquireAudioSourceDelegate<T>& acquireAudioSource);
     static Engine::Ref<Engine::AudioSource> AcquireAudioSource(const Engine::Ref<Engine::SceneObject>& parent);

@@ -234,3 +234,35 @@ TEST_F(AudioTest, MusicPlaysFadesAndStops) {
 
 } // namespace
 } // namespace AudioTesting
+
+namespace AudioTesting {
+namespace {
+
+/// The least of an asset cache: clips by name, at once.
+struct ClipCache {
+    template <typename T>
+    Engine::Ref<T> GetAsset(const std::string& name) const {
+        for (const Engine::Ref<Engine::AudioClip>& clip : clips)
+            if (clip->name() == name) return clip;
+        return nullptr;
+    }
+    std::vector<Engine::Ref<Engine::AudioClip>> clips;
+};
+
+TEST_F(AudioTest, AssetCacheFormsPlayAtOnce) {
+    StartLoaded();
+    ClipCache cache{{Engine::AudioClip::Create("Chime", 0.1f)}};
+    const Engine::Ref<Engine::SceneObject> parent = Engine::SceneObject::Create("Speaker");
+    const auto handle = manager_->PlayAudioClip(cache, std::make_shared<Kestrune::AudioManagement::AudioClipProperties>("Chime"), parent);
+    EXPECT_TRUE(handle->IsPlaying());
+    EXPECT_EQ(handle->AudioSource()->sceneObject(), parent);
+    const auto parentless = manager_->PlayAudioClip(cache, std::make_shared<Kestrune::AudioManagement::AudioClipProperties>("Chime"));
+    const Engine::Ref<Engine::SceneObject> carrier = parentless->AudioSource()->sceneObject();
+    EXPECT_EQ(carrier->name(), "Chime");
+    Frames(10);
+    EXPECT_TRUE(manager_->Handles().empty());
+    EXPECT_FALSE(carrier);
+}
+
+} // namespace
+} // namespace AudioTesting
