@@ -5,7 +5,6 @@
 
 #include "engine/animation/clips/Animation.h"
 #include "engine/animation/clips/AnimationClip.h"
-#include "engine/lang/Registry.h"
 #include "engine/math/Vector4.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -14,7 +13,6 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneObjectTemplate.h"
 #include "framework/core/hierarchy/SceneNestedObject.h"
-#include "framework/services/ServicesTestRegistry.h"
 #include "framework/services/animation/AnimationHelper.h"
 #include "framework/services/utilities/LightmapMerger.h"
 #include "framework/services/virtualarchetype/VirtualArchetypeChild.h"
@@ -26,13 +24,6 @@ namespace {
 
 using Kestrune::VirtualArchetypeManagement::VirtualArchetypeChild;
 
-Engine::Registry& TestRegistry() {
-    static Engine::Registry registry;
-    static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry&) {}), true);
-    static_cast<void>(ready);
-    return registry;
-}
-
 class SceneContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +31,6 @@ protected:
         std::ofstream(folder / "resources" / "door.json") << R"({"objects": [{"id": 1, "name": "DoorRoot"}, {"id": 2, "name": "Handle", "parent": 1}]})";
         Engine::Resources::Initialise(folder.Path());
     }
-    Engine::Registry::Scope scope{TestRegistry()};
     TestSupport::LoggerStateGuard logger;
     TestSupport::TemporaryFolder folder;
     Engine::TestEngine engine;
