@@ -19,6 +19,11 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterScreenCaptureTypes(registry);
     RegisterPluginTypes(registry);
     RegisterNetworkingTypes(registry);
+    RegisterAudioManagementTypes(registry);
+    RegisterInputManagementTypes(registry);
+    RegisterTimelineClipTypes(registry);
+    RegisterVirtualArchetypeTypes(registry);
+    RegisterServiceUtilityTypes(registry);
 }
 
 } // namespace Kestrune

@@ -26,5 +26,11 @@ void RegisterScreenCaptureTypes(Engine::Registry& registry);
 void RegisterPluginTypes(Engine::Registry& registry);
 /// REST networking and command sessions.
 void RegisterNetworkingTypes(Engine::Registry& registry);
+void RegisterAudioManagementTypes(Engine::Registry& registry);
+void RegisterInputManagementTypes(Engine::Registry& registry);
+void RegisterTimelineClipTypes(Engine::Registry& registry);
+void RegisterVirtualArchetypeTypes(Engine::Registry& registry);
+/// The lightmap merger.
+void RegisterServiceUtilityTypes(Engine::Registry& registry);
 
 } // namespace Kestrune
