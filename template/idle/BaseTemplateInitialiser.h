@@ -1,7 +1,8 @@
 #pragma once
 // The template's scene initialiser: the hub through which template, service and game code find the
 // template's managers and its configuration. So far it acquires the template's save game, after the
-// framework scene initialiser's own managers, and keeps the runtime configuration; the start routine
+// framework scene initialiser's own managers, keeps the runtime configuration, answers the device id
+// and keeps the deep links of the game's scheme for their subscribers; the start routine
 // that loads that configuration, and the other template managers, come with the template's start-up.
 
 #include <string>
