@@ -44,5 +44,8 @@ void RegisterAssetManagementTypes(Engine::Registry& registry);
 void RegisterTimingTypes(Engine::Registry& registry);
 void RegisterTimerTypes(Engine::Registry& registry);
 void RegisterStateManagementTypes(Engine::Registry& registry);
+/// The inspector attributes.
+void RegisterInspectorTypes(Engine::Registry& registry);
+void RegisterConfigurationTypes(Engine::Registry& registry);
 
 } // namespace Kestrune

@@ -33,6 +33,8 @@ void RegisterFrameworkCoreTypes(Engine::Registry& registry) {
     RegisterTimingTypes(registry);
     RegisterTimerTypes(registry);
     RegisterStateManagementTypes(registry);
+    RegisterInspectorTypes(registry);
+    RegisterConfigurationTypes(registry);
 }
 
 } // namespace Kestrune

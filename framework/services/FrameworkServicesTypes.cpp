@@ -15,6 +15,10 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterDebugTypes(registry);
     RegisterAssetTypes(registry);
     RegisterSceneInitialiserTypes(registry);
+    RegisterAssetMappingTypes(registry);
+    RegisterServicesMathsTypes(registry);
+    RegisterGeometryTypes(registry);
+    RegisterReportingTypes(registry);
 }
 
 } // namespace Kestrune

@@ -19,5 +19,10 @@ void RegisterDebugTypes(Engine::Registry& registry);
 /// Asset bundles, the asset manager and its loaders.
 void RegisterAssetTypes(Engine::Registry& registry);
 void RegisterSceneInitialiserTypes(Engine::Registry& registry);
+void RegisterAssetMappingTypes(Engine::Registry& registry);
+/// Interpolation, splines, motion and fixed point.
+void RegisterServicesMathsTypes(Engine::Registry& registry);
+void RegisterGeometryTypes(Engine::Registry& registry);
+void RegisterReportingTypes(Engine::Registry& registry);
 
 } // namespace Kestrune
