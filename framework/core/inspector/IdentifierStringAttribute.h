@@ -20,7 +20,9 @@ class IdentifierStringAttribute final : public LabelAttribute {
 public:
     /// The expression as given; ArgumentException when it is not a valid expression.
     explicit IdentifierStringAttribute(const std::string& regex, std::string label = {});
+    // Text literals take these, not the boolean form (a pointer converts to bool).
     explicit IdentifierStringAttribute(const char* regex, std::string label = {}) : IdentifierStringAttribute(std::string(regex), std::move(label)) {}
+    IdentifierStringAttribute(const char* regex, const char* label) : IdentifierStringAttribute(std::string(regex), std::string(label)) {}
     explicit IdentifierStringAttribute(bool allowLetter = true, bool allowDigit = true, bool allowHypen = true, bool allowUnderscore = true,
                                        bool allowSpace = false, bool allowTilde = false, std::string label = {});
 

@@ -1,4 +1,5 @@
 #include "engine/lang/Registry.h"
+#include "engine/log/LogType.h"
 #include "framework/services/ServicesTypeLists.h"
 #include "framework/services/reporting/IPointerClickHandler.h"
 #include "framework/services/reporting/ReportContentSizeFitter.h"
@@ -27,6 +28,8 @@ void ReportEntry::Reflect(Engine::TypeBuilder<ReportEntry>& builder) {
 
 void RegisterReportingTypes(Engine::Registry& registry) {
     using namespace Reporting;
+    // The engine's log kinds, boxed by a row's second Init; the engine's own list does not register them yet.
+    registry.Enum<Engine::LogType>(ENGINE_ENUM_NAMES(Error, Assert, Warning, Log, Exception));
     registry.Interface<IPointerClickHandler>();
     registry.Class<ReportImage>();
     registry.Class<ReportRichText>();
