@@ -49,43 +49,43 @@ Document Write(const AssetMapping::Entry& entry, bool withType) {
 
 /// Reads the JSON form (see AssetMapping.h); keys are kept as written, where AddChild would lower-case them.
 struct AssetMapping::Reader {
-static std::string NameOf(const Document& object, const std::string& path) {
-    const auto name = object.find(kNameMember);
-    if (name == object.end() || name->is_null()) return {};
-    if (!name->is_string()) throw Kestrune::Json::JsonException("Asset mapping: \"Name\" is not text at " + path + ".");
-    return name->get<std::string>();
-}
-
-static std::shared_ptr<AssetMapping::Entry> ReadEntry(const Document& object, const std::string& path, int depth) {
-    if (!object.is_object()) throw Kestrune::Json::JsonException("Asset mapping: the entry at " + path + " is not an object.");
-    const auto type = object.find(kTypeMember);
-    if (type == object.end() || !type->is_string())
-        throw Kestrune::Json::JsonException("Asset mapping: the entry at " + path + " has no \"$type\".");
-    const std::string& typeName = type->get_ref<const std::string&>();
-    if (typeName == Engine::TypeOf<AssetMapping::Parameter>().FullName()) return ReadParameter(object, path, depth);
-    if (typeName == Engine::TypeOf<AssetMapping::Asset>().FullName()) return std::make_shared<AssetMapping::Asset>(NameOf(object, path));
-    if (typeName == Engine::TypeOf<AssetMapping::Alias>().FullName()) return std::make_shared<AssetMapping::Alias>(NameOf(object, path));
-    throw Kestrune::Json::JsonException("Asset mapping: the entry at " + path + " has the unknown type \"" + typeName + "\".");
-}
-
-static std::shared_ptr<AssetMapping::Parameter> ReadParameter(const Document& object, const std::string& path, int depth) {
-    if (!object.is_object()) throw Kestrune::Json::JsonException("Asset mapping: the parameter at " + path + " is not an object.");
-    if (depth > kMaxDepth) throw Kestrune::Json::JsonException("Asset mapping: parameters nested deeper than the reader allows at " + path + ".");
-    auto parameter = std::make_shared<AssetMapping::Parameter>(NameOf(object, path));
-    const auto values = object.find(kValuesMember);
-    if (values == object.end() || values->is_null()) return parameter;
-    if (!values->is_object()) throw Kestrune::Json::JsonException("Asset mapping: \"Values\" is not an object at " + path + ".");
-    for (const auto& [value, child] : values->items()) {
-        const std::string childPath = path + ".Values." + value;
-        if (parameter->FindChild(value)) throw Kestrune::Json::JsonException("Asset mapping: the value \"" + value + "\" appears twice at " + path + ".");
-        // Keys are kept as written; AddChild would lower-case them.
-        std::shared_ptr<AssetMapping::Entry> entry = child.is_null() ? nullptr : ReadEntry(child, childPath, depth + 1);
-        if (entry) entry->SetParent(parameter);
-        parameter->children_.emplace_back(value, std::move(entry));
+    static std::string NameOf(const Document& object, const std::string& path) {
+        const auto name = object.find(kNameMember);
+        if (name == object.end() || name->is_null()) return {};
+        if (!name->is_string()) throw Kestrune::Json::JsonException("Asset mapping: \"Name\" is not text at " + path + ".");
+        return name->get<std::string>();
     }
-    return parameter;
-}
 
+    static std::shared_ptr<AssetMapping::Entry> ReadEntry(const Document& object, const std::string& path, int depth) {
+        if (!object.is_object()) throw Kestrune::Json::JsonException("Asset mapping: the entry at " + path + " is not an object.");
+        const auto type = object.find(kTypeMember);
+        if (type == object.end() || !type->is_string())
+            throw Kestrune::Json::JsonException("Asset mapping: the entry at " + path + " has no \"$type\".");
+        const std::string& typeName = type->get_ref<const std::string&>();
+        if (typeName == Engine::TypeOf<AssetMapping::Parameter>().FullName()) return ReadParameter(object, path, depth);
+        if (typeName == Engine::TypeOf<AssetMapping::Asset>().FullName()) return std::make_shared<AssetMapping::Asset>(NameOf(object, path));
+        if (typeName == Engine::TypeOf<AssetMapping::Alias>().FullName()) return std::make_shared<AssetMapping::Alias>(NameOf(object, path));
+        throw Kestrune::Json::JsonException("Asset mapping: the entry at " + path + " has the unknown type \"" + typeName + "\".");
+    }
+
+    static std::shared_ptr<AssetMapping::Parameter> ReadParameter(const Document& object, const std::string& path, int depth) {
+        if (!object.is_object()) throw Kestrune::Json::JsonException("Asset mapping: the parameter at " + path + " is not an object.");
+        if (depth > kMaxDepth)
+            throw Kestrune::Json::JsonException("Asset mapping: parameters nested deeper than the reader allows at " + path + ".");
+        auto parameter = std::make_shared<AssetMapping::Parameter>(NameOf(object, path));
+        const auto values = object.find(kValuesMember);
+        if (values == object.end() || values->is_null()) return parameter;
+        if (!values->is_object()) throw Kestrune::Json::JsonException("Asset mapping: \"Values\" is not an object at " + path + ".");
+        for (const auto& [value, child] : values->items()) {
+            const std::string childPath = path + ".Values." + value;
+            if (parameter->FindChild(value))
+                throw Kestrune::Json::JsonException("Asset mapping: the value \"" + value + "\" appears twice at " + path + ".");
+            std::shared_ptr<AssetMapping::Entry> entry = child.is_null() ? nullptr : ReadEntry(child, childPath, depth + 1);
+            if (entry) entry->SetParent(parameter);
+            parameter->children_.emplace_back(value, std::move(entry));
+        }
+        return parameter;
+    }
 };
 
 // ---- entries ----
