@@ -50,6 +50,10 @@
 #include "engine/scene/DataFileException.h"
 #include "engine/scene/DataFileReader.h"
 #include "engine/scene/SceneRegistry.h"
+#include "framework/core/FrameworkCoreTypes.h"
+#include "framework/services/FrameworkServicesTypes.h"
+#include "services/ServicesTypes.h"
+#include "template/TemplateTypes.h"
 
 #ifndef AIRPORT_GAME_VERSION
 #define AIRPORT_GAME_VERSION "0.0.0"
@@ -351,6 +355,10 @@ int main(int argc, char** argv) {
     // Each library's list, in dependency order; the later libraries join here as they are built.
     Engine::Registry& registry = Engine::Registry::Global();
     Engine::RegisterEngineTypes(registry);
+    Kestrune::RegisterFrameworkCoreTypes(registry);
+    Kestrune::RegisterFrameworkServicesTypes(registry);
+    Template::RegisterTemplateTypes(registry);
+    Template::RegisterServicesTypes(registry);
     registry.Seal();
 
     int exitCode = 0;
@@ -358,9 +366,7 @@ int main(int argc, char** argv) {
         Engine::Resources::Initialise(fs::absolute(Engine::ApplicationFolders::DataPath(), error).lexically_normal());
         const std::string first = FirstScene();
         std::cout << fmt::format("game: scene {}, data folder {}, assets {} ({}{})", first, dataFolder.string(),
-                                 Engine::Resources::Index().Root().string(), Mode(line.run), InputText(inputScript))
-        std::cout << fmt::format("game: scene {}, data folder {}, assets {} ({})", first, dataFolder.string(),
-                                 Engine::Resources::Index().Root().string(), Mode(line))
+                                 Engine::Resources::Index().Root().string(), Mode(line), InputText(inputScript))
                   << std::endl;
         if (inputScript) Engine::Input::PlayScript(inputScript);
         std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneRegistry::LoadSceneAsync(first, Engine::LoadSceneMode::Single);

@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/animator/AnimatorTypes.h"
 #include "engine/animation/clips/ClipTypes.h"
 #include "engine/animation/particles/ParticleTypes.h"
 #include "engine/animation/timeline/TimelineTypes.h"
@@ -12,6 +13,8 @@
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/bundles/BundleTypes.h"
 #include "engine/world/camera/CameraTypes.h"
+#include "engine/world/navigation/NavigationTypes.h"
+#include "engine/world/paths/PathTypes.h"
 #include "engine/world/physics/PhysicsTypes.h"
 
 namespace Engine {
@@ -30,6 +33,9 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterTimelineTypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterCameraTypes(registry);
+    RegisterNavigationTypes(registry);
+    RegisterPathTypes(registry);
+    RegisterAnimatorTypes(registry);
 }
 
 } // namespace Engine

@@ -34,7 +34,7 @@ void Mesh::Reflect(TypeBuilder<Mesh>& builder) {
 void Renderer::Reflect(TypeBuilder<Renderer>& builder) {
     // Scenes author the first material; further slots are filled by code.
     builder.Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial).Stored();
-    builder.Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials);
+    builder.Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials).Stored();
     builder.Property("lightmapIndex", &Renderer::lightmapIndex, &Renderer::SetLightmapIndex).Stored();
     builder.Property("lightmapScaleOffset", &Renderer::lightmapScaleOffset, &Renderer::SetLightmapScaleOffset).Stored();
 }

@@ -74,6 +74,8 @@ void Application::Step(double deltaSeconds) {
         time.fixedTime += fixed;
         time.inFixedStep = true;
         Detail::StepLists::RunPass(Detail::StepLists::Physics);
+        // A failure of one step's contacts must not end those of every later one.
+        if (contactStep_ != nullptr) Detail::Guarded(nullptr, "PhysicsStep", contactStep_);
         Detail::RoutineScheduler::ResumeFixedWaits();
         time.inFixedStep = false;
     }

@@ -7,6 +7,7 @@ namespace Kestrune {
 void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterPathTypes(registry);
     RegisterFileTypes(registry);
+    RegisterCacheTypes(registry);
     RegisterApplicationTypes(registry);
     RegisterDeviceTypes(registry);
     RegisterLocaleTypes(registry);
@@ -15,6 +16,9 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterDebugTypes(registry);
     RegisterAssetTypes(registry);
     RegisterSceneInitialiserTypes(registry);
+    RegisterScreenCaptureTypes(registry);
+    RegisterPluginTypes(registry);
+    RegisterNetworkingTypes(registry);
     RegisterAssetMappingTypes(registry);
     RegisterServicesMathsTypes(registry);
     RegisterGeometryTypes(registry);

@@ -39,8 +39,7 @@ void AnimationClip::Reflect(TypeBuilder<AnimationClip>& builder) {
 
 void Animation::Reflect(TypeBuilder<Animation>& builder) {
     builder.Field("clip", &Animation::clip_).Private().Stored();
-    // Scenes author the default clip; further clips are added by code (AddClip).
-    builder.Field("clips", &Animation::clips_).Private();
+    builder.Field("clips", &Animation::clips_).Private().Stored();
     builder.Property("playAutomatically", &Animation::playAutomatically, &Animation::SetPlayAutomatically).Stored();
     builder.Property("wrapMode", &Animation::wrapMode, &Animation::SetWrapMode).Stored();
     builder.Property("isPlaying", &Animation::isPlaying);

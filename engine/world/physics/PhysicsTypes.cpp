@@ -6,7 +6,6 @@
 #include "engine/world/physics/Collider.h"
 #include "engine/world/physics/LayerMask.h"
 #include "engine/world/physics/Physics.h"
-#include "engine/world/physics/PhysicsStepDriver.h"
 #include "engine/world/physics/Rigidbody.h"
 #include "engine/world/physics/SphereCollider.h"
 #include "engine/world/physics/TagsAndLayers.h"
@@ -56,7 +55,6 @@ void RegisterPhysicsTypes(Registry& registry) {
     registry.Enum<CapsuleDirection>(ENGINE_ENUM_NAMES(X, Y, Z));
     registry.Class<CapsuleCollider>();
     registry.Class<Rigidbody>();
-    registry.Class<Detail::PhysicsStepDriver>();
 }
 
 } // namespace Engine

@@ -10,7 +10,7 @@
 #include "engine/runtime/EngineError.h"
 #include "engine/world/physics/Collider.h"
 #include "engine/world/physics/ITriggerListener.h"
-#include "engine/world/physics/PhysicsStepDriver.h"
+#include "engine/runtime/Application.h"
 #include "engine/world/physics/Rigidbody.h"
 
 namespace Engine::Detail {
@@ -55,7 +55,7 @@ void PhysicsWorld::Changed(Collider& collider) {
 
 void PhysicsWorld::BodiesChanged(bool ensureDriver) {
     ++World().bodyEpoch;
-    if (ensureDriver) PhysicsStepDriver::Ensure();
+    if (ensureDriver) Application::SetContactStep(&PhysicsWorld::Step);
 }
 
 void PhysicsWorld::Remove(std::size_t index) {

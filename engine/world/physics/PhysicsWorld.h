@@ -2,7 +2,8 @@
 // The physics world behind Physics and the colliders: the colliders in it with their shapes as of
 // the last synchronisation, the broad phase over their bounds and the trigger contacts. A collider
 // is held by Ref, so one dropped without its steps (an engine reset) is simply pruned. The contacts
-// are found and reported in the physics step by PhysicsStepDriver. Main thread only.
+// are found and reported in the frame loop's physics step (Application::SetContactStep). Main
+// thread only.
 
 #include <cstdint>
 #include <map>
@@ -37,7 +38,7 @@ public:
     /// The collider's shape parameters or trigger flag changed.
     static void Changed(Collider& collider);
     /// A rigid body came or went: every collider's body is looked up again. With `ensureDriver` (a
-    /// body on an active object) the physics step driver is made when it does not exist yet.
+    /// body on an active object) the world's step joins the frame loop's physics step.
     static void BodiesChanged(bool ensureDriver);
 
     /// Brings every shape up to date with its transform (see Physics.h).

@@ -1,0 +1,16 @@
+#pragma once
+// The services' registration list, one function per folder, called by RegisterServicesTypes in the
+// order below, which is the registration order.
+
+namespace Engine {
+class Registry;
+}
+
+namespace Template {
+
+void RegisterAnalyticsTypes(Engine::Registry& registry);
+void RegisterExperimentTypes(Engine::Registry& registry);
+/// The runtime configuration and its records.
+void RegisterConfigurationTypes(Engine::Registry& registry);
+
+} // namespace Template

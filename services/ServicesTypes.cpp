@@ -1,0 +1,13 @@
+#include "services/ServicesTypes.h"
+
+#include "services/ServicesTypeLists.h"
+
+namespace Template {
+
+void RegisterServicesTypes(Engine::Registry& registry) {
+    RegisterAnalyticsTypes(registry);
+    RegisterExperimentTypes(registry);
+    RegisterConfigurationTypes(registry);
+}
+
+} // namespace Template

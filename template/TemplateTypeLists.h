@@ -1,0 +1,16 @@
+#pragma once
+// The template's registration list, one function per folder, called by RegisterTemplateTypes in the
+// order below, which is the registration order.
+
+namespace Engine {
+class Registry;
+}
+
+namespace Template {
+
+/// Start-up, save game, base game manager and settings of the idle flavour.
+void RegisterIdleTypes(Engine::Registry& registry);
+/// The level-based flavour.
+void RegisterLevelTypes(Engine::Registry& registry);
+
+} // namespace Template

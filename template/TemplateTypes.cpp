@@ -1,0 +1,12 @@
+#include "template/TemplateTypes.h"
+
+#include "template/TemplateTypeLists.h"
+
+namespace Template {
+
+void RegisterTemplateTypes(Engine::Registry& registry) {
+    RegisterIdleTypes(registry);
+    RegisterLevelTypes(registry);
+}
+
+} // namespace Template

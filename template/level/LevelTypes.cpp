@@ -1,0 +1,32 @@
+#include "engine/lang/Registry.h"
+#include "template/TemplateTypeLists.h"
+#include "template/level/TemplateGameManager.h"
+#include "template/level/TemplateInitialiser.h"
+
+namespace Template {
+
+void TemplateInitialiser::Experiment::Reflect(Engine::TypeBuilder<Experiment>& builder) {
+    builder.Field("modeString", &Experiment::modeString);
+    builder.Field("hash", &Experiment::hash);
+    builder.Field("customPercentage", &Experiment::customPercentage);
+}
+
+void TemplateInitialiser::Reflect(Engine::TypeBuilder<TemplateInitialiser>& builder) {
+    builder.Field("embeddedData", &TemplateInitialiser::embeddedData);
+}
+
+void TemplateInitialiserData::Reflect(Engine::TypeBuilder<TemplateInitialiserData>& builder) {
+    builder.Field("experimentList", &TemplateInitialiserData::experimentList);
+    builder.Field("customPercentages", &TemplateInitialiserData::customPercentages);
+    builder.Field("individualPercentage", &TemplateInitialiserData::individualPercentage);
+}
+
+void RegisterLevelTypes(Engine::Registry& registry) {
+    registry.Enum<TemplateGameManager::ContinueLayout>(ENGINE_ENUM_NAMES(Layout01, Layout02));
+    registry.Class<TemplateGameManager>().Abstract();
+    registry.Class<TemplateInitialiser::Experiment>();
+    registry.Class<TemplateInitialiser>();
+    registry.Class<TemplateInitialiserData>();
+}
+
+} // namespace Template
