@@ -24,6 +24,10 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterTimelineClipTypes(registry);
     RegisterVirtualArchetypeTypes(registry);
     RegisterServiceUtilityTypes(registry);
+    RegisterAssetMappingTypes(registry);
+    RegisterServicesMathsTypes(registry);
+    RegisterGeometryTypes(registry);
+    RegisterReportingTypes(registry);
 }
 
 } // namespace Kestrune
