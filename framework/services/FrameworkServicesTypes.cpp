@@ -19,6 +19,8 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterScreenCaptureTypes(registry);
     RegisterPluginTypes(registry);
     RegisterNetworkingTypes(registry);
+    RegisterTouchTypes(registry);
+    RegisterCameraManagementTypes(registry);
 }
 
 } // namespace Kestrune

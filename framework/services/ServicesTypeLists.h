@@ -26,5 +26,8 @@ void RegisterScreenCaptureTypes(Engine::Registry& registry);
 void RegisterPluginTypes(Engine::Registry& registry);
 /// REST networking and command sessions.
 void RegisterNetworkingTypes(Engine::Registry& registry);
+/// The touch manager, touchable objects, gestures and their notifications.
+void RegisterTouchTypes(Engine::Registry& registry);
+void RegisterCameraManagementTypes(Engine::Registry& registry);
 
 } // namespace Kestrune
