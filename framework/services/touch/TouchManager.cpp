@@ -362,13 +362,9 @@ TouchManager::TouchedObjectsInfo TouchManager::CheckForTouchableObjectHit(const 
                                  forceMatchingTouchAndLift || validSingleTapObjectAndLift;
             // Without a linked behaviour there is no class to make a notification for, nor anyone to react.
             EngineWrapper::EngineBehaviour* behaviour = touchable->LinkedBehaviour().TryGet();
-            if (behaviour != nullptr && touch.Phase == Engine::TouchPhase::Began) {
-                using TouchDown = NotificationTouchDownOnTouchableObject<EngineWrapper::EngineBehaviour>;
-                const auto notification = touchable->CastEventToParentClass()
-                                              ? TouchDown::CreateNotificationFromParentName(*behaviour, touchable->ParentClassName())
-                                              : TouchDown::CreateNotification(*behaviour);
-                Trigger(*notification);
-            }
+            if (behaviour != nullptr && touch.Phase == Engine::TouchPhase::Began)
+                TriggerInteraction(NotificationTouchDownOnTouchableObject<EngineWrapper::EngineBehaviour>::GenericDefinitionName, *touchable,
+                                   *behaviour);
             if (touchable && touchable->ValidTouchMode() != TouchableObject::TouchMode::Pressure &&
                 touch.Phase == touchable->ValidTouchPhase() && allowed) {
                 bool react = true;
@@ -397,11 +393,19 @@ void TouchManager::React(TouchableObject& touchable, const TouchData& touch, con
     } else if (auto* simple = dynamic_cast<ITouchableBehaviour*>(live)) {
         simple->OnTouched();
     } else {
-        using Touched = NotificationTouchableObjectTouched<EngineWrapper::EngineBehaviour>;
-        const auto notification = touchable.CastEventToParentClass() ? Touched::CreateNotificationFromParentName(*live, touchable.ParentClassName())
-                                                                     : Touched::CreateNotification(*live);
-        Trigger(*notification);
+        TriggerInteraction(NotificationTouchableObjectTouched<EngineWrapper::EngineBehaviour>::GenericDefinitionName, touchable, *live);
     }
+}
+
+void TouchManager::TriggerInteraction(const char* notificationDefinition, TouchableObject& touchable, EngineWrapper::EngineBehaviour& behaviour) {
+    const Engine::Type& definition = TouchableObjectNotificationHelper::GenericDefinition(notificationDefinition);
+    const Engine::Type& type = touchable.CastEventToParentClass()
+                                   ? TouchableObjectNotificationHelper::ParentClass(behaviour, touchable.ParentClassName())
+                                   : behaviour.GetType();
+    // No listener can be waiting for the notification of a class whose notifications were never
+    // registered (behaviours that react through their interfaces need none).
+    if (!TouchableObjectNotificationHelper::IsRegistered(definition, type)) return;
+    Trigger(*TouchableObjectNotificationHelper::CreateNotificationFromType(definition, type, behaviour));
 }
 
 } // namespace Kestrune

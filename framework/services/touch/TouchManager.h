@@ -49,6 +49,10 @@ class NotificationAssetSceneLoaded;
 class NotificationAssetSceneUnloaded;
 class TouchableObject;
 
+namespace EngineWrapper {
+class EngineBehaviour;
+}
+
 /// This frame's touch records, slot 0 first; owned by the touch manager.
 using TouchDataList = std::vector<std::shared_ptr<TouchData>>;
 
@@ -146,6 +150,9 @@ private:
     std::vector<Engine::Ref<TouchableObject>> TouchableObjects() const;
     /// Reacting to a tap on a touchable object (the interfaces, else the touched notification).
     void React(TouchableObject& touchable, const TouchData& touch, const Engine::RaycastHit& hit);
+    /// Triggers the touchable object's notification of that generic definition for its behaviour's
+    /// class (or the parent class it names); nothing when that class's notifications are not registered.
+    void TriggerInteraction(const char* notificationDefinition, TouchableObject& touchable, EngineWrapper::EngineBehaviour& behaviour);
 
     Engine::Event<TouchData&> onTouchBegin;
     Engine::Event<TouchData&> onTouchContinues;

@@ -41,8 +41,12 @@ std::shared_ptr<NotificationManagement::INotification> TouchableObjectNotificati
     return found->second(linkedBehaviour);
 }
 
-std::shared_ptr<NotificationManagement::INotification> TouchableObjectNotificationHelper::CreateNotificationFromParentName(
-    const Engine::Type& notificationType, EngineWrapper::EngineBehaviour& linkedBehaviour, const std::string& parentClassName) {
+bool TouchableObjectNotificationHelper::IsRegistered(const Engine::Type& notificationType, const Engine::Type& type) {
+    return Factories().contains(Key(notificationType.FullName(), type.CppType()));
+}
+
+const Engine::Type& TouchableObjectNotificationHelper::ParentClass(EngineWrapper::EngineBehaviour& linkedBehaviour,
+                                                                   const std::string& parentClassName) {
     const Engine::Type* parent = linkedBehaviour.GetType().BaseType();
     if (!parentClassName.empty()) {
         while (parent != nullptr && parent->Name() != parentClassName) parent = parent->BaseType();
@@ -50,9 +54,13 @@ std::shared_ptr<NotificationManagement::INotification> TouchableObjectNotificati
             throw Engine::Exception("Class: '" + linkedBehaviour.name() + "' does not have a parent: '" + parentClassName +
                                     "' within its hierarchy");
     }
-    if (parent == nullptr)
-        throw Engine::InvalidOperationException("Class: '" + linkedBehaviour.GetType().FullName() + "' has no base class");
-    return CreateNotificationFromType(notificationType, *parent, linkedBehaviour);
+    // Every behaviour derives from EngineBehaviour, so a base class is always there.
+    return *parent;
+}
+
+std::shared_ptr<NotificationManagement::INotification> TouchableObjectNotificationHelper::CreateNotificationFromParentName(
+    const Engine::Type& notificationType, EngineWrapper::EngineBehaviour& linkedBehaviour, const std::string& parentClassName) {
+    return CreateNotificationFromType(notificationType, ParentClass(linkedBehaviour, parentClassName), linkedBehaviour);
 }
 
 } // namespace Kestrune

@@ -34,13 +34,17 @@ public:
     static std::shared_ptr<NotificationManagement::INotification> CreateNotificationFromType(const Engine::Type& notificationType,
                                                                                              const Engine::Type& type,
                                                                                              EngineWrapper::EngineBehaviour& linkedBehaviour);
-    /// The same, made for an ancestor class of the behaviour's class: its base class without a name,
-    /// else the first class upward (from the base class) whose simple name is `parentClassName`.
-    /// Exception "Class: '<object name>' does not have a parent: '<name>' within its hierarchy" when
-    /// there is none.
+    /// The same, made for ParentClass(linkedBehaviour, parentClassName).
     static std::shared_ptr<NotificationManagement::INotification> CreateNotificationFromParentName(
         const Engine::Type& notificationType, EngineWrapper::EngineBehaviour& linkedBehaviour, const std::string& parentClassName);
 
+    /// The class whose notifications the behaviour's object sends when cast to a parent class: the
+    /// behaviour's base class without a name, else the first class upward (from the base class)
+    /// whose simple name is `parentClassName`. Exception "Class: '<object name>' does not have a
+    /// parent: '<name>' within its hierarchy" when there is none.
+    static const Engine::Type& ParentClass(EngineWrapper::EngineBehaviour& linkedBehaviour, const std::string& parentClassName);
+    /// Whether the notification `notificationType` was registered for `type`.
+    static bool IsRegistered(const Engine::Type& notificationType, const Engine::Type& type);
     /// The registered generic definition of that full name.
     static const Engine::Type& GenericDefinition(const std::string& fullName);
 
