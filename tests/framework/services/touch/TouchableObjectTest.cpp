@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/world/physics/SphereCollider.h"
+#include "framework/core/scenemanagement/IScene.h"
+#include "framework/services/initialisation/NotificationAssetSceneLoaded.h"
 #include "support/EngineErrors.h"
 #include "framework/services/touch/TouchFixture.h"
 
@@ -237,6 +239,42 @@ TEST_F(TouchableObjectTest, ColliderLinksAndDeregistration) {
     EXPECT_TRUE(manager->currentLayerMasks().empty());
     Frame();
     EXPECT_FALSE(box); // released from its manager, which disposed it
+}
+
+/// An asset scene of given root objects.
+class FixedScene : public Kestrune::SceneManagement::IScene {
+public:
+    explicit FixedScene(std::vector<Engine::Ref<Engine::SceneObject>> roots) : roots_(std::move(roots)) {}
+    std::string Name() const override { return "Assets"; }
+    std::vector<Engine::Ref<Engine::SceneObject>> RootSceneObjectList() const override { return roots_; }
+    void TransferRootSceneObjects(const std::vector<Engine::Ref<Engine::SceneObject>>&) override {}
+    Engine::Ref<Engine::SceneObject> CreateSceneObject() override { return {}; }
+    Engine::Ref<Engine::SceneObject> CreateSceneObject(const std::string&) override { return {}; }
+    void Unload(bool) override {}
+    void Persist() override {}
+    void SetActive(bool) override {}
+
+private:
+    std::vector<Engine::Ref<Engine::SceneObject>> roots_;
+};
+
+TEST_F(TouchableObjectTest, ALoadedAssetSceneRegistersItsTouchablesInactiveOnesIncluded) {
+    const auto root = Engine::SceneObject::Create("Root");
+    const auto child = Engine::SceneObject::Create("Child");
+    child->transform()->SetParent(root->transform());
+    child->SetActive(false);
+    const auto first = root->AddComponent<Kestrune::TouchableObject>();
+    const auto second = child->AddComponent<Kestrune::TouchableObject>();
+    second->SetTouchLayerMask(Engine::LayerMask(1 << 4));
+    const auto scene = std::make_shared<FixedScene>(std::vector<Engine::Ref<Engine::SceneObject>>{root});
+
+    initialiser->NotificationManager()->Trigger(Kestrune::NotificationAssetSceneLoaded(scene));
+    EXPECT_EQ(first->Manager(), manager);
+    EXPECT_EQ(second->Manager(), manager);
+    EXPECT_EQ(manager->currentLayerMasks(), (std::set<std::int32_t>{-1, 1 << 4}));
+    // Registering again keeps them as they are.
+    manager->RegisterScene(scene);
+    EXPECT_EQ(second->Manager(), manager);
 }
 
 } // namespace
