@@ -1,5 +1,6 @@
 #include "engine/lang/Registry.h"
 #include "framework/services/ServicesTypeLists.h"
+#include "framework/services/cameramanagement/IAnimatableCameraProxy.h"
 #include "framework/services/cameramanagement/ICameraControlProxy.h"
 #include "framework/services/cameramanagement/ICameraProxy.h"
 #include "framework/services/cameramanagement/ISphericalCameraControlProxy.h"
@@ -11,6 +12,7 @@ void RegisterCameraManagementTypes(Engine::Registry& registry) {
     registry.Interface<CameraManagement::ICameraProxy>();
     registry.Interface<CameraManagement::ICameraControlProxy>();
     registry.Interface<CameraManagement::ISphericalCameraControlProxy>();
+    registry.Interface<CameraManagement::IAnimatableCameraProxy>();
     registry.Class<CameraManagement::SphericalCameraControl>();
 }
 

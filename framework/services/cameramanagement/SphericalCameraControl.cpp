@@ -1,5 +1,6 @@
 #include "framework/services/cameramanagement/SphericalCameraControl.h"
 
+#include "engine/animation/animator/Animator.h"
 #include "engine/lang/Exception.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/SceneObject.h"
@@ -15,8 +16,31 @@ void SphericalCameraControl::CreationStep() {
     if (!mainCamera) {
         const Engine::Ref<Engine::SceneObject> cameraObject = Hierarchy::HierarchyHelper::CreateSceneObject(CreatedCameraName, transform());
         mainCamera = cameraObject->AddComponent<Engine::Camera>();
+        return;
     }
+    animator_ = mainCamera->sceneObject()->GetComponent<Engine::Animator>();
 }
+
+Engine::Animator& SphericalCameraControl::Animator() const {
+    Engine::Animator* animator = animator_.TryGet();
+    if (animator == nullptr)
+        throw Engine::InvalidOperationException("The camera rig '" + name() + "' has no animator: call MarkAsAnimatable first");
+    return *animator;
+}
+
+void SphericalCameraControl::MarkAsAnimatable() { animator_ = MainCamera().sceneObject()->AddComponent<Engine::Animator>(); }
+
+void SphericalCameraControl::SetRuntimeAnimatorController(const Engine::Ref<Engine::AnimatorController>& runtimeAnimatorController) {
+    Animator().SetRuntimeAnimatorController(runtimeAnimatorController);
+}
+
+void SphericalCameraControl::SetAnimationTrigger(std::int32_t id) { Animator().SetTrigger(id); }
+
+void SphericalCameraControl::SetAnimationValue(std::int32_t id, bool value) { Animator().SetBool(id, value); }
+
+void SphericalCameraControl::SetAnimationValue(std::int32_t id, float value) { Animator().SetFloat(id, value); }
+
+void SphericalCameraControl::SetAnimationValue(std::int32_t id, std::int32_t value) { Animator().SetInteger(id, value); }
 
 Engine::Camera& SphericalCameraControl::MainCamera() const {
     Engine::Camera* camera = mainCamera.TryGet();

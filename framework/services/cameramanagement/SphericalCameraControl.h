@@ -3,23 +3,27 @@
 // caller places it, directly or on a sphere around a pivot, looking at the pivot. The rig's own
 // transform moves and the camera follows as part of its hierarchy; the rig's position and rotation
 // are the ones it reports. No per-frame work, input, damping or limits. It also forwards the
-// camera's coordinate conversions and a few camera settings.
+// camera's coordinate conversions and a few camera settings, and drives an animator on the camera.
 
 #include "engine/object/Ref.h"
 #include "engine/world/camera/DepthTextureMode.h"
 #include "framework/core/enginewrapper/EngineBehaviour.h"
+#include "framework/services/cameramanagement/IAnimatableCameraProxy.h"
 #include "framework/services/cameramanagement/ISphericalCameraControlProxy.h"
 
 namespace Engine {
+class Animator;
 class Camera;
-}
+} // namespace Engine
 
 namespace Kestrune::CameraManagement {
 
 /// The camera rig (see the top of this header).
-class SphericalCameraControl : public EngineWrapper::EngineBehaviour, public ISphericalCameraControlProxy {
+class SphericalCameraControl : public EngineWrapper::EngineBehaviour,
+                               public ISphericalCameraControlProxy,
+                               public IAnimatableCameraProxy {
     ENGINE_COMPONENT(SphericalCameraControl, EngineWrapper::EngineBehaviour)
-    ENGINE_INTERFACES(ISphericalCameraControlProxy);
+    ENGINE_INTERFACES(ISphericalCameraControlProxy, IAnimatableCameraProxy);
 
 public:
     /// The engine's tag of the main camera.
@@ -50,9 +54,20 @@ public:
     Maths::Normal LocalSpaceToWorldSpace(const Maths::Normal& localSpace) const override;
     /// The camera's ray through the screen point at depth 0.
     Engine::Ray ScreenPointToRay(const Engine::Vector2& screenSpace) const override;
+    // The animation operations need an animator (found at creation or added by MarkAsAnimatable):
+    // without one they are an InvalidOperationException naming the rig.
+    void SetRuntimeAnimatorController(const Engine::Ref<Engine::AnimatorController>& runtimeAnimatorController) override;
+    void SetAnimationTrigger(std::int32_t id) override;
+    void SetAnimationValue(std::int32_t id, bool value) override;
+    void SetAnimationValue(std::int32_t id, float value) override;
+    void SetAnimationValue(std::int32_t id, std::int32_t value) override;
 
     /// Tags the camera's object as the main camera.
     void MarkAsMain();
+    /// Adds an animator to the camera's object and keeps it.
+    void MarkAsAnimatable();
+    /// The animator on the camera's object, or empty.
+    const Engine::Ref<Engine::Animator>& animator() const { return animator_; }
     /// Each switches its feature off, whatever `enabled` says: none of them can switch it on.
     void SetHDREnabled(bool enabled);
     void SetMSAAEnabled(bool enabled);
@@ -70,8 +85,10 @@ protected:
 
 private:
     Engine::Camera& MainCamera() const;
+    Engine::Animator& Animator() const;
 
     Engine::Ref<Engine::Camera> mainCamera;
+    Engine::Ref<Engine::Animator> animator_;
 };
 
 } // namespace Kestrune::CameraManagement

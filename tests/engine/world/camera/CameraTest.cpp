@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/lang/Type.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Screen.h"
 #include "engine/world/camera/Camera.h"

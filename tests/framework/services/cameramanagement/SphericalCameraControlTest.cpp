@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/animator/AnimatorController.h"
 #include "engine/math/Quaternion.h"
+#include "engine/object/DataObject.h"
+#include "support/ExpectThrow.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
@@ -138,6 +142,46 @@ TEST(SphericalCameraControl, SettingsCanOnlyBeSwitchedOff) {
     EXPECT_FALSE(Engine::Camera::main());
     rig->MarkAsMain();
     EXPECT_EQ(Engine::Camera::main(), rig->cameraComponent());
+}
+
+TEST(SphericalCameraControl, AnimationNeedsAnAnimatorAndThenReachesIt) {
+    Engine::TestEngine engine;
+    const auto rig = Engine::SceneObject::Create("Rig")->AddComponent<SphericalCameraControl>();
+    EXPECT_FALSE(rig->animator());
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>([&] { rig->SetAnimationTrigger(1); },
+                                                                 "The camera rig 'Rig' has no animator: call MarkAsAnimatable first");
+
+    rig->MarkAsAnimatable();
+    ASSERT_TRUE(rig->animator());
+    EXPECT_EQ(rig->animator()->sceneObject(), rig->cameraComponent()->sceneObject());
+    const auto controller = Engine::DataObject::CreateInstance<Engine::AnimatorController>();
+    Engine::AnimatorControllerParameter speed;
+    speed.name = "speed";
+    speed.type = Engine::AnimatorControllerParameterType::Float;
+    Engine::AnimatorControllerParameter level;
+    level.name = "level";
+    level.type = Engine::AnimatorControllerParameterType::Int;
+    Engine::AnimatorControllerParameter open;
+    open.name = "open";
+    open.type = Engine::AnimatorControllerParameterType::Bool;
+    controller->parameters = {speed, level, open};
+    rig->SetRuntimeAnimatorController(controller);
+    EXPECT_EQ(rig->animator()->runtimeAnimatorController(), controller);
+    rig->SetAnimationValue(Engine::Animator::StringToHash("speed"), 2.5f);
+    rig->SetAnimationValue(Engine::Animator::StringToHash("level"), std::int32_t{3});
+    rig->SetAnimationValue(Engine::Animator::StringToHash("open"), true);
+    EXPECT_EQ(rig->animator()->GetFloat("speed"), 2.5f);
+    EXPECT_EQ(rig->animator()->GetInteger("level"), 3);
+    EXPECT_TRUE(rig->animator()->GetBool("open"));
+}
+
+TEST(SphericalCameraControl, FindsTheAnimatorOnAnExistingCamera) {
+    Engine::TestEngine engine;
+    const auto root = Engine::SceneObject::Create("Rig");
+    root->AddComponent<Engine::Camera>();
+    const auto animator = root->AddComponent<Engine::Animator>();
+    const auto rig = root->AddComponent<SphericalCameraControl>();
+    EXPECT_EQ(rig->animator(), animator);
 }
 
 } // namespace
