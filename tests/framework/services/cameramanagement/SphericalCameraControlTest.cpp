@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/animation/animator/Animator.h"
@@ -39,6 +40,8 @@ struct PlacementRow {
     float radius;
     Vector3 position;
 };
+
+void PrintTo(const PlacementRow& row, std::ostream* out) { *out << row.name; }
 
 class RigPlacement : public ::testing::TestWithParam<PlacementRow> {
 protected:
@@ -165,6 +168,10 @@ TEST(SphericalCameraControl, AnimationNeedsAnAnimatorAndThenReachesIt) {
     open.name = "open";
     open.type = Engine::AnimatorControllerParameterType::Bool;
     controller->parameters = {speed, level, open};
+    Engine::AnimatorState idle;
+    idle.name = "Idle";
+    idle.length = 1.0f;
+    controller->layers = {Engine::AnimatorControllerLayer{"Base", "", {idle}, {}}};
     rig->SetRuntimeAnimatorController(controller);
     EXPECT_EQ(rig->animator()->runtimeAnimatorController(), controller);
     rig->SetAnimationValue(Engine::Animator::StringToHash("speed"), 2.5f);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -33,6 +34,8 @@ struct SwipeRow {
     Vector2 second;
     Direction expected;
 };
+
+void PrintTo(const SwipeRow& row, std::ostream* out) { *out << row.name; }
 
 class SwipeDirection : public ::testing::TestWithParam<SwipeRow> {};
 
@@ -112,6 +115,8 @@ struct RotateRow {
     Vector2 from1, from2, to1, to2;
     float expectedDelta;
 };
+
+void PrintTo(const RotateRow& row, std::ostream* out) { *out << row.name; }
 
 class RotateDelta : public ::testing::TestWithParam<RotateRow> {
 protected:

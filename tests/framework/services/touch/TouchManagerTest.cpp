@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct MoveRow {
     float pixels;
     bool tap;
 };
+
+void PrintTo(const MoveRow& row, std::ostream* out) { *out << row.name; }
 
 class MoveThreshold : public TouchTest, public ::testing::WithParamInterface<MoveRow> {};
 
@@ -207,6 +210,8 @@ struct SwipeRow {
     int framesBeforeLift;
     bool swipe;
 };
+
+void PrintTo(const SwipeRow& row, std::ostream* out) { *out << row.name; }
 
 class SwipeAtLift : public TouchTest, public ::testing::WithParamInterface<SwipeRow> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ struct DoubleTapRow {
     std::vector<int> tapFrames;
     std::vector<int> reactions; // 1 where the tap reacts
 };
+
+void PrintTo(const DoubleTapRow& row, std::ostream* out) { *out << row.name; }
 
 class DoubleTap : public TouchableObjectTest, public ::testing::WithParamInterface<DoubleTapRow> {};
 
