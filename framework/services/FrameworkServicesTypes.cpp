@@ -28,6 +28,8 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterServicesMathsTypes(registry);
     RegisterGeometryTypes(registry);
     RegisterReportingTypes(registry);
+    RegisterTouchTypes(registry);
+    RegisterCameraManagementTypes(registry);
 }
 
 } // namespace Kestrune

@@ -37,5 +37,8 @@ void RegisterAssetMappingTypes(Engine::Registry& registry);
 void RegisterServicesMathsTypes(Engine::Registry& registry);
 void RegisterGeometryTypes(Engine::Registry& registry);
 void RegisterReportingTypes(Engine::Registry& registry);
+/// The touch manager, touchable objects, gestures and their notifications.
+void RegisterTouchTypes(Engine::Registry& registry);
+void RegisterCameraManagementTypes(Engine::Registry& registry);
 
 } // namespace Kestrune
