@@ -1,8 +1,11 @@
 #include "engine/ui/sprites/Sprite.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/lang/Exception.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/sprites/SpriteSheet.h"
 
 namespace Engine::UI {
 
@@ -25,6 +28,36 @@ Ref<Sprite> Sprite::Create(const Ref<Texture>& texture, const Rect& rect, const 
     sprite->border_ = border;
     sprite->packed_ = packed;
     return sprite;
+}
+
+namespace {
+
+// The sheets read for sprite assets, by normalised path. The cache owns them; an entry whose
+// texture has been destroyed (an engine reset, an unload) is read again.
+std::map<std::string, SpriteSheet>& Sheets() {
+    static std::map<std::string, SpriteSheet> sheets;
+    return sheets;
+}
+
+} // namespace
+
+void Sprite::OnAfterDeserialise() {
+    if (sheet.empty() && sprite.empty()) return;
+    if (sheet.empty()) throw FormatException("A sprite asset needs the \"sheet\" it is cut from.");
+    const AssetIndex& index = Resources::Index();
+    const AssetIndex::File* file = index.FindFile(sheet);
+    if (file == nullptr) throw FormatException("No sprite sheet at \"" + sheet + "\".");
+    const std::string key = AssetIndex::NormalisePath(sheet);
+    auto found = Sheets().find(key);
+    if (found == Sheets().end() || !found->second.texture()) found = Sheets().insert_or_assign(key, SpriteSheet::Load(index.FullPath(*file))).first;
+    const Ref<Sprite> source = found->second.Find(sprite);
+    if (!source) throw FormatException("The sprite sheet \"" + sheet + "\" has no sprite \"" + sprite + "\".");
+    texture_ = source->texture_;
+    rect_ = source->rect_;
+    border_ = source->border_;
+    normalisedPivot_ = source->normalisedPivot_;
+    pixelsPerUnit_ = source->pixelsPerUnit_;
+    packed_ = source->packed_;
 }
 
 Vector4 Sprite::outerUV() const {

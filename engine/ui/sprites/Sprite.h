@@ -3,6 +3,14 @@
 // (left, bottom, right, top, in pixels), a pivot (fraction of the rectangle), pixels per unit and
 // the packed flag. Outer UVs are the rectangle over the texture; inner UVs the rectangle less the
 // border. Made at run time or by a sprite sheet.
+//
+// As a data asset, a sprite names a sheet and a sprite on it, so scenes reference sprites by path
+// ({"asset": "ui/button"} for assets/resources/ui/button.json):
+//
+//     {"class": "Engine.UI.Sprite", "fields": {"sheet": "sheets/main.sheet.json", "sprite": "button"}}
+//
+// "sheet" is a file of the data folder (found through the resources index, so no other file can be
+// named); a sheet is read once and its texture shared by every sprite asset cut from it.
 
 #include <string>
 
@@ -11,11 +19,12 @@
 #include "engine/math/Vector4.h"
 #include "engine/object/DataObject.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ISerialisationCallbackReceiver.h"
 
 namespace Engine::UI {
 
 /// A textured rectangle (see the top of this header).
-class Sprite : public DataObject {
+class Sprite : public DataObject, public ISerialisationCallbackReceiver {
     ENGINE_REFLECTED(Sprite, DataObject)
     static void Reflect(::Engine::TypeBuilder<Sprite>& builder);
 
@@ -45,6 +54,14 @@ public:
     Vector4 innerUV() const;
     /// The border's total size (left + right, bottom + top), the smallest size slicing keeps.
     Vector2 minSize() const { return {border_.x + border_.z, border_.y + border_.w}; }
+
+    /// The sheet and sprite names of a sprite asset (empty for sprites made by code).
+    std::string sheet;
+    std::string sprite;
+
+    void OnBeforeSerialise() override {}
+    /// Cuts the named sprite from its sheet. FormatException when the sheet or the sprite is missing.
+    void OnAfterDeserialise() override;
 
 private:
     Ref<Texture> texture_;

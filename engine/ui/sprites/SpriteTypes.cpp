@@ -9,7 +9,9 @@
 namespace Engine::UI {
 
 void Sprite::Reflect(TypeBuilder<Sprite>& builder) {
-    // Made by code or by sprite sheets; read-only for inspection.
+    // A sprite asset names its sheet and sprite; the rest comes from the sheet.
+    builder.Field("sheet", &Sprite::sheet);
+    builder.Field("sprite", &Sprite::sprite);
     builder.Property("rect", &Sprite::rect);
     builder.Property("border", &Sprite::border);
     builder.Property("pixelsPerUnit", &Sprite::pixelsPerUnit);
