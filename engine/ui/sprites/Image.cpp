@@ -268,6 +268,15 @@ void Image::GenerateTiled(VertexHelper& helper) const {
             tileHeight = static_cast<float>((yMax - yMin) / targetRows);
         }
     }
+    // A repeating texture draws the whole centre as one quad whose coordinates run past the sprite.
+    if (!hasBorder() && !m_Sprite->packed() && m_Sprite->wrapMode() == TextureWrapMode::Repeat) {
+        if (m_FillCenter && tileWidth > 0.0f && tileHeight > 0.0f) {
+            const Vector2 repeat((xMax - xMin) / tileWidth, (yMax - yMin) / tileHeight);
+            AddQuad(helper, Vector2(xMin, yMin) + origin, Vector2(xMax, yMax) + origin, colour, {inner.x, inner.y},
+                    {inner.x + (inner.z - inner.x) * repeat.x, inner.y + (inner.w - inner.y) * repeat.y});
+        }
+        return;
+    }
     if (m_FillCenter && tileWidth > 0.0f && tileHeight > 0.0f) {
         for (float y = yMin; y < yMax; y += tileHeight) {
             const float y2 = std::min(y + tileHeight, yMax);

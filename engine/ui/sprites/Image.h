@@ -3,7 +3,8 @@
 // - Simple: one quad over the rectangle (preserveAspect fits the sprite's ratio inside it);
 // - Sliced: a 3 x 3 grid from the sprite's border (borders shrink to fit a small rectangle;
 //   fillCenter false leaves the middle out);
-// - Tiled: the sprite's inner part repeated at its size in canvas units, borders around it;
+// - Tiled: the sprite's inner part repeated at its size in canvas units, borders around it (a
+//   repeating, unpacked texture without border: one quad whose coordinates repeat the sprite);
 // - Filled: a part of the quad by fillAmount: Horizontal and Vertical from the origin's edge,
 //   Radial90 around a corner, Radial180 around an edge's middle, Radial360 around the centre,
 //   clockwise or not (the sweep starts along the origin edge).

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/lang/Exception.h"
+#include "engine/log/Logger.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/sprites/SpriteSheet.h"
 
@@ -43,15 +44,21 @@ std::map<std::string, SpriteSheet>& Sheets() {
 
 void Sprite::OnAfterDeserialise() {
     if (sheet.empty() && sprite.empty()) return;
-    if (sheet.empty()) throw FormatException("A sprite asset needs the \"sheet\" it is cut from.");
+    // A sprite that cannot be cut stays empty (no texture) and says why; the asset that holds it still loads.
     const AssetIndex& index = Resources::Index();
-    const AssetIndex::File* file = index.FindFile(sheet);
-    if (file == nullptr) throw FormatException("No sprite sheet at \"" + sheet + "\".");
+    const AssetIndex::File* file = sheet.empty() ? nullptr : index.FindFile(sheet);
+    if (file == nullptr) {
+        Debug::LogError("The sprite \"" + sprite + "\" names no sprite sheet of the data folder: \"" + sheet + "\".", this);
+        return;
+    }
     const std::string key = AssetIndex::NormalisePath(sheet);
     auto found = Sheets().find(key);
     if (found == Sheets().end() || !found->second.texture()) found = Sheets().insert_or_assign(key, SpriteSheet::Load(index.FullPath(*file))).first;
     const Ref<Sprite> source = found->second.Find(sprite);
-    if (!source) throw FormatException("The sprite sheet \"" + sheet + "\" has no sprite \"" + sprite + "\".");
+    if (!source) {
+        Debug::LogError("The sprite sheet \"" + sheet + "\" has no sprite \"" + sprite + "\".", this);
+        return;
+    }
     texture_ = source->texture_;
     rect_ = source->rect_;
     border_ = source->border_;

@@ -60,7 +60,8 @@ public:
     std::string sprite;
 
     void OnBeforeSerialise() override {}
-    /// Cuts the named sprite from its sheet. FormatException when the sheet or the sprite is missing.
+    /// Cuts the named sprite from its sheet. A missing sheet or sprite is logged as an error and
+    /// leaves the sprite empty; a sheet file that does not fit throws FormatException (failing the load).
     void OnAfterDeserialise() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/sprites/Image.h"
+#include "engine/world/camera/Camera.h"
 #include "support/ExpectThrow.h"
 #include "support/TestEngine.h"
 #include "UiTestSupport.h"
@@ -138,6 +139,33 @@ TEST(Canvas, NestedCanvasesSortingAndRootOrder) {
     EXPECT_TRUE(image->canvas() == back);
     TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>([&] { back->SetScaleFactor(0.0f); },
                                                                    "A canvas' scale factor must be positive and finite.");
+}
+
+TEST(Canvas, ACameraCanvasSitsOnItsPlaneAndAWorldCanvasWhereItIsPut) {
+    Engine::TestEngine engine;
+    const Ref<Canvas> canvas = MakeCanvas(1000, 2000);
+    const Ref<Engine::Camera> camera = Engine::SceneObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->transform()->SetPosition(Vector3(0, 0, -10));
+    camera->orthographic = true;
+    camera->orthographicSize = 5.0f;
+    canvas->SetRenderMode(Engine::UI::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(20.0f);
+    Engine::Application::Step(0.02);
+    const Ref<RectTransform> rect = canvas->rectTransform();
+    ExpectNear(rect->position(), Vector3(0, 0, 10), "on the plane in front of the camera");
+    // 2000 pixels tall fill the view's 10 units.
+    EXPECT_NEAR(rect->localScale().y, 10.0f / 2000.0f, 1e-7f);
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    ExpectNear(corners[2], Vector3(2.5f, 5.0f, 10.0f), "top-right corner at the view's edge");
+
+    canvas->SetRenderMode(Engine::UI::RenderMode::WorldSpace);
+    rect->SetSizeDelta(Vector2(300, 200));
+    rect->SetPosition(Vector3(1, 2, 3));
+    Engine::Application::Step(0.02);
+    EXPECT_EQ(rect->rect().width(), 300.0f);
+    ExpectNear(rect->position(), Vector3(1, 2, 3), "left where it was put");
 }
 
 } // namespace

@@ -163,10 +163,18 @@ TEST(Image, SimplePreserveAspectTiledRawImageAndNoSprite) {
     EXPECT_TRUE(image->GetComponent<CanvasRenderer>()->texture() == f.texture);
 
     // Tiled: 32 x 16 units per tile over 100 x 100 gives 4 x 7 tiles, the last ones cut.
+    f.texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
     image->SetType(Image::Type::Tiled);
     Engine::Application::Step(0.02);
     EXPECT_EQ(Fixture::Mesh(image).size(), 4u * 4u * 7u);
     ExpectVertex(Fixture::Mesh(image)[14], {50, -34}, {0.0625f, 0.75f}, "last tile of the first row, cut");
+
+    // A repeating texture needs no tile quads: one quad, the coordinates running over 100 / 32 tiles.
+    f.texture->SetWrapMode(Engine::TextureWrapMode::Repeat);
+    image->SetVerticesDirty();
+    Engine::Application::Step(0.02);
+    ASSERT_EQ(Fixture::Mesh(image).size(), 4u);
+    ExpectVertex(Fixture::Mesh(image)[2], {50, 50}, {0.5f * 100.0f / 32.0f, 0.5f + 0.25f * 100.0f / 16.0f}, "repeated coordinates");
 
     image->SetNativeSize();
     EXPECT_EQ(image->rectTransform()->rect().size().x, 32.0f);

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/sprites/Image.h"
+#include "support/RecordingLogHandler.h"
 #include "support/TestData.h"
 #include "support/TestEngine.h"
 #include "UiTestSupport.h"
@@ -53,17 +54,15 @@ TEST(PanelScene, AuthorsCanvasesScalersAndImagesWithSpriteReferences) {
     EXPECT_TRUE(renderer->hasRectClipping());
 }
 
-TEST(PanelScene, AMissingSpriteFailsTheLoadNamingTheFile) {
+TEST(PanelScene, AMissingSpriteIsLoggedAndLeftEmpty) {
     Engine::TestEngine engine;
     Engine::Resources::Initialise(kFolder);
-    try {
-        Engine::Resources::Load<Engine::UI::Sprite>("ui/missing");
-        ADD_FAILURE() << "no error";
-    } catch (const Engine::DataFileException& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("missing.json"), std::string::npos) << message;
-        EXPECT_NE(message.find("The sprite sheet \"sheets/main.sheet.json\" has no sprite \"nowhere\"."), std::string::npos) << message;
-    }
+    TestSupport::RecordingLogHandler log;
+    auto installed = log.Install();
+    const Ref<Engine::UI::Sprite> sprite = Engine::Resources::Load<Engine::UI::Sprite>("ui/missing");
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(sprite->texture());
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Error: The sprite sheet \"sheets/main.sheet.json\" has no sprite \"nowhere\"."}));
 }
 
 } // namespace
