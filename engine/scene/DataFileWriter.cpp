@@ -65,7 +65,10 @@ private:
                              {"scale", Numbers({scale.x, scale.y, scale.z})}};
         Json components = Json::array();
         const std::vector<Ref<Component>> all = object.GetComponents<Component>();
-        for (std::size_t c = 1; c < all.size(); ++c) {
+        // A plain transform is the "transform" above; a subclass of it (a UI rect transform) is also
+        // written as the component that replaces the plain one when read.
+        const std::size_t first = !all.empty() && typeid(*all[0]) != typeid(Transform) ? 0 : 1;
+        for (std::size_t c = first; c < all.size(); ++c) {
             const Type* found = FindTypeOf(typeid(*all[c]));
             if (found == nullptr)
                 throw InvalidOperationException("The object cannot be copied: its component class " + CppTypeName(typeid(*all[c])) +
