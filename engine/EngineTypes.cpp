@@ -12,6 +12,10 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/bundles/BundleTypes.h"
+#include "engine/ui/canvas/CanvasTypes.h"
+#include "engine/ui/core/CoreTypes.h"
+#include "engine/ui/graphics/GraphicsTypes.h"
+#include "engine/ui/sprites/SpriteTypes.h"
 #include "engine/world/camera/CameraTypes.h"
 #include "engine/world/navigation/NavigationTypes.h"
 #include "engine/world/paths/PathTypes.h"
@@ -36,6 +40,10 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterNavigationTypes(registry);
     RegisterPathTypes(registry);
     RegisterAnimatorTypes(registry);
+    UI::RegisterUiCoreTypes(registry);
+    UI::RegisterUiCanvasTypes(registry);
+    UI::RegisterUiGraphicsTypes(registry);
+    UI::RegisterUiSpriteTypes(registry);
 }
 
 } // namespace Engine

@@ -109,8 +109,11 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     if (traits.declared == nullptr || *traits.declared != typeid(added))
         throw InvalidOperationException("The component class '" + CppTypeName(typeid(added)) +
                                         "' does not declare itself with ENGINE_COMPONENT.");
-    if (dynamic_cast<const Transform*>(&added) != nullptr)
-        throw InvalidOperationException("A scene object has exactly one Transform.");
+    if (const auto* transform = dynamic_cast<const Transform*>(&added); transform != nullptr) {
+        if (!Transform::MayReplace(*this, *transform)) throw InvalidOperationException("A scene object has exactly one Transform.");
+        Transform::Replace(*this, std::move(component));
+        return;
+    }
     Component* raw = component.get();
     Detail::ObjectTable::Add(std::move(component));
     raw->sceneObject_ = this;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/lang/Exception.h"
+#include "engine/object/ObjectTable.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/SceneData.h"
 
@@ -65,7 +67,35 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
             localScale_ = worldScale;
         }
     }
+    ++changeCount_;
     self.RefreshActivity();
+    ParentChanged();
+}
+
+bool Transform::MayReplace(const SceneObject& owner, const Transform& replacement) {
+    return owner.transform_ != nullptr && typeid(*owner.transform_) == typeid(Transform) && typeid(replacement) != typeid(Transform);
+}
+
+void Transform::Replace(SceneObject& owner, std::shared_ptr<Component> replacement) {
+    Transform* old = owner.transform_;
+    auto* made = static_cast<Transform*>(replacement.get());
+    Detail::ObjectTable::Add(std::move(replacement));
+    made->sceneObject_ = &owner;
+    made->parent_ = old->parent_;
+    made->children_ = std::move(old->children_);
+    made->localPosition_ = old->localPosition_;
+    made->localRotation_ = old->localRotation_;
+    made->localScale_ = old->localScale_;
+    if (made->parent_ != nullptr) std::replace(made->parent_->children_.begin(), made->parent_->children_.end(), old, made);
+    for (Transform* child : made->children_) child->parent_ = made;
+    std::replace(owner.components_.begin(), owner.components_.end(), static_cast<Component*>(old), static_cast<Component*>(made));
+    owner.transform_ = made;
+    old->parent_ = nullptr;
+    old->children_.clear();
+    old->sceneObject_ = nullptr;
+    Detail::ObjectTable::Kill(*old);
+    ++changeCount_;
+    made->ParentChanged();
 }
 
 Ref<Transform> Transform::root() const {
@@ -99,9 +129,15 @@ std::int32_t Transform::GetSiblingIndex() const {
     return static_cast<std::int32_t>(it - scene->roots.begin());
 }
 
-void Transform::SetSiblingIndex(std::int32_t index) { MoveInSiblings(index); }
+void Transform::SetSiblingIndex(std::int32_t index) {
+    MoveInSiblings(index);
+    ++changeCount_;
+}
 
-void Transform::SetAsLastSibling() { MoveInSiblings(std::numeric_limits<std::int32_t>::max()); }
+void Transform::SetAsLastSibling() {
+    MoveInSiblings(std::numeric_limits<std::int32_t>::max());
+    ++changeCount_;
+}
 
 void Transform::MoveInSiblings(std::int32_t index) {
     auto move = [index](auto& list, auto* item) {
@@ -130,6 +166,7 @@ Vector3 Transform::position() const { return parent_ != nullptr ? parent_->Trans
 
 void Transform::SetPosition(const Vector3& value) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(value) : value;
+    ++changeCount_;
 }
 
 Quaternion Transform::rotation() const {
@@ -140,6 +177,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& value) {
     localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * value : value;
+    ++changeCount_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

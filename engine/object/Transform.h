@@ -6,8 +6,14 @@
 //
 // Parenting moves a root object out of its scene's root list (into the parent's scene, when that
 // differs); unparenting makes it a root of its scene again, at the end of the root list.
+//
+// A subclass (the UI's rect transform) may take the place of an object's plain transform: adding
+// one as a component replaces the plain transform, keeping parent, children and local values (the
+// plain transform's Refs read as dead). ChangeCount() counts every local-value and hierarchy change
+// of any transform, so caches built from transforms (the UI's hit index) know when to rebuild.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -53,14 +59,23 @@ public:
 
     /// Position, rotation and scale relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPosition_ = value;
+        ++changeCount_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& value) { localRotation_ = value; }
+    void SetLocalRotation(const Quaternion& value) {
+        localRotation_ = value;
+        ++changeCount_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    void SetLocalScale(const Vector3& value) {
+        localScale_ = value;
+        ++changeCount_;
+    }
     /// The local rotation as Euler angles in degrees.
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& value) { localRotation_ = Quaternion::Euler(value); }
+    void SetLocalEulerAngles(const Vector3& value) { SetLocalRotation(Quaternion::Euler(value)); }
 
     /// World position.
     Vector3 position() const;
@@ -100,6 +115,13 @@ public:
     /// A world vector in local space (rotation and scale, no translation).
     Vector3 InverseTransformVector(const Vector3& vector) const;
 
+    /// The number of local-value and hierarchy changes of all transforms so far (only ever grows).
+    static std::uint64_t ChangeCount() { return changeCount_; }
+
+protected:
+    /// Called after SetParent changed the parent (also after a replacement took this place).
+    virtual void ParentChanged() {}
+
 private:
     friend class SceneObject;
     friend class SceneRegistry;
@@ -109,6 +131,12 @@ private:
     Vector3 ApplyLocalInverse(const Vector3& point) const;
     /// The sibling list this transform sits in (the parent's children, or the scene's roots).
     void MoveInSiblings(std::int32_t index);
+    /// Whether `replacement` may take the place of `owner`'s transform: a subclass replacing a plain one.
+    static bool MayReplace(const SceneObject& owner, const Transform& replacement);
+    /// Puts `replacement` in the place of `owner`'s plain transform (see the top of this header).
+    static void Replace(SceneObject& owner, std::shared_ptr<Component> replacement);
+
+    static inline std::uint64_t changeCount_ = 0;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
