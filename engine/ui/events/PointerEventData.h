@@ -3,7 +3,6 @@
 // frames and passes to the handlers: where it is and was pressed, what it entered, pressed and drags.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -49,8 +48,6 @@ public:
 
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
     bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
-    /// A short description for logs and failed tests.
-    std::string ToString() const;
 };
 
 } // namespace Engine::UI
