@@ -13,7 +13,9 @@
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/bundles/BundleTypes.h"
 #include "engine/ui/canvas/CanvasTypes.h"
+#include "engine/ui/controls/ControlTypes.h"
 #include "engine/ui/core/CoreTypes.h"
+#include "engine/ui/events/EventTypes.h"
 #include "engine/ui/graphics/GraphicsTypes.h"
 #include "engine/ui/sprites/SpriteTypes.h"
 #include "engine/world/camera/CameraTypes.h"
@@ -44,6 +46,8 @@ void RegisterEngineTypes(Registry& registry) {
     UI::RegisterUiCanvasTypes(registry);
     UI::RegisterUiGraphicsTypes(registry);
     UI::RegisterUiSpriteTypes(registry);
+    UI::RegisterUiEventTypes(registry);
+    UI::RegisterUiControlTypes(registry);
 }
 
 } // namespace Engine
