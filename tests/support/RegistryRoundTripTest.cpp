@@ -21,6 +21,7 @@
 #include "engine/lang/Registry.h"
 #include "engine/object/Component.h"
 #include "engine/object/DataObject.h"
+#include "engine/object/PersistentEvent.h"
 #include "engine/object/SceneObject.h"
 #include "support/TestEngine.h"
 #include "engine/scene/DataFileReader.h"
@@ -99,6 +100,9 @@ Value Sample(const Type& type, const Value& current, int depth = 0) {
     default: break;
     }
     if (depth > 3 || type.IsInterface() || type.IsAbstract() || !type.HasFactory()) return current;
+    // A persistent call names a live target and a method on it, which a made-up sample cannot;
+    // their reading and writing have tests of their own.
+    if (type.IsSubclassOf(Engine::Registry::Global().Get<Engine::PersistentEvent>())) return current;
     if (type.Collection() == Engine::CollectionKind::Sequence) {
         const Type& element = *type.ElementType();
         // Engine objects are referenced, never made here (as for a single reference above): such a

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ui/events/EventSystem.h"
+
 namespace Kestrune {
 
 namespace {
@@ -15,11 +17,13 @@ void UiEventSystemHook::SetPointerOverUiQuery(Engine::Func<int, bool> query) { Q
 
 void UiEventSystemHook::Clear() { Query() = Engine::Func<int, bool>(); }
 
-bool UiEventSystemHook::HasEventSystem() { return static_cast<bool>(Query()); }
+bool UiEventSystemHook::HasEventSystem() { return static_cast<bool>(Query()) || static_cast<bool>(Engine::UI::EventSystem::current()); }
 
 bool UiEventSystemHook::IsPointerOverUiElement(int pointerId) {
     const Engine::Func<int, bool> query = Query();
-    return query && query(pointerId);
+    if (query) return query(pointerId);
+    const Engine::Ref<Engine::UI::EventSystem> current = Engine::UI::EventSystem::current();
+    return current && current->IsPointerOverGameObject(pointerId);
 }
 
 } // namespace Kestrune

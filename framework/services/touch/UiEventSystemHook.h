@@ -1,7 +1,8 @@
 #pragma once
 // The touch manager's view of the current UI event system: whether a pointer is over a UI element.
-// The UI system fills the hook when its event system becomes current and clears it when it goes;
-// without one there is no event system, and no pointer is over the UI.
+// It asks the engine UI's current event system, unless a query was installed in its place (tests,
+// or a UI layer with a rule of its own); without either there is no event system, and no pointer is
+// over the UI.
 
 #include "engine/lang/Delegate.h"
 
@@ -12,11 +13,11 @@ class UiEventSystemHook {
 public:
     UiEventSystemHook() = delete;
 
-    /// Installs the query of the current event system (an empty delegate clears it).
+    /// Installs a query in place of the engine's current event system (an empty delegate clears it).
     static void SetPointerOverUiQuery(Engine::Func<int, bool> query);
     /// No event system from now on.
     static void Clear();
-    /// Whether an event system is current.
+    /// Whether a query is installed or an engine event system is current.
     static bool HasEventSystem();
     /// Whether the current event system has the pointer over a UI element; false without one.
     static bool IsPointerOverUiElement(int pointerId);

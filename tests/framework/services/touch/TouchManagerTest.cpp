@@ -9,7 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/GraphicRaycaster.h"
+#include "engine/ui/events/StandaloneInputModule.h"
+#include "engine/ui/sprites/Image.h"
 #include "framework/services/touch/TouchFixture.h"
+#include "framework/services/touch/UiEventSystemHook.h"
 
 namespace {
 
@@ -275,6 +283,35 @@ TEST(TouchedLifted, CountsWhatRemains) {
     EXPECT_FALSE(lifted.WasFingerIdLifted(9));
     const Kestrune::TouchDataList none;
     EXPECT_TRUE(Kestrune::NotificationTouchedLifted(none).NoTouchesRemain());
+}
+
+} // namespace
+
+namespace {
+
+// Without an installed query the hook asks the engine UI's current event system.
+TEST_F(TouchManagerTest, WithoutAQueryTheEngineUiEventSystemAnswers) {
+    EXPECT_FALSE(Kestrune::UiEventSystemHook::HasEventSystem());
+    Engine::Screen::SetResolution(1080, 1920);
+    const Engine::Ref<Engine::UI::Canvas> canvas = Engine::SceneObject::Create("Canvas")->AddComponent<Engine::UI::Canvas>();
+    canvas->sceneObject()->AddComponent<Engine::UI::GraphicRaycaster>();
+    const Engine::Ref<Engine::SceneObject> system = Engine::SceneObject::Create("EventSystem");
+    system->AddComponent<Engine::UI::EventSystem>();
+    system->AddComponent<Engine::UI::StandaloneInputModule>();
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    const Engine::Ref<Engine::SceneObject> button = Engine::SceneObject::Create("Button");
+    const Engine::Ref<Engine::UI::RectTransform> rect = button->AddComponent<Engine::UI::RectTransform>();
+    rect->SetParent(canvas->rectTransform(), false);
+    rect->SetSizeDelta(Vector2(200, 200));
+    rect->SetPosition(Engine::Vector3(300, 300, 0));
+    button->AddComponent<Engine::UI::Image>();
+    EXPECT_TRUE(Kestrune::UiEventSystemHook::HasEventSystem());
+
+    Input::BeginTouch(3, Vector2(300, 300));
+    Input::BeginTouch(4, Vector2(900, 1500));
+    Frame();
+    EXPECT_TRUE(Kestrune::UiEventSystemHook::IsPointerOverUiElement(3));
+    EXPECT_FALSE(Kestrune::UiEventSystemHook::IsPointerOverUiElement(4));
 }
 
 } // namespace
