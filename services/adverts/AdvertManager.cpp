@@ -217,6 +217,8 @@ bool AdvertManager::Activate(Engine::Action<> onComplete, Engine::Action<> onFai
 }
 
 void AdvertManager::OnPlatformActivated(bool success) {
+    // An answer that arrives after shutdown finds no platform and no callers.
+    if (!platform) return;
     Engine::Event<bool> completions = std::move(onActivateComplete);
     onActivateComplete.Clear();
     completions.Raise(success);
@@ -401,7 +403,7 @@ bool AdvertManager::DisplayAdvert(AdType type, Engine::Action<> complete, Engine
 }
 
 void AdvertManager::HideBannerAdvert(bool hide) {
-    if (!ready || hide == bannerAdvertHidden) return;
+    if (!ready || !platform || hide == bannerAdvertHidden) return;
     if (!hide) RequestAdvert(AdType::Banner);
     if (platform->DisplayingAdOfType(AdType::Banner)) platform->HideAd(AdType::Banner, hide);
     bannerAdvertHidden = hide;
@@ -554,7 +556,13 @@ void AdvertManager::OnShutdown() {
         platform->AvailabilityEvent().Remove(availabilityHandler);
         platform->BannerHeightEvent().Remove(bannerHeightHandler);
     }
+    // The platform goes with its owner: its SDK subscription ends here, not whenever the object is freed.
+    platform.reset();
     IdentifierReadyAction.Clear();
+    ActivatedAction.Clear();
+    FailedAction.Clear();
+    ReadyAction.Clear();
+    onActivateComplete.Clear();
     Manager::OnShutdown();
 }
 

@@ -49,6 +49,8 @@ class TemplateAdvertManager : public Kestrune::Utilities::Adverts::AdvertManager
 
 public:
     using AdType = Kestrune::Utilities::Adverts::AdType;
+    /// The game's activation (the platform-building overload below is the subclass's part).
+    using Kestrune::Utilities::Adverts::AdvertManager::Activate;
 
     Engine::Ref<BaseTemplateInitialiser> TemplateInitialiser() const;
     Engine::Ref<Template::RuntimeConfiguration> RuntimeConfiguration() const;
