@@ -177,7 +177,9 @@ bool AdvertManager::Activate(Engine::Action<> onComplete, Engine::Action<> onFai
                              built);
         platform = built;
         if (!available || !platform) {
+            // A platform that could not start is not kept: consent calls are refused as before activation.
             available = false;
+            platform.reset();
             ActivatedAction.Clear();
             FailedAction.Clear();
             ReadyAction.Clear();

@@ -7,6 +7,7 @@
 
 #include "AdvertFixture.h"
 #include "engine/lang/Exception.h"
+#include "framework/services/locale/Locale.h"
 #include "support/ExpectThrow.h"
 #include "support/ParamName.h"
 
@@ -55,6 +56,9 @@ TEST_F(AdvertManagerActivation, WithoutAdvertServiceIsUnavailableAndFailsLaterCa
     Drain();
     EXPECT_EQ(completed, 0);
     EXPECT_FALSE(manager.RequestAdvert(AdType::VideoReward));
+    // Start-up must skip the consent hand-over here: it is refused.
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>([&] { manager.UpdateConsent(true, true); },
+                                                                 "UpdateConsent should not be called before Activate()");
 }
 
 TEST_F(AdvertManagerActivation, ConsentCallsBeforeAPlatformExistsThrow) {
@@ -101,7 +105,7 @@ TEST_P(AdvertManagerConsent, ReachesThePlatformOnlyOnceActivated) {
     EXPECT_EQ(manager.Platform()->GdprAgeConfirmed(), !row.expectedGdprApplicable);
     EXPECT_TRUE(Engine::MediationSdk::IsDoNotSell());
     EXPECT_EQ(manager.GdprApplicable(), row.expectedGdprApplicable);
-    EXPECT_EQ(manager.CcpaApplicable(), row.expectedGdprApplicable ? false : manager.CcpaApplicable());
+    EXPECT_EQ(manager.CcpaApplicable(), !row.expectedGdprApplicable && Kestrune::Locale::CcpaRegion());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AdvertManagerConsent,
@@ -216,6 +220,47 @@ TEST_F(AdvertManagerThreads, ShutdownUnsubscribesAndLateAnswersFromAWorkerFindNo
     Engine::MediationSdk::Raise(loaded);
     Drain();
     EXPECT_EQ(identifierCalls, 1);
+}
+
+using AdvertManagerSafeActions = AdvertFixture;
+using SafeBool = Kestrune::Utilities::Adverts::AdvertManager::SafeActionOf<bool>;
+using SafeCall = Kestrune::Utilities::Adverts::AdvertManager::SafeAction;
+
+TEST_F(AdvertManagerSafeActions, TwoCallsFromAWorkerBeforeARunDeliverTheLaterOnce) {
+    TestAdvertManager& manager = Start();
+    std::vector<bool> values;
+    std::vector<std::thread::id> threads;
+    auto action = SafeBool::Create(manager, [&](bool value) {
+        values.push_back(value);
+        threads.push_back(std::this_thread::get_id());
+    });
+    EXPECT_EQ(manager.DeactivatableActionCount(), 1u);
+    std::thread worker([&action] {
+        action->Invoke(true);
+        action->Invoke(false);
+    });
+    worker.join();
+    EXPECT_TRUE(values.empty()) << "nothing runs on the worker";
+    Drain();
+    EXPECT_EQ(values, std::vector<bool>({false}));
+    EXPECT_EQ(threads, std::vector<std::thread::id>({std::this_thread::get_id()}));
+    EXPECT_EQ(manager.DeactivatableActionCount(), 0u) << "the first run leaves the set";
+}
+
+TEST_F(AdvertManagerSafeActions, NullCallbacksAndSwitchedOffActionsRunNothing) {
+    TestAdvertManager& manager = Start();
+    auto empty = SafeCall::Create(manager, nullptr);
+    empty->Invoke();
+    int calls = 0;
+    auto action = SafeCall::Create(manager, [&calls] { ++calls; });
+    action->Invoke();
+    manager.SceneChange();
+    Drain();
+    EXPECT_EQ(calls, 0) << "switched off before its run";
+    manager.SafeInvoke(Engine::Action<>());
+    manager.SafeInvoke(true, Engine::Action<bool>([&calls](bool) { ++calls; }));
+    Drain();
+    EXPECT_EQ(calls, 1) << "SafeInvoke is never switched off";
 }
 
 using AdvertManagerRequests = AdvertFixture;
