@@ -1,16 +1,19 @@
 // The game executable. Runs headless: registers the libraries' types, loads the first scene of the
 // build settings (<assets>/scenes/build-settings.json) and runs the frame loop.
 //
-//   game [--data <folder>] [--frames N] [--seconds S] [--realtime | --fast] [--help] [--version]
+//   game [--data <folder>] [--frames N] [--seconds S] [--realtime | --fast] [--input <file>]
+//        [--screen WxH] [--dpi D] [--orientation NAME] [--safe-area X,Y,W,H] [--help] [--version]
 //
 // Without --frames or --seconds the game runs until it quits; with both it stops at whichever comes
-// first. It prints one line when it starts (scene, data and assets folders) and one when it ends
+// first. --input plays an input script (touches, mouse, keys; see engine/input/InputScript.h) from the
+// first frame on. It prints one line when it starts (scene, data and assets folders) and one when it ends
 // (frames, game time, wall time); errors go to standard error. SIGINT and SIGTERM end the run through
-// the quit steps.
+// the quit steps. The screen options set the headless screen (Engine::Screen) before the first scene:
+// its size in pixels (the orientation follows the shape unless given), density and safe area.
 //
 // Exit codes: 0 after a normal run and for --help and --version; 1 when the data folder cannot be
-// made or written or the first scene cannot be loaded; 2 for a bad command line, with a message that
-// names the argument and why.
+// made or written or the first scene cannot be loaded; 2 for a bad command line (an input script that
+// cannot be read or does not fit included), with a message that names the argument and why.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -27,14 +30,19 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/EngineTypes.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/ApplicationFolders.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
@@ -77,10 +85,62 @@ void InstallStopSignals() {
 }
 constexpr int kExitUsage = 2;
 
+struct ScreenOptions {
+    std::optional<std::pair<int, int>> size;
+    std::optional<float> dpi;
+    std::optional<Engine::ScreenOrientation> orientation;
+    std::optional<Engine::Rect> safeArea;
+};
+
 struct CommandLine {
     std::string dataFolder;
+    std::string inputFile;
     Engine::Application::RunOptions run;
+    ScreenOptions screen;
 };
+
+// The largest screen side accepted, in pixels.
+constexpr int kMaxScreenSide = 16384;
+
+/// "1080x1920" as a width and a height of 1 to kMaxScreenSide pixels.
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) return std::nullopt;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    if (!Engine::Text::TryParseInt64(text.substr(0, cross), Engine::Text::NumberStyles::None, width) ||
+        !Engine::Text::TryParseInt64(text.substr(cross + 1), Engine::Text::NumberStyles::None, height) || width < 1 ||
+        height < 1 || width > kMaxScreenSide || height > kMaxScreenSide)
+        return std::nullopt;
+    return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
+}
+
+/// "X,Y,W,H" in pixels (digits and a decimal point each).
+std::optional<Engine::Rect> ParseRect(const std::string& text) {
+    float values[4] = {};
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t end = i < 3 ? text.find(',', start) : text.size();
+        if (end == std::string::npos) return std::nullopt;
+        double value = 0.0;
+        if (!Engine::Text::TryParseDouble(text.substr(start, end - start), Engine::Text::NumberStyles::AllowDecimalPoint, value) ||
+            value > kMaxScreenSide)
+            return std::nullopt;
+        values[i] = static_cast<float>(value);
+        start = end + 1;
+    }
+    if (start <= text.size()) return std::nullopt; // more than four numbers
+    return Engine::Rect(values[0], values[1], values[2], values[3]);
+}
+
+const std::map<std::string, Engine::ScreenOrientation>& OrientationNames() {
+    static const std::map<std::string, Engine::ScreenOrientation> names{
+        {"Portrait", Engine::ScreenOrientation::Portrait},
+        {"PortraitUpsideDown", Engine::ScreenOrientation::PortraitUpsideDown},
+        {"LandscapeLeft", Engine::ScreenOrientation::LandscapeLeft},
+        {"LandscapeRight", Engine::ScreenOrientation::LandscapeRight}};
+    return names;
+}
 
 /// Parses the command line into `line`; the exit code when the program ends here (help, version,
 /// a bad argument), else nothing.
@@ -106,6 +166,37 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
             return "'" + text + "' is not a number of seconds (digits and a decimal point)";
         },
         "", "");
+    std::string screenText;
+    std::string dpiText;
+    std::string orientationText;
+    std::string safeAreaText;
+    const CLI::Validator screenSize(
+        [](std::string& text) -> std::string {
+            if (ParseScreenSize(text)) return {};
+            return "'" + text + "' is not a screen size (WIDTHxHEIGHT in pixels, 1 to " + std::to_string(kMaxScreenSide) +
+                   " each, e.g. 1080x1920)";
+        },
+        "", "");
+    const CLI::Validator density(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            if (Engine::Text::TryParseDouble(text, Engine::Text::NumberStyles::AllowDecimalPoint, value) && value <= 100000.0)
+                return {};
+            return "'" + text + "' is not a density (dots per inch: digits and a decimal point, 0 for unknown)";
+        },
+        "", "");
+    const CLI::Validator orientationName(
+        [](std::string& text) -> std::string {
+            if (OrientationNames().contains(text)) return {};
+            return "'" + text + "' is not an orientation (Portrait, PortraitUpsideDown, LandscapeLeft or LandscapeRight)";
+        },
+        "", "");
+    const CLI::Validator rectangle(
+        [](std::string& text) -> std::string {
+            if (ParseRect(text)) return {};
+            return "'" + text + "' is not a rectangle (X,Y,WIDTH,HEIGHT in pixels from the bottom left)";
+        },
+        "", "");
     const CLI::Validator folderName(
         [](std::string& text) -> std::string { return text.empty() ? "the folder name is empty" : ""; }, "", "");
 
@@ -116,6 +207,23 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->take_last();
     app.add_option("--frames", framesText, "Stop after N frames")->type_name("N")->check(wholeFrames)->take_last();
     app.add_option("--seconds", secondsText, "Stop after S seconds of unscaled time")->type_name("S")->check(seconds)->take_last();
+    app.add_option("--input", line.inputFile, "Input script to play: touches, mouse and keys by frame or time (JSON)")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "the file name is empty" : ""; }, "", ""))
+        ->take_last();
+    app.add_option("--screen", screenText, "Screen size in pixels (default 1080x1920)")
+        ->type_name("WxH")
+        ->check(screenSize)
+        ->take_last();
+    app.add_option("--dpi", dpiText, "Screen density in dots per inch (default 0, unknown)")->type_name("D")->check(density)->take_last();
+    app.add_option("--orientation", orientationText, "Portrait, PortraitUpsideDown, LandscapeLeft or LandscapeRight")
+        ->type_name("NAME")
+        ->check(orientationName)
+        ->take_last();
+    app.add_option("--safe-area", safeAreaText, "Safe area in pixels (default the whole screen)")
+        ->type_name("X,Y,W,H")
+        ->check(rectangle)
+        ->take_last();
     bool realtimeFlag = false;
     bool fastFlag = false;
     app.add_flag("--realtime", realtimeFlag, "Frames from the wall clock at 60 per second (the default)");
@@ -128,6 +236,14 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         app.parse(argc, argv);
         // Checked here rather than with excludes(), which would crowd the help's option column.
         if (realtimeFlag && fastFlag) throw CLI::ExcludesError("--fast", "--realtime");
+        if (!safeAreaText.empty()) {
+            const std::pair<int, int> size = screenText.empty() ? std::pair<int, int>(Engine::Screen::width(), Engine::Screen::height())
+                                                                : *ParseScreenSize(screenText);
+            const Engine::Rect area = *ParseRect(safeAreaText);
+            if (area.xMax() > static_cast<float>(size.first) || area.yMax() > static_cast<float>(size.second))
+                throw CLI::ValidationError("--safe-area", "'" + safeAreaText + "' reaches outside the " +
+                                                              std::to_string(size.first) + "x" + std::to_string(size.second) + " screen");
+        }
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e); // prints the help, the version or the error with the hint
         return code == 0 ? 0 : kExitUsage;
@@ -136,7 +252,28 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
     if (!framesText.empty()) Engine::Text::TryParseInt64(framesText, Engine::Text::NumberStyles::None, line.run.maxFrames);
     if (!secondsText.empty())
         Engine::Text::TryParseDouble(secondsText, Engine::Text::NumberStyles::AllowDecimalPoint, line.run.maxSeconds);
+    if (!screenText.empty()) line.screen.size = ParseScreenSize(screenText);
+    if (!dpiText.empty()) {
+        double dpi = 0.0;
+        Engine::Text::TryParseDouble(dpiText, Engine::Text::NumberStyles::AllowDecimalPoint, dpi);
+        line.screen.dpi = static_cast<float>(dpi);
+    }
+    if (!orientationText.empty()) line.screen.orientation = OrientationNames().at(orientationText);
+    if (!safeAreaText.empty()) line.screen.safeArea = ParseRect(safeAreaText);
     return std::nullopt;
+}
+
+/// Sets the headless screen from the options; without an orientation, a screen wider than high is
+/// LandscapeLeft and any other Portrait.
+void ApplyScreen(const ScreenOptions& options) {
+    if (options.size) {
+        Engine::Screen::SetResolution(options.size->first, options.size->second);
+        Engine::Screen::SetOrientation(options.size->first > options.size->second ? Engine::ScreenOrientation::LandscapeLeft
+                                                                                   : Engine::ScreenOrientation::Portrait);
+    }
+    if (options.orientation) Engine::Screen::SetOrientation(*options.orientation);
+    if (options.dpi) Engine::Screen::SetDpi(*options.dpi);
+    if (options.safeArea) Engine::Screen::SetSafeArea(*options.safeArea);
 }
 
 /// Makes the data folder when it is missing and writes and removes a probe file in it, so that a folder
@@ -170,11 +307,19 @@ std::string FirstScene() {
     return json["scenes"][0].get<std::string>();
 }
 
-std::string Mode(const Engine::Application::RunOptions& run) {
+std::string Mode(const CommandLine& line) {
+    const Engine::Application::RunOptions& run = line.run;
     std::string mode = run.fast ? "fast" : "realtime";
     if (run.maxFrames >= 0) mode += fmt::format(", {} frames", run.maxFrames);
     if (run.maxSeconds >= 0.0) mode += fmt::format(", {} s", run.maxSeconds);
+    if (line.screen.size || line.screen.dpi || line.screen.orientation || line.screen.safeArea)
+        mode += fmt::format(", screen {}x{} at {} dpi", Engine::Screen::width(), Engine::Screen::height(),
+                            Engine::Text::ToString(Engine::Screen::dpi()));
     return mode;
+}
+
+std::string InputText(const std::shared_ptr<const Engine::InputScript>& script) {
+    return script ? fmt::format(", input {} ({} events)", script->file(), script->events().size()) : std::string();
 }
 
 } // namespace
@@ -182,6 +327,17 @@ std::string Mode(const Engine::Application::RunOptions& run) {
 int main(int argc, char** argv) {
     CommandLine line;
     if (const std::optional<int> exit = Parse(argc, argv, line)) return *exit;
+
+    // Read before anything is made, so that a script that does not fit stops the run at once.
+    std::shared_ptr<const Engine::InputScript> inputScript;
+    if (!line.inputFile.empty()) {
+        try {
+            inputScript = Engine::InputScript::Load(line.inputFile, line.inputFile);
+        } catch (const Engine::DataFileException& e) {
+            std::cerr << "game: --input: " << e.what() << "\nRun 'game --help' for the options.\n";
+            return kExitUsage;
+        }
+    }
 
     std::error_code error;
     const fs::path dataFolder =
@@ -194,6 +350,7 @@ int main(int argc, char** argv) {
         return kExitFailure;
     }
     Engine::ApplicationFolders::SetPersistentDataPath(dataFolder.string());
+    ApplyScreen(line.screen);
 
     // Each library's list, in dependency order; the later libraries join here as they are built.
     Engine::Registry& registry = Engine::Registry::Global();
@@ -208,9 +365,10 @@ int main(int argc, char** argv) {
     try {
         Engine::Resources::Initialise(fs::absolute(Engine::ApplicationFolders::DataPath(), error).lexically_normal());
         const std::string first = FirstScene();
-        std::cout << fmt::format("game: scene {}, data folder {}, assets {} ({})", first, dataFolder.string(),
-                                 Engine::Resources::Index().Root().string(), Mode(line.run))
+        std::cout << fmt::format("game: scene {}, data folder {}, assets {} ({}{})", first, dataFolder.string(),
+                                 Engine::Resources::Index().Root().string(), Mode(line), InputText(inputScript))
                   << std::endl;
+        if (inputScript) Engine::Input::PlayScript(inputScript);
         std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneRegistry::LoadSceneAsync(first, Engine::LoadSceneMode::Single);
         load->AddCompleted([&exitCode](Engine::AsyncOperation& done) {
             if (!done.failed()) return;

@@ -1,10 +1,21 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/animator/AnimatorTypes.h"
+#include "engine/animation/clips/ClipTypes.h"
+#include "engine/animation/particles/ParticleTypes.h"
+#include "engine/animation/timeline/TimelineTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/object/ObjectTypes.h"
 #include "engine/platform/PlatformTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/bundles/BundleTypes.h"
+#include "engine/world/camera/CameraTypes.h"
+#include "engine/world/navigation/NavigationTypes.h"
+#include "engine/world/paths/PathTypes.h"
+#include "engine/world/physics/PhysicsTypes.h"
 
 namespace Engine {
 
@@ -14,6 +25,17 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterResourceTypes(registry);
     RegisterBundleTypes(registry);
     RegisterPlatformTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterInputTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterClipTypes(registry);
+    RegisterParticleTypes(registry);
+    RegisterTimelineTypes(registry);
+    RegisterPhysicsTypes(registry);
+    RegisterCameraTypes(registry);
+    RegisterNavigationTypes(registry);
+    RegisterPathTypes(registry);
+    RegisterAnimatorTypes(registry);
 }
 
 } // namespace Engine

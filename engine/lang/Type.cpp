@@ -73,6 +73,41 @@ std::vector<const Method*> Type::FindMethods(const std::string& name, BindingFla
     return result;
 }
 
+const Method* Type::FindMethod(const std::string& name, std::span<const Type* const> parameterTypes) const {
+    for (const Type* t = this; t; t = t->base_) {
+        for (const auto& method : t->methods_) {
+            if (method->static_ || method->name_ != name || method->parameterTypes_.size() != parameterTypes.size()) continue;
+            if (std::equal(parameterTypes.begin(), parameterTypes.end(), method->parameterTypes_.begin())) return method.get();
+        }
+    }
+    return nullptr;
+}
+
+const Method* Type::FindMethod(const std::string& name, CallArgument argument, const Value& objectArgument) const {
+    auto fits = [&](const Type* parameter) {
+        if (parameter == nullptr) return false;
+        switch (argument) {
+        case CallArgument::None: return false;
+        case CallArgument::Bool: return parameter->primitiveKind_ == Value::Kind::Boolean;
+        case CallArgument::Int: return parameter->primitiveKind_ == Value::Kind::Int32;
+        case CallArgument::Float: return parameter->primitiveKind_ == Value::Kind::Single;
+        case CallArgument::String: return parameter->IsString();
+        case CallArgument::Object:
+            if (parameter->IsString() || parameter->IsValueType() || parameter->collection_ != CollectionKind::None) return false;
+            return objectArgument.IsNull() || parameter->IsInstance(objectArgument);
+        }
+        return false;
+    };
+    for (const Type* t = this; t; t = t->base_) {
+        for (const auto& method : t->methods_) {
+            if (method->static_ || method->name_ != name) continue;
+            const auto& parameters = method->parameterTypes_;
+            if (argument == CallArgument::None ? parameters.empty() : parameters.size() == 1 && fits(parameters[0])) return method.get();
+        }
+    }
+    return nullptr;
+}
+
 bool Type::IsValueType() const {
     return kind_ == TypeKind::Struct || kind_ == TypeKind::Enum ||
            (kind_ == TypeKind::Primitive && primitiveKind_ != Value::Kind::String);

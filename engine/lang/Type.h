@@ -50,6 +50,9 @@ enum class CollectionKind : std::uint8_t { None, Sequence, Set, Dictionary, Null
 
 enum class MemberKind : std::uint8_t { Field, Property };
 
+/// The argument a call by name carries (persistent calls, animation events): none, or one of these kinds.
+enum class CallArgument : std::uint8_t { None, Bool, Int, Float, String, Object };
+
 /// Type-erased operations of a sequence, set or dictionary record. Instances are the boxed
 /// collection (Value::ObjectPointer()).
 struct CollectionOps {
@@ -246,6 +249,14 @@ public:
     const std::vector<std::unique_ptr<Method>>& DeclaredMethods() const { return methods_; }
     /// The methods of that name declared here or inherited, nearest first.
     std::vector<const Method*> FindMethods(const std::string& name, BindingFlags flags) const;
+    /// The method table's lookup for calls by name: the nearest instance method of that name, of any
+    /// visibility (private ones of base classes included: registering a method is what makes it
+    /// reachable), taking no argument (None) or exactly one of the kind: System.Boolean, System.Int32,
+    /// System.Single, System.String, or for Object a class parameter that `objectArgument` fits (a
+    /// null argument fits any class). Null when there is none.
+    const Method* FindMethod(const std::string& name, CallArgument argument, const Value& objectArgument = Value()) const;
+    /// The nearest instance method of that name, of any visibility, whose parameters are exactly these types.
+    const Method* FindMethod(const std::string& name, std::span<const Type* const> parameterTypes) const;
 
     /// Attributes on this type only.
     const std::vector<std::shared_ptr<const Attribute>>& DeclaredAttributes() const { return attributes_; }

@@ -3,6 +3,7 @@
 #include "engine/lang/Registry.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/DataObject.h"
+#include "engine/object/PersistentEvent.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/AsyncOperation.h"
@@ -17,6 +18,8 @@ void SceneObject::Reflect(TypeBuilder<SceneObject>& builder) {
     builder.Property("activeSelf", &SceneObject::activeSelf, &SceneObject::SetActive).Stored();
     builder.Property("layer", &SceneObject::layer, &SceneObject::SetLayer).Stored();
     builder.Property("tag", &SceneObject::tag, &SceneObject::SetTag).Stored();
+    // Reachable by name: scene files bind buttons to it through persistent calls.
+    builder.Method("SetActive", &SceneObject::SetActive);
 }
 
 void Transform::Reflect(TypeBuilder<Transform>& builder) {
@@ -55,6 +58,9 @@ void RegisterObjectTypes(Registry& registry) {
     registry.Class<AsyncOperation>();
     registry.Enum<LoadSceneMode>(ENGINE_ENUM_NAMES(Single, Additive));
     registry.Struct<Scene>();
+    registry.Enum<CallArgument>(ENGINE_ENUM_NAMES(None, Bool, Int, Float, String, Object));
+    registry.Struct<PersistentCall>();
+    registry.Class<PersistentEvent>();
 }
 
 } // namespace Engine

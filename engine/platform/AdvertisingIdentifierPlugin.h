@@ -1,10 +1,15 @@
 #pragma once
-// The device's advertising-identifier plug-in. Only the device can answer, so this stand-in answers as
-// scripted: (id, tracking enabled, error), at once on the caller's thread or on a worker thread
-// (joined inside the call), or held until a test calls Deliver. Safe from any thread.
+// The advertising-identifier plug-in (the Android class
+// com.kestrune.advertisingidentifier.AdvertisingIdentifier): its argument-less static Request()
+// answers with one engine message to the object "AdvertisingIdentifier": OnAvailable(id),
+// OnLimited(id) or OnUnavailable(error); it may also send Log(message).
+//
+// The stand-in answers OnAvailable with DefaultIdentifier. Tests script other answers (none: the
+// plug-in never answers), count the calls and go back with ResetToDefaults(). Safe from any thread.
 
-#include <functional>
-#include <string>
+#include <vector>
+
+#include "engine/platform/ScriptedPlugin.h"
 
 namespace Engine {
 
@@ -13,21 +18,20 @@ class AdvertisingIdentifierPlugin {
 public:
     AdvertisingIdentifierPlugin() = delete;
 
-    using Answer = std::function<void(const std::string& identifier, bool trackingEnabled, const std::string& error)>;
+    /// The Android class the plug-in is reached through.
+    static constexpr const char* ClassName = "com.kestrune.advertisingidentifier.AdvertisingIdentifier";
+    /// The object the answers go to.
+    static constexpr const char* TargetObject = "AdvertisingIdentifier";
+    /// The identifier of the default answer.
+    static constexpr const char* DefaultIdentifier = "6f1c2a9e-0b7d-4c3e-9a51-2d8e7f104b6a";
 
-    /// Asks for the identifier; the answer comes once, as scripted.
-    static void Request(Answer answer);
-
-    /// Test: the answer to give; an empty id plays "unavailable".
-    static void SetAnswer(const std::string& identifier, bool trackingEnabled);
-    /// Test: answers come from a worker thread.
-    static void SetAnswerOnWorkerThread(bool worker);
-    /// Test: hold answers until Deliver.
-    static void SetHoldAnswers(bool hold);
-    /// Sends the held answers; returns how many.
-    static int Deliver();
+    /// Request(): the answer arrives in a later frame.
+    static void Request();
+    /// How often Request was called since the last reset.
     static int RequestCount();
-    /// Answers "stand-in-advertising-id", tracking on, at once; nothing held or counted.
+    /// Test: the answers to every later Request.
+    static void SetAnswers(std::vector<PluginAnswer> answers);
+    /// The default answer, no calls.
     static void ResetToDefaults();
 };
 

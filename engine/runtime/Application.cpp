@@ -5,6 +5,8 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
 #include "engine/lang/Exception.h"
 #include "engine/log/Logger.h"
 #include "engine/object/Behaviour.h"
@@ -62,6 +64,7 @@ void Application::Step(double deltaSeconds) {
     time.unscaledTime += deltaSeconds;
     time.time += scaled;
     EngineMessages::Deliver();
+    Input::BeginFrame();
 
     // 2. Physics, in fixed steps of scaled time; the remainder carries over.
     time.physicsAccumulator += scaled;
@@ -71,6 +74,8 @@ void Application::Step(double deltaSeconds) {
         time.fixedTime += fixed;
         time.inFixedStep = true;
         Detail::StepLists::RunPass(Detail::StepLists::Physics);
+        // A failure of one step's contacts must not end those of every later one.
+        if (contactStep_ != nullptr) Detail::Guarded(nullptr, "PhysicsStep", contactStep_);
         Detail::RoutineScheduler::ResumeFixedWaits();
         time.inFixedStep = false;
     }
@@ -173,6 +178,8 @@ void Application::Reset() {
     Detail::ObjectTable::KillAll();
     SceneRegistry::Reset();
     Resources::Reset();
+    Input::Reset();
+    AudioListener::Reset();
 
     Time::state_ = Time::State{};
     if (DeviceClock::IsVirtual())

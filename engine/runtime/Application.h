@@ -6,10 +6,12 @@
 // One frame, in this order:
 //  1. Time: frameCount + 1; unscaled time moves on by the delta, scaled time by the delta clamped
 //     to Time::maximumDeltaTime times Time::timeScale; virtual device clocks move on by the delta.
-//     Then the engine messages queued before the frame are delivered (EngineMessages).
+//     Then the engine messages queued before the frame are delivered (EngineMessages), and the
+//     input injected before the frame takes effect (Input).
 //  2. Physics: scaled time is added to the physics accumulator; for every whole fixedDeltaTime in
-//     it, one physics step: every physics step, then the routines waiting for a fixed update. The
-//     remainder carries over to the next frame.
+//     it, one physics step: every physics step, then the physics world's contacts (trigger calls,
+//     see SetContactStep), then the routines waiting for a fixed update. The remainder carries
+//     over to the next frame.
 //  3. First-frame pass: the first-frame steps of behaviours that became active and enabled before
 //     the pass began; they join their per-frame lists afterwards.
 //  4. Frame pass: every frame step.
@@ -97,6 +99,11 @@ public:
     /// The clock mode is kept (see TestEngine). InvalidOperationException inside a frame.
     static void Reset();
 
+    /// The physics world's part of each physics step (finding and reporting trigger contacts), run
+    /// after every behaviour's physics step of it; installed by the physics world once it has
+    /// bodies, so the frame loop needs no knowledge of the world. Null for none.
+    static void SetContactStep(void (*step)()) { contactStep_ = step; }
+
 private:
     friend void Detail::ReportError(std::exception_ptr exception, const Object* object, std::string_view step);
 
@@ -108,6 +115,7 @@ private:
     static inline bool quitting_ = false;
     static inline bool quitRequested_ = false;
     static inline std::vector<EngineError> errors_;
+    static inline void (*contactStep_)() = nullptr;
 };
 
 } // namespace Engine

@@ -44,5 +44,7 @@ void RegisterAssetManagementTypes(Engine::Registry& registry);
 void RegisterTimingTypes(Engine::Registry& registry);
 void RegisterTimerTypes(Engine::Registry& registry);
 void RegisterStateManagementTypes(Engine::Registry& registry);
+/// The game's timeline notifications.
+void RegisterTimelineNotificationTypes(Engine::Registry& registry);
 
 } // namespace Kestrune

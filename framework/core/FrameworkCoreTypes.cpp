@@ -33,6 +33,7 @@ void RegisterFrameworkCoreTypes(Engine::Registry& registry) {
     RegisterTimingTypes(registry);
     RegisterTimerTypes(registry);
     RegisterStateManagementTypes(registry);
+    RegisterTimelineNotificationTypes(registry);
 }
 
 } // namespace Kestrune

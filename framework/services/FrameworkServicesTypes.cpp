@@ -7,6 +7,7 @@ namespace Kestrune {
 void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterPathTypes(registry);
     RegisterFileTypes(registry);
+    RegisterCacheTypes(registry);
     RegisterApplicationTypes(registry);
     RegisterDeviceTypes(registry);
     RegisterLocaleTypes(registry);
@@ -15,6 +16,14 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterDebugTypes(registry);
     RegisterAssetTypes(registry);
     RegisterSceneInitialiserTypes(registry);
+    RegisterScreenCaptureTypes(registry);
+    RegisterPluginTypes(registry);
+    RegisterNetworkingTypes(registry);
+    RegisterAudioManagementTypes(registry);
+    RegisterInputManagementTypes(registry);
+    RegisterTimelineClipTypes(registry);
+    RegisterVirtualArchetypeTypes(registry);
+    RegisterServiceUtilityTypes(registry);
 }
 
 } // namespace Kestrune

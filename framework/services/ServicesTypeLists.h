@@ -10,6 +10,8 @@ namespace Kestrune {
 
 void RegisterPathTypes(Engine::Registry& registry);
 void RegisterFileTypes(Engine::Registry& registry);
+/// The URL file cache.
+void RegisterCacheTypes(Engine::Registry& registry);
 void RegisterApplicationTypes(Engine::Registry& registry);
 void RegisterDeviceTypes(Engine::Registry& registry);
 void RegisterLocaleTypes(Engine::Registry& registry);
@@ -19,5 +21,16 @@ void RegisterDebugTypes(Engine::Registry& registry);
 /// Asset bundles, the asset manager and its loaders.
 void RegisterAssetTypes(Engine::Registry& registry);
 void RegisterSceneInitialiserTypes(Engine::Registry& registry);
+void RegisterScreenCaptureTypes(Engine::Registry& registry);
+/// The native plug-in bridges: install referrer and advertising identifier.
+void RegisterPluginTypes(Engine::Registry& registry);
+/// REST networking and command sessions.
+void RegisterNetworkingTypes(Engine::Registry& registry);
+void RegisterAudioManagementTypes(Engine::Registry& registry);
+void RegisterInputManagementTypes(Engine::Registry& registry);
+void RegisterTimelineClipTypes(Engine::Registry& registry);
+void RegisterVirtualArchetypeTypes(Engine::Registry& registry);
+/// The lightmap merger.
+void RegisterServiceUtilityTypes(Engine::Registry& registry);
 
 } // namespace Kestrune

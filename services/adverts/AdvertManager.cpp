@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/lang/Exception.h"
-#include "engine/platform/AdvertisingIdentifierPlugin.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/Application.h"
 #include "framework/core/execution/ExecutionManager.h"
@@ -16,6 +15,7 @@
 #include "framework/core/savegame/SaveGameManager.h"
 #include "framework/services/initialisation/SceneInitialiser.h"
 #include "framework/services/locale/Locale.h"
+#include "framework/services/plugins/AdvertisingIdentifier.h"
 
 namespace Kestrune::Utilities::Adverts {
 
@@ -141,8 +141,8 @@ void AdvertManager::Refresh() {
     identifierSupported = true;
     const std::weak_ptr<Execution::ExecutionQueue> queue = ExecutionQueue();
     const Engine::Ref<AdvertManager> self(this);
-    // The answer may come on any thread; only the posted call touches the manager.
-    Engine::AdvertisingIdentifierPlugin::Request([queue, self](const std::string& id, bool tracking, const std::string&) {
+    // The answer takes the same road as the platform's: only the posted call touches the manager.
+    Kestrune::AdvertisingIdentifier::Request([queue, self](std::string id, bool tracking, std::string) {
         PostTo(queue, self, Engine::Action<>([self, id, tracking] {
             AdvertManager& manager = *self.TryGet();
             manager.identifier = id.empty() ? std::nullopt : std::optional<std::string>(id);

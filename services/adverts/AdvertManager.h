@@ -3,10 +3,11 @@
 // requests, display with a fixed set of callbacks, the banner, availability events, the advertising
 // identifier and a seven-day, hour-by-hour history of fully watched rewarded videos.
 //
-// Threads. The platform and the identifier plug-in may answer on any thread. Every answer reaches the
-// manager's state through the execution queue on the main thread: SafeInvoke for answers that are
-// never dropped (initialisation, availability, banner height), safe actions (below) for request,
-// capping and display callbacks, which OnDeactivate switches off. Anything posted carries a checked
+// Threads. The platform may answer on any thread; the advertising identifier comes through the
+// framework's identifier bridge in a later frame. Every answer reaches the manager's state through
+// the execution queue on the main thread: SafeInvoke for answers that are never dropped
+// (initialisation, availability, banner height), safe actions (below) for request, capping and
+// display callbacks, which OnDeactivate switches off. Anything posted carries a checked
 // handle to the manager, so an answer arriving after the manager is gone reaches nobody.
 //
 // Lifetime. The manager is taken over from scene to scene. OnDeactivate (each scene change) drops the
@@ -295,7 +296,7 @@ protected:
     void OnDeactivate() override;
     void OnShutdown() override;
 
-    /// Asks the identifier plug-in again.
+    /// Asks the identifier bridge again.
     void Refresh();
 
 private:

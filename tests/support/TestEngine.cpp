@@ -1,8 +1,13 @@
 #include "support/TestEngine.h"
 
+#include "engine/platform/AdvertisingIdentifierPlugin.h"
 #include "engine/platform/AndroidBridge.h"
+#include "engine/platform/InstallReferrerPlugin.h"
+#include "engine/platform/RemoteConfiguration.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/platform/UrlLauncher.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/resources/ApplicationFolders.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
@@ -13,9 +18,14 @@ namespace Engine {
 namespace {
 // The device stand-ins a test may have scripted go back to their defaults.
 void ResetDeviceStandIns() {
+    AdvertisingIdentifierPlugin::ResetToDefaults();
     AndroidBridge::ResetToDefaults();
+    InstallReferrerPlugin::ResetToDefaults();
+    RemoteConfiguration::ResetToDefaults();
     Screen::ResetToDefaults();
     SystemInfo::ResetToDefaults();
+    UrlLauncher::ResetToDefaults();
+    Vibrator::ResetToDefaults();
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "engine/lang/Text.h"
 #include "engine/platform/web/DownloadHandler.h"
 #include "engine/platform/web/DownloadHandlerBuffer.h"
+#include "engine/platform/web/CurlTransfer.h"
 #include "engine/platform/web/UrlPolicy.h"
 #include "engine/runtime/AsyncOperation.h"
 #include "engine/runtime/OperationQueue.h"
@@ -173,25 +174,9 @@ private:
         char errorText[CURL_ERROR_SIZE] = {};
 
         CURL* easy = curl.get();
-        curl_easy_setopt(easy, CURLOPT_URL, config.url.c_str());
         // Only the checked scheme, and no redirects: what UrlPolicy allowed is all that is fetched.
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, config.scheme.c_str());
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        if (config.loopback) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-        if (config.timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, config.timeoutMs);
-        if (config.maxBytes != 0 && config.maxBytes <= static_cast<std::uint64_t>(LLONG_MAX))
-            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config.maxBytes));
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &context);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &context);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &context);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        Detail::SetTransferLimits(easy, config.url, config.scheme, config.loopback, config.timeoutMs, config.maxBytes);
+        Detail::SetTransferCallbacks(easy, &context, errorText, &Transfer::OnBody, &Transfer::OnHeader, &Transfer::OnProgress);
 
         const CURLcode code = curl_easy_perform(easy);
         long status = 0;

@@ -20,6 +20,8 @@ void AudioClipProperties::Reflect(Engine::TypeBuilder<AudioClipProperties>& buil
     builder.Field("volume", &AudioClipProperties::volume);
     builder.Field("spatialBlend", &AudioClipProperties::spatialBlend);
     builder.Field("releaseClipOnCancel", &AudioClipProperties::releaseClipOnCancel);
+    builder.Field("audioMixer", &AudioClipProperties::audioMixer);
+    builder.Field("audioMixerGroup", &AudioClipProperties::audioMixerGroup);
 }
 
 } // namespace Kestrune::AudioManagement

@@ -1,12 +1,14 @@
 #pragma once
 // The authored playback settings of one clip, shared by the UI's audio-clip nodes, the notification
 // that asks for a clip to be played and the audio service that plays it. It lives in the core so
-// that the core's notification can carry it. The mixer and mixer-group references join it once the
-// platform layer has audio mixers.
+// that the core's notification can carry it.
 
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/lang/Reflected.h"
+#include "engine/object/Ref.h"
 
 namespace Kestrune::AudioManagement {
 
@@ -33,6 +35,13 @@ public:
     float spatialBlend = 1.0f;
     /// Whether a cancelled handle also detaches the clip from its source.
     bool releaseClipOnCancel = false;
+    /// The mixer the source's output goes to (none: the audio manager's master mixer).
+    Engine::Ref<Engine::AudioMixer> audioMixer;
+    /// The group the source's output goes to; the audio manager fills in a missing one.
+    Engine::Ref<Engine::AudioMixerGroup> audioMixerGroup;
+
+    /// The name of `audioMixer`: its key in the audio manager (empty without a mixer).
+    std::string AudioMixerKey() const { return audioMixer ? audioMixer->name() : std::string(); }
 
 private:
     static void Reflect(Engine::TypeBuilder<AudioClipProperties>& builder);

@@ -42,6 +42,8 @@ void HierarchyHelper::Destroy(const Engine::Ref<Engine::SceneObject>& sceneObjec
 
 void HierarchyHelper::Destroy(const Engine::Ref<Engine::Component>& component) { Engine::Object::Destroy(component); }
 
+void HierarchyHelper::Destroy(const Engine::Ref<Engine::Material>& material) { Engine::Object::Destroy(material); }
+
 bool HierarchyHelper::TryGetRootSceneObject(const Engine::Scene& scene, const std::string& name,
                                             Engine::Ref<Engine::SceneObject>& sceneObject) {
     for (const Engine::Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects()) {

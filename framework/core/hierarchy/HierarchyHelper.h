@@ -21,6 +21,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/hierarchy/KestruneRoot.h"
 
@@ -95,6 +96,8 @@ public:
     static void Destroy(const Engine::Ref<Engine::SceneObject>& sceneObject);
     /// Destroys the component at the end of the frame; nothing for null or a destroyed one.
     static void Destroy(const Engine::Ref<Engine::Component>& component);
+    /// Destroys the material at the end of the frame; nothing for null or a destroyed one.
+    static void Destroy(const Engine::Ref<Engine::Material>& material);
 
 private:
     static constexpr const char* kGameObjectsName = "Game Objects";

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "AdvertFixture.h"
 #include "engine/lang/Exception.h"
@@ -167,7 +170,6 @@ using AdvertManagerThreads = AdvertFixture;
 
 TEST_F(AdvertManagerThreads, WorkerThreadAnswersArriveOnTheMainThread) {
     Script([](Engine::MediationSdkScript& script) { script.answerOnWorkerThread = true; });
-    Engine::AdvertisingIdentifierPlugin::SetAnswerOnWorkerThread(true);
     const std::thread::id mainThread = std::this_thread::get_id();
     TestAdvertManager& manager = Start();
     std::vector<std::thread::id> threads;
@@ -182,9 +184,74 @@ TEST_F(AdvertManagerThreads, WorkerThreadAnswersArriveOnTheMainThread) {
     EXPECT_EQ(manager.RequestCount(), 1);
     Drain();
     EXPECT_EQ(manager.RequestCount(), 0);
-    EXPECT_EQ(manager.Identifier(), std::optional<std::string>("stand-in-advertising-id"));
+    EXPECT_EQ(manager.Identifier(), std::optional<std::string>(Engine::AdvertisingIdentifierPlugin::DefaultIdentifier));
     ASSERT_EQ(threads.size(), 4u) << "identifier, activation, load, availability";
     for (const std::thread::id thread : threads) EXPECT_EQ(thread, mainThread);
+}
+
+struct IdentifierRow {
+    const char* name;
+    std::vector<Engine::PluginAnswer> answers;
+    std::optional<std::string> identifier;
+    bool tracking;
+};
+
+class AdvertManagerIdentifierAnswers : public AdvertFixture, public ::testing::WithParamInterface<IdentifierRow> {};
+
+TEST_P(AdvertManagerIdentifierAnswers, SetTheIdentifierInALaterFrame) {
+    const IdentifierRow& row = GetParam();
+    Engine::AdvertisingIdentifierPlugin::SetAnswers(row.answers);
+    TestAdvertManager& manager = Start();
+    int calls = 0;
+    manager.RegisterIdentifierReadyAction([&calls] { ++calls; });
+    EXPECT_FALSE(manager.IdentifierReady()) << "the answer comes in a later frame";
+    EXPECT_TRUE(manager.IdentifierSupported());
+    Drain();
+    EXPECT_EQ(Engine::AdvertisingIdentifierPlugin::RequestCount(), 1);
+    EXPECT_TRUE(manager.IdentifierReady());
+    EXPECT_EQ(manager.Identifier(), row.identifier);
+    EXPECT_EQ(manager.TrackingEnabled(), row.tracking);
+    EXPECT_EQ(calls, 1);
+    int late = 0;
+    manager.RegisterIdentifierReadyAction([&late] { ++late; });
+    EXPECT_EQ(late, 1) << "ready already: runs at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AdvertManagerIdentifierAnswers,
+                         ::testing::Values(IdentifierRow{"Available", {{"OnAvailable", "id-1"}}, "id-1", true},
+                                           IdentifierRow{"Limited", {{"Log", "asking"}, {"OnLimited", "id-2"}}, "id-2", false},
+                                           IdentifierRow{"Unavailable", {{"OnUnavailable", "no services"}}, std::nullopt, false}),
+                         TestSupport::RowName{});
+
+using AdvertManagerIdentifier = AdvertFixture;
+
+TEST_F(AdvertManagerIdentifier, EveryResumeAsksAgainAndKeepsTheCallbacks) {
+    TestAdvertManager& manager = Start();
+    int calls = 0;
+    manager.RegisterIdentifierReadyAction([&calls] { ++calls; });
+    Drain();
+    ASSERT_EQ(calls, 1);
+    Engine::AdvertisingIdentifierPlugin::SetAnswers({{"OnLimited", "id-after-resume"}});
+    Engine::Application::Pause(true);
+    Engine::Application::Pause(false);
+    EXPECT_FALSE(manager.IdentifierReady());
+    Drain();
+    EXPECT_EQ(Engine::AdvertisingIdentifierPlugin::RequestCount(), 2);
+    EXPECT_TRUE(manager.IdentifierReady());
+    EXPECT_EQ(manager.Identifier(), std::optional<std::string>("id-after-resume"));
+    EXPECT_FALSE(manager.TrackingEnabled());
+    EXPECT_EQ(calls, 2) << "identifier callbacks stay registered";
+}
+
+TEST_F(AdvertManagerIdentifier, APluginThatNeverAnswersLeavesTheIdentifierNotReady) {
+    Engine::AdvertisingIdentifierPlugin::SetAnswers({});
+    TestAdvertManager& manager = Start();
+    int calls = 0;
+    manager.RegisterIdentifierReadyAction([&calls] { ++calls; });
+    MakeReady(manager);
+    EXPECT_FALSE(manager.IdentifierReady());
+    EXPECT_EQ(manager.Identifier(), std::nullopt);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(AdvertManagerThreads, AnswersAfterASceneChangeReachNobodyAndTheCountStays) {

@@ -6,6 +6,8 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/UnhandledException.h"
 #include "engine/scene/SceneRegistry.h"
 #include "framework/core/execution/EngineAsyncExecution.h"
@@ -184,6 +186,25 @@ TEST_F(Hierarchy, DestroyIsNullSafeAndDeferredToTheEndOfTheFrame) {
     EXPECT_FALSE(object);
     EXPECT_FALSE(component);
     HierarchyHelper::Destroy(object);
+    EXPECT_TRUE(ErrorMessages().empty());
+}
+
+TEST_F(Hierarchy, DestroyMaterialIsNullSafeAndDeferredToTheEndOfTheFrame) {
+    HierarchyHelper::Destroy(Ref<Engine::Material>());
+    const Ref<Engine::Material> material = Engine::Material::Create("Glow");
+    // A renderer's instance material, the usual thing code destroys this way.
+    const Ref<Engine::MeshRenderer> renderer = SceneObject::Create("Lamp")->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    const Ref<Engine::Material> instance = renderer->material();
+    HierarchyHelper::Destroy(material);
+    HierarchyHelper::Destroy(instance);
+    EXPECT_TRUE(material);
+    EXPECT_TRUE(instance);
+    Frame();
+    EXPECT_FALSE(material);
+    EXPECT_FALSE(instance);
+    EXPECT_FALSE(renderer->sharedMaterial());
+    HierarchyHelper::Destroy(material);
     EXPECT_TRUE(ErrorMessages().empty());
 }
 

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
-#include "engine/lang/Registry.h"
 #include "engine/runtime/DeviceClock.h"
-#include "framework/core/CoreTestRegistry.h"
 #include "framework/core/enginewrapper/NotificationObjectFixture.h"
 #include "framework/core/statemanagement/BaseNotificationState.h"
 #include "framework/core/statemanagement/BaseNotificationStateWithProxy.h"
@@ -65,13 +63,6 @@ private:
     void Record(const std::string& step) { log->push_back(name + ":" + step); }
 };
 
-Engine::Registry& TestRegistry() {
-    static Engine::Registry registry;
-    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry&) {}), true);
-    static_cast<void>(ready);
-    return registry;
-}
-
 class StateMachines : public ::testing::Test {
 protected:
     std::shared_ptr<RecordingState> State(const std::string& name, bool interruptible = true) {
@@ -86,7 +77,6 @@ protected:
     static std::string Name(const StatePtr& state) { return static_cast<const RecordingState&>(*state).name; }
 
     std::vector<std::string> log;
-    Engine::Registry::Scope scope_{TestRegistry()};
     Engine::TestEngine engine_;
 };
 

@@ -6,12 +6,10 @@
 
 #include "engine/lang/DateTime.h"
 #include "engine/lang/Exception.h"
-#include "engine/lang/Registry.h"
 #include "engine/lang/TimeSpan.h"
 #include "engine/lang/Value.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/DeviceClock.h"
-#include "framework/core/CoreTestRegistry.h"
 #include "framework/core/helper/TimeHelper.h"
 #include "framework/core/timing/MonotonicTime.h"
 #include "framework/core/timing/SteadyTime.h"
@@ -31,13 +29,6 @@ using Kestrune::Timing::MonotonicTime;
 using Kestrune::Timing::TrustedTime;
 using Kestrune::Timing::UnixTime;
 
-Engine::Registry& TestRegistry() {
-    static Engine::Registry registry;
-    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry&) {}), true);
-    static_cast<void>(ready);
-    return registry;
-}
-
 /// A clean engine whose boot clock reads 100 s.
 class TimeSources : public ::testing::Test {
 protected:
@@ -45,7 +36,6 @@ protected:
 
     static MonotonicTime Ms(std::int64_t milliseconds) { return MonotonicTime(TimeSpan(milliseconds * TimeSpan::TicksPerMillisecond)); }
 
-    Engine::Registry::Scope scope_{TestRegistry()};
     Engine::TestEngine engine_;
 };
 

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
-#include "engine/lang/Registry.h"
 #include "engine/lang/TimeSpan.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/DeviceClock.h"
 #include "engine/runtime/Time.h"
-#include "framework/core/CoreTestRegistry.h"
 #include "framework/core/timing/MonotonicTime.h"
 #include "framework/core/timing/timer/FiniteRepeatTimer.h"
 #include "framework/core/timing/timer/InfiniteRepeatTimer.h"
@@ -32,13 +30,6 @@ using Kestrune::Timing::Timer::TimerState;
 using Kestrune::Timing::Timer::UpdateDependentTimer;
 using testing::ElementsAre;
 
-Engine::Registry& TestRegistry() {
-    static Engine::Registry registry;
-    static const bool ready = (TestSupport::SealCoreTestRegistry(registry, [](Engine::Registry&) {}), true);
-    static_cast<void>(ready);
-    return registry;
-}
-
 TimeSpan Seconds(double seconds) { return TimeSpan::FromSeconds(seconds); }
 
 /// A clean engine; the steady clock moves with DeviceClock::Advance (no frame) or with frames.
@@ -59,7 +50,6 @@ protected:
     static void Start(BaseTimer<>& timer) { BaseTimer<>::Manipulator::StartTimer(timer); }
 
     std::vector<std::string> log;
-    Engine::Registry::Scope scope_{TestRegistry()};
     Engine::TestEngine engine_;
 };
 

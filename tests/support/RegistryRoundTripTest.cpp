@@ -1,5 +1,6 @@
-// Every stored member of every record that the executable's registry can make goes through Value
-// (get, set, get again) and, for the records a data file holds by themselves, through a data file:
+// Every stored member of every record that the executable's registry (the test executable that
+// registers every library) can make goes through Value (get, set, get again) and, for the records a
+// data file holds by themselves, through a data file:
 // components are written by the data-file writer and read back as a template, data objects are read
 // as a data asset. Plain structs and classes reach a data file only as members of those, where the
 // samples fill them member by member. A member that a class forgets to describe fully, or that the
@@ -100,6 +101,10 @@ Value Sample(const Type& type, const Value& current, int depth = 0) {
     if (depth > 3 || type.IsInterface() || type.IsAbstract() || !type.HasFactory()) return current;
     if (type.Collection() == Engine::CollectionKind::Sequence) {
         const Type& element = *type.ElementType();
+        // Engine objects are referenced, never made here (as for a single reference above): such a
+        // list keeps its items.
+        if (element.IsSubclassOf(Engine::Registry::Global().Get<Engine::Object>()))
+            return current.IsNull() ? type.CreateInstance() : current;
         const Value item = Sample(element, element.HasFactory() ? element.CreateInstance() : Value(), depth + 1);
         Value list = type.CreateInstance();
         if (!item.IsNull()) type.Operations().add(list.ObjectPointer(), item, Value());
@@ -282,7 +287,10 @@ TEST(RegistryRoundTripRows, CoverTheRecordsWithStoredMembers) {
     for (const Row& row : StoredMembers()) names.push_back(row.member->DeclaringType().FullName() + "." + row.member->Name());
     for (const char* expected : {"Engine.Vector3.x", "Engine.Bounds.center", "Engine.Behaviour.enabled", "Kestrune.DirectoryDuplicator.duplicateSelf",
                                  "Kestrune.DebugLoggingConfiguration.logToFile", "Kestrune.SavedGameDataGameCenter.modificationDate",
-                                 "Kestrune.AudioManagement.AudioClipProperties.volume"})
+                                 "Kestrune.AudioManagement.AudioClipProperties.volume", "Template.RuntimeConfiguration.experimentDefaults",
+                                 "Template.TemplateExperimentDefaults+SegmentDefaults.rewardedVideosBypassedSegment",
+                                 "Template.TemplateExperimentManager+Defaults.continueLayout", "Template.GameSettingsConfiguration.showPlayerName",
+                                 "Template.IdleTemplateInitialiserData.experimentList", "Template.SingularConfiguration.apiSecret"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
 }
 
