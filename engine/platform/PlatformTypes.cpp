@@ -1,6 +1,7 @@
 #include "engine/platform/PlatformTypes.h"
 
 #include "engine/lang/Registry.h"
+#include "engine/platform/AttributionSdk.h"
 #include "engine/platform/MediationSdk.h"
 #include "engine/platform/SystemInfo.h"
 
@@ -11,6 +12,7 @@ void RegisterPlatformTypes(Registry& registry) {
     registry.Enum<MediationConsentDialogState>(ENGINE_ENUM_NAMES(Unknown, Applies, DoesNotApply));
     registry.Enum<MediationDisplayOutcome>(ENGINE_ENUM_NAMES(Watched, Closed, Fails));
     registry.Class<MediationSdkScript>();
+    registry.Class<AttributionSdk>();
 }
 
 } // namespace Engine

@@ -46,5 +46,8 @@ void RegisterTimerTypes(Engine::Registry& registry);
 void RegisterStateManagementTypes(Engine::Registry& registry);
 /// The game's timeline notifications.
 void RegisterTimelineNotificationTypes(Engine::Registry& registry);
+/// The inspector attributes.
+void RegisterInspectorTypes(Engine::Registry& registry);
+void RegisterConfigurationTypes(Engine::Registry& registry);
 
 } // namespace Kestrune

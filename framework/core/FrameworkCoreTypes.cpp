@@ -34,6 +34,8 @@ void RegisterFrameworkCoreTypes(Engine::Registry& registry) {
     RegisterTimerTypes(registry);
     RegisterStateManagementTypes(registry);
     RegisterTimelineNotificationTypes(registry);
+    RegisterInspectorTypes(registry);
+    RegisterConfigurationTypes(registry);
 }
 
 } // namespace Kestrune

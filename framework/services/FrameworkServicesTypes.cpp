@@ -24,6 +24,12 @@ void RegisterFrameworkServicesTypes(Engine::Registry& registry) {
     RegisterTimelineClipTypes(registry);
     RegisterVirtualArchetypeTypes(registry);
     RegisterServiceUtilityTypes(registry);
+    RegisterAssetMappingTypes(registry);
+    RegisterServicesMathsTypes(registry);
+    RegisterGeometryTypes(registry);
+    RegisterReportingTypes(registry);
+    RegisterTouchTypes(registry);
+    RegisterCameraManagementTypes(registry);
 }
 
 } // namespace Kestrune

@@ -32,5 +32,13 @@ void RegisterTimelineClipTypes(Engine::Registry& registry);
 void RegisterVirtualArchetypeTypes(Engine::Registry& registry);
 /// The lightmap merger.
 void RegisterServiceUtilityTypes(Engine::Registry& registry);
+void RegisterAssetMappingTypes(Engine::Registry& registry);
+/// Interpolation, splines, motion and fixed point.
+void RegisterServicesMathsTypes(Engine::Registry& registry);
+void RegisterGeometryTypes(Engine::Registry& registry);
+void RegisterReportingTypes(Engine::Registry& registry);
+/// The touch manager, touchable objects, gestures and their notifications.
+void RegisterTouchTypes(Engine::Registry& registry);
+void RegisterCameraManagementTypes(Engine::Registry& registry);
 
 } // namespace Kestrune

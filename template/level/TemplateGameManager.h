@@ -14,6 +14,8 @@ class TemplateGameManager : public BaseTemplateGameManager {
 public:
     /// The layouts of the continue offer.
     enum class ContinueLayout { Layout01 = 0, Layout02 = 1 };
+    /// Why a game stopped.
+    enum class StopGameReason { Failed = 0, LevelComplete = 1 };
 
 protected:
     TemplateGameManager() = default;

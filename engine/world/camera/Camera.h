@@ -10,6 +10,9 @@
 // the transform's position and rotation (not its scale). Points at z = 0 in perspective sit at the
 // camera itself: they project to infinity, and back to the camera's position.
 //
+// allowHDR, allowMSAA, useOcclusionCulling and depthTextureMode are rendering settings kept for
+// those who read them.
+//
 // Camera::main() is the first enabled camera on an active object tagged "MainCamera", in the order
 // the cameras were enabled; allCameras() lists every enabled one. depth, clearFlags, cullingMask
 // and backgroundColor are settings for those who read them (nothing draws headless).
@@ -25,6 +28,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/world/camera/CameraClearFlags.h"
+#include "engine/world/camera/DepthTextureMode.h"
 
 namespace Engine {
 
@@ -62,6 +66,12 @@ public:
     /// The layers the camera draws (every layer by default).
     std::int32_t cullingMask = -1;
     Colour backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    /// High-dynamic-range rendering, multi-sample anti-aliasing and occlusion culling (all on by default).
+    bool allowHDR = true;
+    bool allowMSAA = true;
+    bool useOcclusionCulling = true;
+    /// The extra textures rendered (none by default).
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
     /// The viewport in screen pixels (rect clamped to 0..1, times the screen's size).
     Rect pixelRect() const;

@@ -2,7 +2,11 @@
 #include "framework/services/ServicesTypeLists.h"
 #include "framework/services/assetmanagement/AssetBundleManager.h"
 #include "framework/services/assetmanagement/AssetBundleMapping.h"
+#include "framework/services/assetmanagement/AssetCache.h"
 #include "framework/services/assetmanagement/AssetManager.h"
+#include "framework/services/assetmanagement/AssetNameGathering.h"
+#include "framework/services/assetmanagement/AssetNameHelper.h"
+#include "framework/services/assetmanagement/IAssetCacheQuerying.h"
 
 namespace Kestrune {
 
@@ -37,6 +41,14 @@ void RegisterAssetTypes(Engine::Registry& registry) {
     registry.Class<AssetManager::GroupAssetLoader>();
     registry.Class<AssetManager::BundleAssetLoader>();
     registry.GenericDefinition("Kestrune.AssetManagement.AssetManager+BundleAssetLoader+Operation`1");
+
+    registry.Class<AssetNameGathering>();
+    registry.Interface<IAssetCacheQuerying>();
+    registry.Class<AssetCache>();
+    // AssetNameHelper is static and not registered, so the names of its nested types are written out.
+    registry.Enum<AssetNameHelper::CompareRule>(OwnName("Kestrune.AssetNameHelper+CompareRule"),
+                                                ENGINE_ENUM_NAMES(AnyOrder, MustMatchOrder, MustMatchOrderFromStart,
+                                                                  MustNotMatchOrderFromStart, EndsWith, MustNotEndWith));
 }
 
 } // namespace Kestrune

@@ -121,9 +121,12 @@ protected:
 
     /// The warnings of the experiment managers.
     std::vector<std::string> Warnings() const { return log.Texts(Engine::LogType::Warning); }
-    /// The events held by the analytics manager.
+    /// The experiment events held by the analytics manager (its own first-launch and session events left out).
     static std::vector<std::string> Events(const Engine::Ref<Template::TemplateAnalyticsManager>& analytics) {
-        return analytics->HeldEvents();
+        std::vector<std::string> events;
+        for (const std::string& name : analytics->HeldEvents())
+            if (name != "First_Launch" && name != "Design") events.push_back(name);
+        return events;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/lang/Type.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Screen.h"
 #include "engine/world/camera/Camera.h"
@@ -143,6 +144,17 @@ TEST_F(CameraTest, SettingsArePlainFields) {
     camera->depth = 3.0f;
     EXPECT_EQ(camera->cullingMask, 0);
     EXPECT_EQ(camera->depth, 3.0f);
+    // Rendering settings start on, with no extra textures, and are stored in data files.
+    EXPECT_TRUE(camera->allowHDR);
+    EXPECT_TRUE(camera->allowMSAA);
+    EXPECT_TRUE(camera->useOcclusionCulling);
+    EXPECT_EQ(camera->depthTextureMode, Engine::DepthTextureMode::None);
+    for (const char* member : {"allowHDR", "allowMSAA", "useOcclusionCulling", "depthTextureMode"}) {
+        SCOPED_TRACE(member);
+        const Engine::Member* found = camera->GetType().FindMember(member);
+        ASSERT_NE(found, nullptr);
+        EXPECT_TRUE(found->IsStored());
+    }
 }
 
 } // namespace
