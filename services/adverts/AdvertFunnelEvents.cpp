@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "engine/lang/Exception.h"
+#include "services/adverts/AdvertAnalytics.h"
 
 namespace Template {
 
-using Kestrune::Analytics::AdvertMode;
+using Kestrune::Analytics::EventData;
 using Kestrune::Analytics::ParseAdvertType;
+using AdvertMode = Kestrune::Analytics::AnalyticsManager::AdvertMode;
+using AnalyticsAdvertType = Kestrune::Analytics::AnalyticsManager::AdvertType;
 using Kestrune::Utilities::Adverts::AdTypeName;
 
 namespace {
@@ -48,7 +51,7 @@ std::string AdvertFunnelEvents::GetAdvertStatusKey(AdvertServedStatus status, Ad
     throw Engine::NotImplementedException("Advert served status has no key: " + std::to_string(static_cast<int>(status)));
 }
 
-void AdvertFunnelEvents::GetAdvertRequestDuration(AdType type, AdvertEventData& data, bool remove) {
+void AdvertFunnelEvents::GetAdvertRequestDuration(AdType type, EventData& data, bool remove) {
     auto time = advertRequestTime.find(type);
     if (time != advertRequestTime.end())
         data["time_taken"] = static_cast<std::int32_t>(std::trunc((analytics.ProcessTime() - time->second) * 1000.0));
@@ -68,43 +71,43 @@ void AdvertFunnelEvents::GetAdvertRequestDuration(AdType type, AdvertEventData& 
 }
 
 void AdvertFunnelEvents::LogAdvertRequestedVerbose(AdType type) {
-    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_requested", {}, true);
+    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_requested", nullptr, true);
     advertRequestedSet.insert(type);
     if (!advertFailedSet.contains(type)) advertRequestTime[type] = analytics.ProcessTime();
 }
 
 void AdvertFunnelEvents::LogAdvertLoadedVerbose(AdType type) {
     advertFailedSet.erase(type);
-    AdvertEventData data;
-    GetAdvertRequestDuration(type, data, false);
-    auto taken = data.find("time_taken");
+    auto data = std::make_shared<EventData>();
+    GetAdvertRequestDuration(type, *data, false);
+    auto taken = data->find("time_taken");
     const std::optional<std::string> milliseconds =
-        taken == data.end() ? std::nullopt : std::optional<std::string>(std::to_string(taken->second.AsInt64()));
-    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_loaded", std::move(data), true);
+        taken == data->end() ? std::nullopt : std::optional<std::string>(std::to_string(taken->second.AsInt64()));
+    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_loaded", data, true);
     if (milliseconds)
         if (std::optional<std::string> shortName = GetVideoAdvertShortName(type))
-            analytics.LogDesignEvent(std::nullopt, {*shortName + "_Loaded", *milliseconds});
+            analytics.LogDesignEvent({*shortName + "_Loaded", *milliseconds});
 }
 
 void AdvertFunnelEvents::LogAdvertRequestFailedVerbose(AdType type, const std::string& message) {
-    AdvertEventData data;
-    if (!message.empty()) data["message"] = message;
+    auto data = std::make_shared<EventData>();
+    if (!message.empty()) (*data)["message"] = message;
     advertFailedSet.insert(type);
-    GetAdvertRequestDuration(type, data, false);
-    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_request_failed", std::move(data), true);
+    GetAdvertRequestDuration(type, *data, false);
+    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_request_failed", data, true);
     if (std::optional<std::string> shortName = GetVideoAdvertShortName(type)) analytics.LogDebugEvent(*shortName + " request error: " + message);
 }
 
 void AdvertFunnelEvents::LogAdvertStartedVerbose(AdType type, AdvertServedReason, const std::string& placement) {
-    AdvertEventData data;
-    GetAdvertRequestDuration(type, data, false);
-    if (!placement.empty()) data["placement"] = placement;
-    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_started", std::move(data), true);
+    auto data = std::make_shared<EventData>();
+    GetAdvertRequestDuration(type, *data, false);
+    if (!placement.empty()) (*data)["placement"] = placement;
+    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_started", data, true);
 }
 
 void AdvertFunnelEvents::LogAdvertServed(AdType type, AdvertServedReason reason, AdvertServedStatus status,
                                          AdvertUnavailableReason unavailableReason, const std::string& message, const std::string& placement) {
-    if (std::optional<Kestrune::Analytics::AdvertType> advertType = ParseAdvertType(AdTypeName(type))) {
+    if (std::optional<AnalyticsAdvertType> advertType = ParseAdvertType(AdTypeName(type))) {
         if (status == AdvertServedStatus::Default || status == AdvertServedStatus::Cancelled)
             analytics.LogAdvert(*advertType, AdvertMode::Shown, placement);
         else if (status == AdvertServedStatus::Error)
@@ -115,18 +118,18 @@ void AdvertFunnelEvents::LogAdvertServed(AdType type, AdvertServedReason reason,
         (unavailableReason == AdvertUnavailableReason::None || unavailableReason == AdvertUnavailableReason::Unavailable) &&
         !loggedAdvertsEnabledVerbose) {
         loggedAdvertsEnabledVerbose = true;
-        analytics.LogCustomEvent("ads_enabled", AdvertEventData{{"parameter", "1"}}, true);
+        analytics.LogCustomEvent("ads_enabled", std::make_shared<EventData>(EventData{{"parameter", "1"}}), true);
     }
-    AdvertEventData data;
-    GetAdvertRequestDuration(type, data, unavailableReason == AdvertUnavailableReason::None);
-    if (!message.empty()) data["message"] = message;
-    if (!placement.empty()) data["placement"] = placement;
-    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_" + outcome, std::move(data), true);
-    if (type != AdType::Banner) analytics.LogCustomEvent("kr_full_screen_ad_served", {}, true);
+    auto data = std::make_shared<EventData>();
+    GetAdvertRequestDuration(type, *data, unavailableReason == AdvertUnavailableReason::None);
+    if (!message.empty()) (*data)["message"] = message;
+    if (!placement.empty()) (*data)["placement"] = placement;
+    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_" + outcome, data, true);
+    if (type != AdType::Banner) analytics.LogCustomEvent("kr_full_screen_ad_served", nullptr, true);
     const std::optional<std::string> shortName = GetVideoAdvertShortName(type);
     if (!shortName) return;
     if (status == AdvertServedStatus::Default && unavailableReason == AdvertUnavailableReason::None) {
-        analytics.LogDesignEvent(std::nullopt, {*shortName, AdvertServedReasonName(reason), placement});
+        analytics.LogDesignEvent({*shortName, AdvertServedReasonName(reason), placement});
         LogShownMonetisation(type, *shortName);
     }
     if (status == AdvertServedStatus::Error) analytics.LogDebugEvent(*shortName + " display error: " + message);
@@ -141,7 +144,7 @@ void AdvertFunnelEvents::LogMonetisation(const std::string& name, const std::opt
 
 void AdvertFunnelEvents::LogShownMonetisation(AdType type, const std::string& shortName) {
     std::optional<std::pair<std::string, double>> revenue;
-    if (std::optional<Kestrune::Analytics::AdvertType> advertType = ParseAdvertType(AdTypeName(type))) {
+    if (std::optional<AnalyticsAdvertType> advertType = ParseAdvertType(AdTypeName(type))) {
         std::string currency;
         double amount = 0.0;
         if (analytics.GetPrimaryAdvertRevenue(*advertType, currency, amount)) revenue.emplace(currency, amount);
@@ -161,22 +164,22 @@ void AdvertFunnelEvents::LogShownMonetisation(AdType type, const std::string& sh
 }
 
 void AdvertFunnelEvents::LogAdvertClicked(AdType type, const std::string& placement) {
-    if (std::optional<Kestrune::Analytics::AdvertType> advertType = ParseAdvertType(AdTypeName(type)))
+    if (std::optional<AnalyticsAdvertType> advertType = ParseAdvertType(AdTypeName(type)))
         analytics.LogAdvert(*advertType, AdvertMode::Clicked, placement);
-    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_clicked", {}, true);
+    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_clicked", nullptr, true);
     if (std::optional<std::string> shortName = GetVideoAdvertShortName(type)) {
-        analytics.LogDesignEvent(std::nullopt, {*shortName + "_Clicked"});
+        analytics.LogDesignEvent({*shortName + "_Clicked"});
         analytics.LogMonetisationEvent(*shortName + "_Clicked");
         if (analytics.SecondsSinceFirstLaunch() < OneDaySeconds) analytics.LogMonetisationEvent(*shortName + "_24_Clicked");
     }
 }
 
 void AdvertFunnelEvents::LogAdvertRewardGiven(AdType type, const std::string& reward, double amount, const std::string& placement) {
-    if (type == AdType::VideoReward) analytics.LogAdvert(Kestrune::Analytics::AdvertType::VideoReward, AdvertMode::Reward, placement);
-    AdvertEventData data;
-    if (!reward.empty()) data["reward"] = reward;
-    data["amount"] = amount;
-    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_reward", std::move(data), true);
+    if (type == AdType::VideoReward) analytics.LogAdvert(AnalyticsAdvertType::VideoReward, AdvertMode::Reward, placement);
+    auto data = std::make_shared<EventData>();
+    if (!reward.empty()) (*data)["reward"] = reward;
+    (*data)["amount"] = amount;
+    analytics.LogCustomEvent("kr_ad_" + GetAdvertTypeKey(type) + "_reward", data, true);
 }
 
 void AdvertFunnelEvents::LogRewardedAdvertButtonDelay(const std::string& placement, float delay) {
@@ -184,7 +187,7 @@ void AdvertFunnelEvents::LogRewardedAdvertButtonDelay(const std::string& placeme
 }
 
 void AdvertFunnelEvents::LogInterstitialBlocker(bool shown) {
-    analytics.LogCustomEvent(std::string("kr_ad_interstitial_blocker_") + (shown ? "shown" : "closed"), {}, true);
+    analytics.LogCustomEvent(std::string("kr_ad_interstitial_blocker_") + (shown ? "shown" : "closed"), nullptr, true);
 }
 
 } // namespace Template

@@ -18,24 +18,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/lang/Value.h"
-#include "services/adverts/AdvertAnalytics.h"
 #include "services/adverts/AdvertEnums.h"
+#include "services/analytics/AnalyticsEventData.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "template/idle/AdvertServedTypes.h"
 
 namespace Template {
 
-/// Event parameters by key.
-using AdvertEventData = std::map<std::string, Engine::Value>;
-
-/// What the advert funnel needs of the analytics manager.
+/// What the advert funnel needs of the analytics manager; the template's analytics manager answers
+/// each with its own operation of the same name.
 class IAdvertFunnelAnalytics {
 public:
+    using AdvertType = Kestrune::Analytics::AnalyticsManager::AdvertType;
+    using AdvertMode = Kestrune::Analytics::AnalyticsManager::AdvertMode;
+
     virtual ~IAdvertFunnelAnalytics() = default;
     /// A named event; `addCommonParameters` adds the manager's common parameters.
-    virtual void LogCustomEvent(const std::string& eventName, AdvertEventData data, bool addCommonParameters) = 0;
-    /// "Design" with the non-empty parts and, when given, the value.
-    virtual void LogDesignEvent(std::optional<float> value, const std::vector<std::string>& parts) = 0;
+    virtual void LogCustomEvent(const std::string& eventName, Kestrune::Analytics::EventDataPointer data, bool addCommonParameters) = 0;
+    /// "Design" with the non-empty parts.
+    virtual void LogDesignEvent(const std::vector<std::string>& parts) = 0;
+    /// "Design" with the non-empty parts and the value.
+    virtual void LogDesignEvent(float value, const std::vector<std::string>& parts) = 0;
     /// "Monetisation" with "First" = name.
     virtual void LogMonetisationEvent(const std::string& name) = 0;
     /// "Monetisation" with "Value", "First" and "Currency".
@@ -43,16 +46,24 @@ public:
     /// "Debug" with "Value" = message.
     virtual void LogDebugEvent(const std::string& message) = 0;
     /// An advert record.
-    virtual void LogAdvert(Kestrune::Analytics::AdvertType type, Kestrune::Analytics::AdvertMode mode, const std::string& placement) = 0;
+    virtual void LogAdvert(AdvertType type, AdvertMode mode, const std::string& placement) = 0;
     /// The currency with the largest accumulated revenue of that type, and the amount.
-    virtual bool GetPrimaryAdvertRevenue(Kestrune::Analytics::AdvertType type, std::string& currency, double& value) = 0;
-    virtual std::int32_t MonetisationInterstitialCount() = 0;
-    virtual void SetMonetisationInterstitialCount(std::int32_t count) = 0;
-    virtual std::int32_t MonetisationVideoRewardCount() = 0;
-    virtual void SetMonetisationVideoRewardCount(std::int32_t count) = 0;
-    virtual double SecondsSinceFirstLaunch() = 0;
+    virtual bool GetPrimaryAdvertRevenue(AdvertType type, std::string& currency, double& value) = 0;
+    virtual int MonetisationInterstitialCount() = 0;
+    virtual void SetMonetisationInterstitialCount(int value) = 0;
+    virtual int MonetisationVideoRewardCount() = 0;
+    virtual void SetMonetisationVideoRewardCount(int value) = 0;
+    virtual std::int64_t SecondsSinceFirstLaunch() = 0;
     /// Seconds since the process started, unaffected by the game's time scale.
     virtual double ProcessTime() = 0;
+};
+
+/// Where the template advert manager sends advert clicks and revenue (the template's analytics manager).
+class IAdvertAnalyticsSink {
+public:
+    virtual ~IAdvertAnalyticsSink() = default;
+    virtual void LogAdvertClicked(Kestrune::Utilities::Adverts::AdType type, const std::string& placement) = 0;
+    virtual void LogAdvertRevenue(const Kestrune::Analytics::AnalyticsManager::RevenueData& data) = 0;
 };
 
 /// The advert funnel's events and request bookkeeping (see the top of this header).
@@ -88,9 +99,9 @@ public:
     void LogInterstitialBlocker(bool shown);
 
     /// Adds "time_taken" and "warning" as the bookkeeping says; `remove` settles a shown advert.
-    void GetAdvertRequestDuration(AdType type, AdvertEventData& data, bool remove);
+    void GetAdvertRequestDuration(AdType type, Kestrune::Analytics::EventData& data, bool remove);
 
-    static constexpr double OneDaySeconds = 86400.0;
+    static constexpr std::int64_t OneDaySeconds = 86400;
 
 private:
     void LogShownMonetisation(AdType type, const std::string& shortName);

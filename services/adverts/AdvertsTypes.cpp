@@ -4,25 +4,15 @@
 #include "services/adverts/AdvertEnums.h"
 #include "services/adverts/AdvertManager.h"
 #include "services/adverts/TemplateAdvertManager.h"
+#include "services/analytics/TemplateAnalyticsManager.h"
 
 namespace Kestrune::Analytics {
 
-std::optional<AdvertType> ParseAdvertType(std::string_view name) {
-    if (name == "Banner") return AdvertType::Banner;
-    if (name == "Interstitial") return AdvertType::Interstitial;
-    if (name == "VideoReward") return AdvertType::VideoReward;
-    if (name == "OfferWall") return AdvertType::OfferWall;
+std::optional<AnalyticsManager::AdvertType> ParseAdvertType(std::string_view name) {
+    using Type = AnalyticsManager::AdvertType;
+    for (const Type type : {Type::Banner, Type::Interstitial, Type::VideoReward, Type::OfferWall})
+        if (name == Template::TemplateAnalyticsManager::AdvertTypeName(type)) return type;
     return std::nullopt;
-}
-
-std::string AdvertTypeName(AdvertType type) {
-    switch (type) {
-    case AdvertType::Banner: return "Banner";
-    case AdvertType::Interstitial: return "Interstitial";
-    case AdvertType::VideoReward: return "VideoReward";
-    case AdvertType::OfferWall: return "OfferWall";
-    }
-    return std::to_string(static_cast<int>(type));
 }
 
 } // namespace Kestrune::Analytics

@@ -384,9 +384,9 @@ void AppLovinMaxAdvertPlatform::RewardGiven(const std::string& label, double amo
 }
 
 void AppLovinMaxAdvertPlatform::Revenue(AdType type, const Engine::MediationAdInfo& info) {
-    std::optional<Analytics::AdvertType> advertType = Analytics::ParseAdvertType(AdTypeName(type));
+    std::optional<Analytics::AnalyticsManager::AdvertType> advertType = Analytics::ParseAdvertType(AdTypeName(type));
     if (!advertType) return;
-    Analytics::RevenueData data(*advertType, "AppLovin", "USD", info.revenue);
+    Analytics::AnalyticsManager::RevenueData data(*advertType, "AppLovin", "USD", info.revenue);
     data.AdUnitId = info.adUnitId;
     data.NetworkName = info.networkName;
     data.PlacementName = info.placement;

@@ -93,7 +93,7 @@ public:
     void SetUserId(const std::string& userId) override { Engine::MediationSdk::SetUserId(userId); }
     Engine::Event<AdType, std::string>& ClickedEvent() override { return clickedEvent; }
     Engine::Event<AdType, bool>& AvailabilityEvent() override { return availabilityEvent; }
-    Engine::Event<Analytics::RevenueData>& RevenueEvent() override { return revenueEvent; }
+    Engine::Event<Analytics::AnalyticsManager::RevenueData>& RevenueEvent() override { return revenueEvent; }
     Engine::Event<float>& BannerHeightEvent() override { return bannerHeightEvent; }
     void SetSegment(const std::string& customSegment) override { Engine::MediationSdk::SetSegmentName(customSegment); }
     void RequestGdprConsent(Engine::Action<> onComplete) override {
@@ -159,7 +159,7 @@ private:
     std::string defaultBannerPlacement;
     Engine::Event<AdType, std::string> clickedEvent;
     Engine::Event<AdType, bool> availabilityEvent;
-    Engine::Event<Analytics::RevenueData> revenueEvent;
+    Engine::Event<Analytics::AnalyticsManager::RevenueData> revenueEvent;
     Engine::Event<float> bannerHeightEvent;
 };
 

@@ -40,7 +40,7 @@ public:
     virtual void SetUserId(const std::string& userId) = 0;
     virtual Engine::Event<AdType, std::string>& ClickedEvent() = 0;
     virtual Engine::Event<AdType, bool>& AvailabilityEvent() = 0;
-    virtual Engine::Event<Analytics::RevenueData>& RevenueEvent() = 0;
+    virtual Engine::Event<Analytics::AnalyticsManager::RevenueData>& RevenueEvent() = 0;
     virtual Engine::Event<float>& BannerHeightEvent() = 0;
     virtual void SetSegment(const std::string& customSegment) = 0;
     virtual void RequestGdprConsent(Engine::Action<> onComplete) = 0;

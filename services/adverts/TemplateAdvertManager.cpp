@@ -3,6 +3,7 @@
 #include "engine/log/Logger.h"
 #include "framework/core/initialisation/Initialiser.h"
 #include "services/adverts/AppLovinMaxAdvertPlatform.h"
+#include "services/analytics/TemplateAnalyticsManager.h"
 #include "services/configuration/RuntimeConfiguration.h"
 #include "services/experiments/IdleTemplateExperimentManager.h"
 #include "services/experiments/StandaloneExperimentManager.h"
@@ -11,7 +12,6 @@
 #include "engine/resources/Resources.h"
 #include "template/configuration/TemplateConfiguration.h"
 #include "template/idle/BaseTemplateInitialiser.h"
-#include "template/idle/IPlayerIdentity.h"
 
 namespace Template {
 
@@ -41,10 +41,18 @@ Engine::Ref<Template::BaseTemplateExperimentManager> TemplateAdvertManager::Base
     return {};
 }
 
-std::string TemplateAdvertManager::CustomSegment() const {
+Engine::Ref<TemplateAnalyticsManager> TemplateAdvertManager::AnalyticsManager() const {
     Engine::Ref<Kestrune::Initialiser> owner = Initialiser();
-    const auto* identity = owner ? dynamic_cast<const IPlayerIdentity*>(owner.TryGet()) : nullptr;
-    return identity ? identity->Segment() : std::string();
+    if (!owner) return {};
+    // The flavour's analytics manager may be a subclass, so not found by its exact class.
+    for (const Engine::Ref<TemplateAnalyticsManager>& found : owner->GetManagerImplementerList<TemplateAnalyticsManager>())
+        if (found) return found;
+    return {};
+}
+
+std::string TemplateAdvertManager::CustomSegment() const {
+    Engine::Ref<BaseTemplateInitialiser> owner = TemplateInitialiser();
+    return owner ? owner->Segment() : std::string();
 }
 
 Kestrune::VersionNumber TemplateAdvertManager::TransparencyTrackingVersion() const {
@@ -73,9 +81,8 @@ bool TemplateAdvertManager::Activate(Engine::Action<bool> onActivated, std::shar
     if (Engine::Ref<Template::TemplateConfiguration> templateConfiguration = TemplateConfiguration())
         for (const std::string& device : templateConfiguration->adMobTestDevices) adapter->AddTestDevice(AdTestDeviceType::AdMob, device);
     adapter->SetSegment(CustomSegment());
-    Engine::Ref<Kestrune::Initialiser> owner = Initialiser();
-    const auto* identity = owner ? dynamic_cast<const IPlayerIdentity*>(owner.TryGet()) : nullptr;
-    adapter->SetUserId(identity ? identity->DeviceId() : std::string());
+    Engine::Ref<BaseTemplateInitialiser> owner = TemplateInitialiser();
+    adapter->SetUserId(owner ? owner->DeviceId() : std::string());
     if (!adapter->Initialise(this, adverts.advertisingIdAndroid, adverts.advertisingSecretAndroid, adverts.bannerIdAndroid,
                              adverts.interstitialIdAndroid, adverts.rewardedIdAndroid, std::move(onActivated)))
         return false;
@@ -90,7 +97,7 @@ bool TemplateAdvertManager::Activate(Engine::Action<bool> onActivated, std::shar
                     if (self) self.TryGet()->OnAdvertClicked(type, placement);
                 })));
     });
-    revenueHandler = Engine::Action<Kestrune::Analytics::RevenueData>([queue, self](Kestrune::Analytics::RevenueData data) {
+    revenueHandler = Engine::Action<Kestrune::Analytics::AnalyticsManager::RevenueData>([queue, self](Kestrune::Analytics::AnalyticsManager::RevenueData data) {
         if (auto target = queue.lock())
             target->Enqueue(std::make_shared<Kestrune::Execution::ExecutionManager::ExecutableAction<>>(Engine::Action<>([self, data] {
                 if (self) self.TryGet()->OnRevenue(data);
@@ -113,12 +120,21 @@ bool TemplateAdvertManager::AdvertBlockedBySegment(AdType type) const {
 
 bool TemplateAdvertManager::AdvertBlocked(AdType type) { return AdvertManager::AdvertBlocked(type) || AdvertBlockedBySegment(type); }
 
-void TemplateAdvertManager::OnAdvertClicked(AdType type, std::string placement) {
-    if (std::shared_ptr<IAdvertAnalyticsSink> sink = analyticsSink.lock()) sink->LogAdvertClicked(type, placement);
+IAdvertAnalyticsSink* TemplateAdvertManager::AnalyticsSink(std::shared_ptr<IAdvertAnalyticsSink>& keepAlive) const {
+    keepAlive = analyticsSink.lock();
+    if (keepAlive) return keepAlive.get();
+    Engine::Ref<TemplateAnalyticsManager> analytics = AnalyticsManager();
+    return analytics ? analytics.TryGet() : nullptr;
 }
 
-void TemplateAdvertManager::OnRevenue(Kestrune::Analytics::RevenueData data) {
-    if (std::shared_ptr<IAdvertAnalyticsSink> sink = analyticsSink.lock()) sink->LogAdvertRevenue(data);
+void TemplateAdvertManager::OnAdvertClicked(AdType type, std::string placement) {
+    std::shared_ptr<IAdvertAnalyticsSink> keepAlive;
+    if (IAdvertAnalyticsSink* sink = AnalyticsSink(keepAlive)) sink->LogAdvertClicked(type, placement);
+}
+
+void TemplateAdvertManager::OnRevenue(Kestrune::Analytics::AnalyticsManager::RevenueData data) {
+    std::shared_ptr<IAdvertAnalyticsSink> keepAlive;
+    if (IAdvertAnalyticsSink* sink = AnalyticsSink(keepAlive)) sink->LogAdvertRevenue(data);
 }
 
 } // namespace Template

@@ -5,9 +5,9 @@
 // segments, keeps the tracking-prompt version as an experiment variable and forwards advert clicks and
 // revenue to analytics on the main thread (not dropped on deactivation, unlike the safe actions).
 //
-// Analytics is reached through IAdvertAnalyticsSink (SetAnalyticsSink); without one clicks and
-// revenue are dropped. The segment and device id come from the initialiser when it is an
-// IPlayerIdentity, else they are empty.
+// Clicks and revenue go to the sink set with SetAnalyticsSink, else to the initialiser's template
+// analytics manager; without either they are dropped. The segment and device id are the template
+// initialiser's (empty without one).
 
 #include <memory>
 #include <set>
@@ -16,6 +16,7 @@
 #include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "framework/core/notifications/BaseNotification.h"
+#include "services/adverts/AdvertFunnelEvents.h"
 #include "services/adverts/AdvertManager.h"
 #include "services/experiments/BaseTemplateExperimentManager.h"
 
@@ -23,15 +24,8 @@ namespace Template {
 
 class BaseTemplateInitialiser;
 class RuntimeConfiguration;
+class TemplateAnalyticsManager;
 class TemplateConfiguration;
-
-/// Where advert clicks and revenue go (the template's analytics manager).
-class IAdvertAnalyticsSink {
-public:
-    virtual ~IAdvertAnalyticsSink() = default;
-    virtual void LogAdvertClicked(Kestrune::Utilities::Adverts::AdType type, const std::string& placement) = 0;
-    virtual void LogAdvertRevenue(const Kestrune::Analytics::RevenueData& data) = 0;
-};
 
 /// An advert of a kind has loaded (triggered by the level-based game manager).
 class NotificationAdvertLoaded : public Kestrune::NotificationManagement::BaseNotification {
@@ -56,16 +50,18 @@ public:
     Engine::Ref<Template::RuntimeConfiguration> RuntimeConfiguration() const;
     Engine::Ref<Template::TemplateConfiguration> TemplateConfiguration() const;
     Engine::Ref<Template::BaseTemplateExperimentManager> BaseTemplateExperimentManager() const;
+    /// The initialiser's template analytics manager.
+    Engine::Ref<TemplateAnalyticsManager> AnalyticsManager() const;
     /// The player segment, read at every call.
     std::string CustomSegment() const;
     Kestrune::VersionNumber TransparencyTrackingVersion() const override;
     void SetDebugShowDebugger(bool) { ShowDebugger(); }
     bool AdvertBlockedBySegment(AdType type) const;
-    /// Analytics for clicks and revenue; a plain object owned by its caller, which clears it before it goes.
+    /// Another receiver of clicks and revenue than the analytics manager; a plain object owned by its caller.
     void SetAnalyticsSink(std::weak_ptr<IAdvertAnalyticsSink> sink) { analyticsSink = std::move(sink); }
 
     void OnAdvertClicked(AdType type, std::string placement);
-    void OnRevenue(Kestrune::Analytics::RevenueData data);
+    void OnRevenue(Kestrune::Analytics::AnalyticsManager::RevenueData data);
 
 protected:
     void OnInitialise() override;
@@ -78,7 +74,10 @@ private:
     std::set<std::string> noInterstitialSegmentSet;
     std::weak_ptr<IAdvertAnalyticsSink> analyticsSink;
     Engine::Action<AdType, std::string> clickedHandler;
-    Engine::Action<Kestrune::Analytics::RevenueData> revenueHandler;
+    Engine::Action<Kestrune::Analytics::AnalyticsManager::RevenueData> revenueHandler;
+
+    /// The set sink, else the analytics manager; null without either.
+    IAdvertAnalyticsSink* AnalyticsSink(std::shared_ptr<IAdvertAnalyticsSink>& keepAlive) const;
 };
 
 } // namespace Template

@@ -14,11 +14,14 @@
 #include "engine/object/DataObject.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/AdvertisingIdentifierPlugin.h"
+#include "engine/platform/AnalyticsSdk.h"
+#include "engine/platform/AttributionSdk.h"
 #include "engine/platform/MediationSdk.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/Application.h"
 #include "services/ServicesTestRegistry.h"
 #include "services/adverts/TemplateAdvertManager.h"
+#include "services/analytics/TemplateAnalyticsManager.h"
 #include "services/configuration/RuntimeConfiguration.h"
 #include "services/experiments/StandaloneExperimentManager.h"
 #include "support/LoggerStateGuard.h"
@@ -26,7 +29,6 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
 #include "template/idle/BaseTemplateInitialiser.h"
-#include "template/idle/IPlayerIdentity.h"
 
 namespace AdvertTesting {
 
@@ -46,14 +48,17 @@ struct Setup {
     static inline Engine::Ref<Template::RuntimeConfiguration> configuration;
     static inline std::string segment;
     static inline double epochSeconds = 1'700'000'000.0;
+    /// The initialiser also acquires the template's analytics manager, with its real controllers.
+    static inline bool withAnalytics = false;
 };
 
-class AdvertTestInitialiser : public Template::BaseTemplateInitialiser, public Template::IPlayerIdentity {
+class AdvertTestInitialiser : public Template::BaseTemplateInitialiser {
     ENGINE_COMPONENT(AdvertTestInitialiser, Template::BaseTemplateInitialiser)
 
 public:
     Engine::Ref<TestAdvertManager> adverts;
     Engine::Ref<Template::StandaloneExperimentManager> experiments;
+    Engine::Ref<Template::TemplateAnalyticsManager> analytics;
 
     std::string Segment() const override { return Setup::segment; }
     std::string DeviceId() const override { return "device-1"; }
@@ -63,6 +68,7 @@ protected:
     void OnInitialise() override {
         experiments = AcquireManager<Template::StandaloneExperimentManager>();
         BaseTemplateInitialiser::OnInitialise();
+        if (Setup::withAnalytics) analytics = AcquireManager<Template::TemplateAnalyticsManager>();
         SetRuntimeConfiguration(Setup::configuration);
         experiments->Initialise(Engine::Action<>());
         adverts = AcquireManager<TestAdvertManager>();
@@ -91,6 +97,8 @@ protected:
     Engine::Ref<AdvertTestInitialiser> initialiser;
 
     void SetUp() override {
+        ResetAnalyticsStandIns();
+        Setup::withAnalytics = false;
         Engine::MediationSdk::ResetToDefaults();
         Engine::AdvertisingIdentifierPlugin::ResetToDefaults();
         store.Open(folder.Path());
@@ -105,10 +113,17 @@ protected:
         Setup::epochSeconds = 1'700'000'000.0;
     }
     void TearDown() override {
+        ResetAnalyticsStandIns();
+        Setup::withAnalytics = false;
         Engine::MediationSdk::ResetToDefaults();
         Engine::AdvertisingIdentifierPlugin::ResetToDefaults();
         store.DeleteAll();
         Setup::configuration = nullptr;
+    }
+
+    static void ResetAnalyticsStandIns() {
+        Engine::AnalyticsSdk::ResetToDefaults();
+        Engine::AttributionSdk::ResetToDefaults();
     }
 
     /// Scripts the SDK: the script's defaults changed by `change`.

@@ -1,4 +1,5 @@
 #include "services/adverts/AdvertFunnelEvents.h"
+#include "services/analytics/TemplateAnalyticsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,20 @@ using Template::AdvertUnavailableReason;
 class RecordingAnalytics : public Template::IAdvertFunnelAnalytics {
 public:
     std::vector<std::string> lines;
-    std::vector<Template::AdvertEventData> data;
+    std::vector<Kestrune::Analytics::EventData> data;
     std::int32_t interstitials = 0;
     std::int32_t videos = 0;
-    double secondsSinceFirstLaunch = 10.0;
+    std::int64_t secondsSinceFirstLaunch = 10;
     double processTime = 100.0;
     std::optional<std::pair<std::string, double>> revenue;
 
-    void LogCustomEvent(const std::string& eventName, Template::AdvertEventData eventData, bool) override {
+    void LogCustomEvent(const std::string& eventName, Kestrune::Analytics::EventDataPointer eventData, bool) override {
         lines.push_back(eventName);
-        data.push_back(std::move(eventData));
+        data.push_back(eventData ? *eventData : Kestrune::Analytics::EventData());
     }
-    void LogDesignEvent(std::optional<float> value, const std::vector<std::string>& parts) override {
+    void LogDesignEvent(const std::vector<std::string>& parts) override { LogDesign(std::nullopt, parts); }
+    void LogDesignEvent(float value, const std::vector<std::string>& parts) override { LogDesign(value, parts); }
+    void LogDesign(std::optional<float> value, const std::vector<std::string>& parts) {
         std::string line = "Design";
         for (const std::string& part : parts)
             if (!part.empty()) line += ":" + part;
@@ -50,27 +53,27 @@ public:
         lines.push_back("Debug:" + message);
         data.emplace_back();
     }
-    void LogAdvert(Kestrune::Analytics::AdvertType type, Kestrune::Analytics::AdvertMode mode, const std::string& placement) override {
+    void LogAdvert(Kestrune::Analytics::AnalyticsManager::AdvertType type, Kestrune::Analytics::AnalyticsManager::AdvertMode mode, const std::string& placement) override {
         static const char* const modes[] = {"Shown", "Failure", "Clicked", "Reward"};
-        lines.push_back("Advert:" + Kestrune::Analytics::AdvertTypeName(type) + ":" + modes[static_cast<int>(mode)] + ":" + placement);
+        lines.push_back("Advert:" + Template::TemplateAnalyticsManager::AdvertTypeName(type) + ":" + modes[static_cast<int>(mode)] + ":" + placement);
         data.emplace_back();
     }
-    bool GetPrimaryAdvertRevenue(Kestrune::Analytics::AdvertType, std::string& currency, double& value) override {
+    bool GetPrimaryAdvertRevenue(Kestrune::Analytics::AnalyticsManager::AdvertType, std::string& currency, double& value) override {
         if (!revenue) return false;
         currency = revenue->first;
         value = revenue->second;
         return true;
     }
-    std::int32_t MonetisationInterstitialCount() override { return interstitials; }
-    void SetMonetisationInterstitialCount(std::int32_t count) override { interstitials = count; }
-    std::int32_t MonetisationVideoRewardCount() override { return videos; }
-    void SetMonetisationVideoRewardCount(std::int32_t count) override { videos = count; }
-    double SecondsSinceFirstLaunch() override { return secondsSinceFirstLaunch; }
+    int MonetisationInterstitialCount() override { return interstitials; }
+    void SetMonetisationInterstitialCount(int count) override { interstitials = count; }
+    int MonetisationVideoRewardCount() override { return videos; }
+    void SetMonetisationVideoRewardCount(int count) override { videos = count; }
+    std::int64_t SecondsSinceFirstLaunch() override { return secondsSinceFirstLaunch; }
     double ProcessTime() override { return processTime; }
 
     bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
     int CountOf(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
-    const Template::AdvertEventData& DataOf(const std::string& line) const {
+    const Kestrune::Analytics::EventData& DataOf(const std::string& line) const {
         return data[static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin())];
     }
 };
@@ -88,7 +91,7 @@ protected:
 
 TEST_F(AdvertFunnel, ALoadWithoutARequestWarnsAndCarriesNoTime) {
     funnel.LogAdvertLoaded(AdType::VideoReward);
-    const Template::AdvertEventData& data = analytics.DataOf("kr_ad_rewarded_loaded");
+    const Kestrune::Analytics::EventData& data = analytics.DataOf("kr_ad_rewarded_loaded");
     EXPECT_EQ(data.at("warning").AsString(), "Advert was not requested");
     EXPECT_FALSE(data.contains("time_taken"));
     EXPECT_EQ(analytics.lines.size(), 1u) << "no design event without a time";
@@ -114,7 +117,7 @@ TEST_F(AdvertFunnel, TimeRunsFromTheFirstRequestThroughAFailure) {
 
 TEST_F(AdvertFunnel, TheTwentiethInterstitialLogsItsMilestoneOnce) {
     analytics.revenue.emplace("USD", 0.25);
-    analytics.secondsSinceFirstLaunch = 90000.0;
+    analytics.secondsSinceFirstLaunch = 90000;
     for (int shown = 0; shown < 21; ++shown) Serve(AdType::Interstitial);
     EXPECT_EQ(analytics.CountOf("Monetisation:FS_x20 USD=0.250000"), 1);
     EXPECT_EQ(analytics.CountOf("Monetisation:FS USD=0.250000"), 21);
