@@ -12,5 +12,7 @@ void RegisterAnalyticsTypes(Engine::Registry& registry);
 void RegisterExperimentTypes(Engine::Registry& registry);
 /// The runtime configuration and its records.
 void RegisterConfigurationTypes(Engine::Registry& registry);
+/// The advert manager, its platform and notifications.
+void RegisterAdvertsTypes(Engine::Registry& registry);
 
 } // namespace Template

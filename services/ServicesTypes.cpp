@@ -8,6 +8,7 @@ void RegisterServicesTypes(Engine::Registry& registry) {
     RegisterAnalyticsTypes(registry);
     RegisterExperimentTypes(registry);
     RegisterConfigurationTypes(registry);
+    RegisterAdvertsTypes(registry);
 }
 
 } // namespace Template

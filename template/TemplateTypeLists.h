@@ -12,5 +12,7 @@ namespace Template {
 void RegisterIdleTypes(Engine::Registry& registry);
 /// The level-based flavour.
 void RegisterLevelTypes(Engine::Registry& registry);
+/// The template's configuration asset.
+void RegisterTemplateConfigurationTypes(Engine::Registry& registry);
 
 } // namespace Template

@@ -7,6 +7,7 @@ namespace Template {
 void RegisterTemplateTypes(Engine::Registry& registry) {
     RegisterIdleTypes(registry);
     RegisterLevelTypes(registry);
+    RegisterTemplateConfigurationTypes(registry);
 }
 
 } // namespace Template

@@ -41,7 +41,7 @@ std::int64_t Truncated(double value) {
 
 } // namespace
 
-TemplateAnalyticsManager::TemplateAnalyticsManager() = default;
+TemplateAnalyticsManager::TemplateAnalyticsManager() : advertFunnel(std::make_unique<AdvertFunnelEvents>(*this)) {}
 TemplateAnalyticsManager::~TemplateAnalyticsManager() = default;
 
 Engine::Ref<Kestrune::SaveGameManager> TemplateAnalyticsManager::Save() const {
@@ -97,6 +97,7 @@ void TemplateAnalyticsManager::OnInitialise() {
     }
     SetSessionCount(SessionCount() + 1);
     safeExperimentMap.clear();
+    advertFunnel = std::make_unique<AdvertFunnelEvents>(*this);
     const double now = RealEpochSeconds();
     const double end = SessionEndTime();
     LogSession(SessionCount(), now - end, end - SessionStartTime());

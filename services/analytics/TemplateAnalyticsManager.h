@@ -14,6 +14,10 @@
 // controllers type, and the template's and game's named events; doubles are sent as floats that
 // saturate at the float range. Deep links arrive through the initialiser's registration (OnDeepLink
 // hands one over; LogDeepLink reports each). Main thread only.
+//
+// Adverts. The manager owns the advert funnel (AdvertFunnelEvents) and forwards its LogAdvert*
+// operations to it, answering the funnel's needs (IAdvertFunnelAnalytics) with its own events,
+// counters and revenue; the template advert manager hands it clicks and revenue (IAdvertAnalyticsSink).
 
 #include <cstdint>
 #include <map>
@@ -25,6 +29,7 @@
 #include "engine/lang/Event.h"
 #include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
+#include "services/adverts/AdvertFunnelEvents.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "template/level/TemplateGameManager.h"
 
@@ -38,12 +43,15 @@ class BaseTemplateInitialiser;
 class DeepLinkUri;
 
 /// The template's analytics manager (see the top of this header).
-class TemplateAnalyticsManager : public Kestrune::Analytics::AnalyticsManager {
+class TemplateAnalyticsManager : public Kestrune::Analytics::AnalyticsManager, public IAdvertFunnelAnalytics, public IAdvertAnalyticsSink {
     ENGINE_COMPONENT(TemplateAnalyticsManager, Kestrune::Analytics::AnalyticsManager)
 
 public:
     using EventData = Kestrune::Analytics::EventData;
     using EventDataPointer = Kestrune::Analytics::EventDataPointer;
+    using AdvertType = Kestrune::Analytics::AnalyticsManager::AdvertType;
+    using AdvertMode = Kestrune::Analytics::AnalyticsManager::AdvertMode;
+    using AdType = Kestrune::Utilities::Adverts::AdType;
 
     enum class Flow { Sink, Source };
     enum class ContinueState { Offered, Claimed };
@@ -82,10 +90,10 @@ public:
     void SetSessionEndTime(double value);
     double SessionTotalDuration();
     void SetSessionTotalDuration(double value);
-    int MonetisationInterstitialCount();
-    void SetMonetisationInterstitialCount(int value);
-    int MonetisationVideoRewardCount();
-    void SetMonetisationVideoRewardCount(int value);
+    int MonetisationInterstitialCount() override;
+    void SetMonetisationInterstitialCount(int value) override;
+    int MonetisationVideoRewardCount() override;
+    void SetMonetisationVideoRewardCount(int value) override;
     int MonetisationAchievementsClaimedCount();
     void SetMonetisationAchievementsClaimedCount(int value);
     std::string CurrentChapter();
@@ -93,7 +101,7 @@ public:
     /// SessionCount is 1.
     bool FirstSession();
     /// Epoch seconds since the first launch; 0 before one is stored.
-    std::int64_t SecondsSinceFirstLaunch();
+    std::int64_t SecondsSinceFirstLaunch() override;
     std::int64_t DaysSinceFirstLaunch() { return SecondsSinceFirstLaunch() / 86400; }
     /// Games started in this session.
     int SessionGameCount() const { return sessionGameCount; }
@@ -116,17 +124,59 @@ public:
     // Advert revenue.
     std::shared_ptr<std::map<std::string, double>> GetAdvertRevenue(AdvertType type);
     /// The currency with the largest amount (strictly larger than every earlier one, from 0).
-    bool GetPrimaryAdvertRevenue(AdvertType type, std::string& currency, double& value);
+    bool GetPrimaryAdvertRevenue(AdvertType type, std::string& currency, double& value) override;
+
+    // The base's events and advert records, also as the advert funnel's.
+    using AnalyticsManager::LogAdvert;
+    using AnalyticsManager::LogAdvertClicked;
+    void LogCustomEvent(const std::string& eventName, EventDataPointer data, bool addCommonParameters) override {
+        AnalyticsManager::LogCustomEvent(eventName, std::move(data), addCommonParameters);
+    }
+    void LogAdvert(AdvertType type, AdvertMode mode, const std::string& placement) override {
+        AnalyticsManager::LogAdvert(type, mode, placement);
+    }
+    void LogAdvertRevenue(const RevenueData& data) override { AnalyticsManager::LogAdvertRevenue(data); }
+
+    // Advert funnel events, from request to reward.
+    AdvertFunnelEvents& AdvertFunnel() { return *advertFunnel; }
+    void LogAdvertRequested(AdType type) { advertFunnel->LogAdvertRequested(type); }
+    void LogAdvertLoaded(AdType type) { advertFunnel->LogAdvertLoaded(type); }
+    void LogAdvertRequestFailed(AdType type, const std::string& message) { advertFunnel->LogAdvertRequestFailed(type, message); }
+    void LogAdvertStarted(AdType type, AdvertServedReason reason, const std::string& placement) {
+        advertFunnel->LogAdvertStarted(type, reason, placement);
+    }
+    void LogAdvertRequestedVerbose(AdType type) { advertFunnel->LogAdvertRequestedVerbose(type); }
+    void LogAdvertLoadedVerbose(AdType type) { advertFunnel->LogAdvertLoadedVerbose(type); }
+    void LogAdvertRequestFailedVerbose(AdType type, const std::string& message) {
+        advertFunnel->LogAdvertRequestFailedVerbose(type, message);
+    }
+    void LogAdvertStartedVerbose(AdType type, AdvertServedReason reason, const std::string& placement) {
+        advertFunnel->LogAdvertStartedVerbose(type, reason, placement);
+    }
+    void LogAdvertServed(AdType type, AdvertServedReason reason, AdvertServedStatus status, AdvertUnavailableReason unavailableReason,
+                         const std::string& message, const std::string& placement) {
+        advertFunnel->LogAdvertServed(type, reason, status, unavailableReason, message, placement);
+    }
+    void LogAdvertClicked(AdType type, const std::string& placement) override { advertFunnel->LogAdvertClicked(type, placement); }
+    void LogAdvertRewardGiven(AdType type, const std::string& reward, double amount, const std::string& placement) {
+        advertFunnel->LogAdvertRewardGiven(type, reward, amount, placement);
+    }
+    void LogRewardedAdvertButtonDelay(const std::string& placement, float delay) {
+        advertFunnel->LogRewardedAdvertButtonDelay(placement, delay);
+    }
+    void LogInterstitialBlocker(bool shown) { advertFunnel->LogInterstitialBlocker(shown); }
+    /// Seconds since the process started, unaffected by the game's time scale.
+    double ProcessTime() override;
 
     // Generic events.
-    void LogDesignEvent(const std::vector<std::string>& parts);
-    void LogDesignEvent(float value, const std::vector<std::string>& parts);
-    void LogMonetisationEvent(const std::string& name);
+    void LogDesignEvent(const std::vector<std::string>& parts) override;
+    void LogDesignEvent(float value, const std::vector<std::string>& parts) override;
+    void LogMonetisationEvent(const std::string& name) override;
     void LogMonetisationEvent(const std::string& name, const std::string& value);
-    void LogMonetisationEvent(float value, const std::string& name, const std::string& currency);
+    void LogMonetisationEvent(float value, const std::string& name, const std::string& currency) override;
     void LogMonetisationEvent(float value, const std::string& name, const std::string& second, const std::string& currency);
     void LogResourceEvent(Flow flow, const std::string& itemType, const std::string& itemId, float amount, const std::string& currency);
-    void LogDebugEvent(const std::string& message);
+    void LogDebugEvent(const std::string& message) override;
     void LogProgressionStartGame(int level);
     void LogProgressionStopGame(bool completed, int level, int score, const std::string& levelName);
 
@@ -185,8 +235,6 @@ protected:
 private:
     Engine::Ref<Kestrune::SaveGameManager> Save() const;
     Engine::Ref<BaseTemplateInitialiser> TemplateInitialiser() const;
-    /// Seconds since the process started, unaffected by the game's time scale.
-    static double ProcessTime();
     /// The kept experiment values into the data.
     void AddSafeExperiments(EventData& data) const;
 
@@ -195,6 +243,8 @@ private:
     std::map<std::string, std::string> safeExperimentMap;
     Engine::Event<> sessionEnded;
     bool deepLinksRegistered = false;
+    /// Made anew at every start, so the request bookkeeping begins empty.
+    std::unique_ptr<AdvertFunnelEvents> advertFunnel;
 };
 
 } // namespace Template

@@ -29,6 +29,8 @@ public:
     std::string bannerIdAndroid;
     std::string interstitialIdAndroid;
     std::string rewardedIdAndroid;
+    /// The mediation SDK's key (a secret: see RuntimeConfiguration; empty in the committed asset).
+    std::string mediationSdkKey;
     /// Segments without banners and interstitials.
     std::vector<std::string> noInterstitialSegmentList{"uspaying",     "usengaging",    "usday1",        "apacpaying",
                                                        "apacengaging", "tier1paying",   "tier1engaging", "tier1day",

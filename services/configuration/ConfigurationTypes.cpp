@@ -36,6 +36,7 @@ void AdvertConfiguration::Reflect(Engine::TypeBuilder<AdvertConfiguration>& buil
     builder.Field("bannerIdAndroid", &AdvertConfiguration::bannerIdAndroid);
     builder.Field("interstitialIdAndroid", &AdvertConfiguration::interstitialIdAndroid);
     builder.Field("rewardedIdAndroid", &AdvertConfiguration::rewardedIdAndroid);
+    builder.Field("mediationSdkKey", &AdvertConfiguration::mediationSdkKey);
     builder.Field("noInterstitialSegmentList", &AdvertConfiguration::noInterstitialSegmentList);
 }
 

@@ -39,6 +39,7 @@ void RuntimeConfiguration::ApplySecretsFromEnvironment() {
     if (!advertConfiguration) advertConfiguration = std::make_shared<Template::AdvertConfiguration>();
     FromEnvironment("AIRPORT_SECRET_ADVERTISING_SECRET_ANDROID", advertConfiguration->advertisingSecretAndroid);
     FromEnvironment("AIRPORT_SECRET_ADVERTISING_SECRET_IOS", advertConfiguration->advertisingSecretIos);
+    FromEnvironment("AIRPORT_SECRET_MEDIATION_SDK_KEY", advertConfiguration->mediationSdkKey);
 }
 
 std::string RuntimeConfiguration::DeepLinkScheme() const { return Lower(deepLinkSchemePrefix + deepLinkIdentifier); }

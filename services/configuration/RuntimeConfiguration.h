@@ -15,6 +15,7 @@
 //   AIRPORT_SECRET_SINGULAR_API_SECRET     singular.apiSecret
 //   AIRPORT_SECRET_ADVERTISING_SECRET_ANDROID  advertConfiguration.advertisingSecretAndroid
 //   AIRPORT_SECRET_ADVERTISING_SECRET_IOS      advertConfiguration.advertisingSecretIos
+//   AIRPORT_SECRET_MEDIATION_SDK_KEY           advertConfiguration.mediationSdkKey
 
 #include <memory>
 #include <string>

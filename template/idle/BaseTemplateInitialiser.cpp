@@ -15,6 +15,8 @@ void BaseTemplateInitialiser::OnInitialise() {
 
 std::string BaseTemplateInitialiser::DeviceId() const { return Engine::SecureSettings::AndroidId(); }
 
+std::string BaseTemplateInitialiser::Segment() const { return {}; }
+
 bool BaseTemplateInitialiser::FirstSession() const {
     return templateSaveGameManager_ && templateSaveGameManager_->GetInt("Analytics_Session_Count", 0) == 1;
 }

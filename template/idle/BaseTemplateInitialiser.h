@@ -35,6 +35,9 @@ public:
 
     /// The device's secure-settings id: the player id and the advert user id.
     virtual std::string DeviceId() const;
+    /// The player segment that segment-bound settings are matched against, evaluated on every read;
+    /// empty when none matches.
+    virtual std::string Segment() const;
     /// This run is the player's first session (the analytics session count is 1).
     bool FirstSession() const;
     /// The scheme (lower case) a deep link must have to be kept; empty refuses every link.
