@@ -10,6 +10,8 @@ namespace Template {
 
 /// Start-up, save game, base game manager and settings of the idle flavour.
 void RegisterIdleTypes(Engine::Registry& registry);
+/// The save game's recovery registry and diagnostic export.
+void RegisterSaveGameTypes(Engine::Registry& registry);
 /// The template's data manager, its storages, nodes and localisation sheets.
 void RegisterDataTypes(Engine::Registry& registry);
 /// The level-based flavour.

@@ -2,6 +2,7 @@
 
 #include "engine/log/Logger.h"
 #include "engine/platform/SecureSettings.h"
+#include "framework/core/scenemanagement/SceneManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
 
 namespace Template {
@@ -51,6 +52,13 @@ void BaseTemplateInitialiser::RegisterDeepLinkAction(const Engine::Action<const 
 
 void BaseTemplateInitialiser::UnregisterDeepLinkAction(const Engine::Action<const DeepLinkUri&, bool>& action) {
     deepLinkEvent_.Remove(action);
+}
+
+void BaseTemplateInitialiser::Restart() {
+    // The save manager comes over to the restarted scene with its game in memory; storing it here
+    // as well keeps the player's progress if the process ends during the restart.
+    if (templateSaveGameManager_) templateSaveGameManager_->Save();
+    if (const Engine::Ref<Kestrune::SceneManager> sceneManager = SceneManager()) sceneManager->LoadScene("Restart");
 }
 
 } // namespace Template

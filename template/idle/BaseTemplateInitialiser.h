@@ -52,6 +52,8 @@ public:
     void UnregisterDeepLinkAction(const Engine::Action<const DeepLinkUri&, bool>& action);
     /// The deep links kept so far, in order.
     const std::vector<DeepLinkUri>& DeepLinks() const { return deepLinkList_; }
+    /// Saves the game (stored and flushed) and loads the scene "Restart", which loads the first scene again.
+    void Restart();
 
 protected:
     /// The scene initialiser's steps, then acquires the template's save game.
