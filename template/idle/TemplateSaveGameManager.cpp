@@ -1,6 +1,9 @@
 #include "template/idle/TemplateSaveGameManager.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -9,6 +12,7 @@
 #include "engine/lang/Text.h"
 #include "engine/log/Logger.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/ApplicationFolders.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/json/JsonLibraryHelper.h"
 #include "framework/services/initialisation/SceneInitialiser.h"
@@ -48,6 +52,40 @@ std::string RecoverySlotKey(int slot) {
     std::string key(TemplateSaveGameManager::RecoveryKey);
     if (slot > 1) key += "_" + Engine::Text::ToString(slot);
     return key;
+}
+
+/// The text with every byte that starts no valid UTF-8 sequence replaced by U+FFFD; unchanged when valid.
+std::string RepairUtf8(const std::string& text, bool& changed) {
+    std::string out;
+    out.reserve(text.size());
+    changed = false;
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char lead = byteAt(i);
+        std::size_t length = 0;
+        std::uint32_t codePoint = 0, minimum = 0;
+        if (lead < 0x80) length = 1, codePoint = lead;
+        else if ((lead & 0xE0) == 0xC0) length = 2, codePoint = lead & 0x1F, minimum = 0x80;
+        else if ((lead & 0xF0) == 0xE0) length = 3, codePoint = lead & 0x0F, minimum = 0x800;
+        else if ((lead & 0xF8) == 0xF0) length = 4, codePoint = lead & 0x07, minimum = 0x10000;
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            if ((byteAt(i + k) & 0xC0) != 0x80) valid = false;
+            else codePoint = (codePoint << 6) | (byteAt(i + k) & 0x3F);
+        }
+        if (valid && length > 1 && (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)))
+            valid = false;
+        if (!valid) {
+            out += "\xEF\xBF\xBD";
+            changed = true;
+            ++i;
+            continue;
+        }
+        out.append(text, i, length);
+        i += length;
+    }
+    return out;
 }
 
 } // namespace
@@ -178,9 +216,14 @@ void TemplateSaveGameManager::Load(bool firstSession) {
             currentGame = std::move(game);
             return;
         }
-        // The only copy of the player's save must survive the empty game that replaces it.
+        // The only copy of the player's save must survive the game that replaces it.
         game->Database.clear();
         if (!KeepDamagedContents(contents, error)) contentsProtected_ = true;
+        // Bytes that are no UTF-8 spoil only their strings: read the rest with them replaced.
+        bool repaired = false;
+        const std::string readable = RepairUtf8(contents, repaired);
+        std::string ignored;
+        if (repaired && !Game::TryDecode(readable, game->Database, ignored)) game->Database.clear();
         currentGame = std::move(game);
         return;
     }
@@ -474,6 +517,21 @@ void TemplateSaveGameManager::AdvancedDelete(const std::string& expandableKey) {
 
 void TemplateSaveGameManager::SetDebugFakeLoad(bool) {
     auto game = Game::Named("Fake Load");
+    game->Debug = true;
+    LoadedSaveGame(game);
+}
+
+void TemplateSaveGameManager::SetDebugLoadEditorSave(bool) { StartRoutine(LoadEditorSave()); }
+
+Engine::Routine TemplateSaveGameManager::LoadEditorSave() {
+    // A local file: read directly rather than through a web request, whose worker thread is not
+    // worth starting for a debug switch. The game arrives on the next frame, as a request's would.
+    const std::filesystem::path path = std::filesystem::path(Engine::ApplicationFolders::StreamingAssetsPath()) / "editorsavegame.json";
+    std::string text;
+    if (std::ifstream file{path, std::ios::binary}) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    co_yield nullptr;
+    std::shared_ptr<Game> game = text.empty() ? std::make_shared<Game>() : Game::FromContents(text);
+    game->Name = "Editor Load";
     game->Debug = true;
     LoadedSaveGame(game);
 }

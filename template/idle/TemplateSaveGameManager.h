@@ -233,6 +233,9 @@ public:
     /// Deletes every key of the current game that the pattern expands to.
     void AdvancedDelete(const std::string& expandableKey);
     void SetDebugFakeLoad(bool value);
+    /// Reads "editorsavegame.json" of the streaming assets and, on the next frame, hands it in as a
+    /// debug game named "Editor Load"; a file that cannot be read gives an empty game.
+    void SetDebugLoadEditorSave(bool value);
     void SetDebugDeleteSave(bool value);
     bool DebugRejectGame() const { return loadedGame == nullptr; }
     void SetDebugRejectGame(bool value);
@@ -272,6 +275,7 @@ private:
     /// Keeps a stored text that did not decode under a free recovery key; false when every slot is taken.
     bool KeepDamagedContents(const std::string& contents, const std::string& error);
     void CompleteLoadedGame();
+    Engine::Routine LoadEditorSave();
 
     std::shared_ptr<Game> loadedGame;
     std::shared_ptr<Game> currentGame;

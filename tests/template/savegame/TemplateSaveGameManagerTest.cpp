@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
+#include "engine/resources/ApplicationFolders.h"
 #include "engine/runtime/Application.h"
 #include "support/ExpectThrow.h"
 #include "support/ParamName.h"
@@ -293,7 +296,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedRow{"TruncatedJson", R"({"coins":12,"name":"Ga)", true, [](auto& s) { EXPECT_EQ(s.GetInt("coins", -1), -1); }},
         DamagedRow{"NotAnObject", "[1,2,3]", true, [](auto& s) { EXPECT_TRUE(s.CurrentGame()->Database.empty()); }},
-        DamagedRow{"BadUtf8", "{\"name\":\"Gate \xFF\xFE\",\"coins\":3}", true, [](auto& s) { EXPECT_EQ(s.GetInt("coins", -1), -1); }},
+        DamagedRow{"BadUtf8", "{\"name\":\"Gate \xFF\xC3\",\"coins\":3}", true,
+                   [](auto& s) {
+                       EXPECT_EQ(s.GetInt("coins", -1), 3) << "the rest of the save still reads";
+                       EXPECT_EQ(s.GetString("name", ""), "Gate \xEF\xBF\xBD\xEF\xBF\xBD");
+                   }},
         DamagedRow{"WrongTypes", R"({"coins":"twelve","flag":3,"balance":"5","name":7})", false,
                    [](auto& s) {
                        EXPECT_EQ(s.GetInt("coins", -1), -1);
@@ -363,6 +370,31 @@ TEST_F(SaveGame, DebugToolsFakeALoadAndDeleteByPattern) {
     for (const char* key : {"Upgrade5", "Upgrade10", "Upgrade1_x", "Other"}) save.SetInt(key, 1);
     save.AdvancedDelete("Upgrade[0-9]");
     EXPECT_EQ(save.AdvancedKeys(), (std::vector<std::string>{"Other", "Upgrade10", "Upgrade1_x"}));
+}
+
+TEST_F(SaveGame, DebugEditorLoadReadsTheStreamingAssetsFile) {
+    TemplateSaveGameManager& save = Start();
+    const std::string previous = Engine::ApplicationFolders::StreamingAssetsPath();
+    TestSupport::TemporaryFolder streaming;
+    Engine::ApplicationFolders::SetStreamingAssetsPath(streaming.Path().string());
+    const auto waitForLoad = [&] {
+        for (int frame = 0; frame < 3 && !save.LoadedGame(); ++frame) Engine::Application::Step(0.1);
+    };
+    std::ofstream(streaming.Path() / "editorsavegame.json") << R"({"coins":12})";
+    save.SetDebugLoadEditorSave(true);
+    waitForLoad();
+    ASSERT_TRUE(save.LoadedGame());
+    EXPECT_EQ(save.LoadedGame()->Name, "Editor Load");
+    EXPECT_TRUE(save.LoadedGame()->Debug);
+    EXPECT_EQ(save.LoadedGame()->Database.at("coins").AsInt64(), 12);
+    save.SetDebugRejectGame(true);
+
+    std::filesystem::remove(streaming.Path() / "editorsavegame.json");
+    save.SetDebugLoadEditorSave(true);
+    waitForLoad();
+    ASSERT_TRUE(save.LoadedGame()) << "a failed read still hands in a game";
+    EXPECT_TRUE(save.LoadedGame()->Database.empty());
+    Engine::ApplicationFolders::SetStreamingAssetsPath(previous);
 }
 
 TEST_F(SaveGame, GameNamesAndContents) {
