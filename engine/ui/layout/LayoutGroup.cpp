@@ -2,6 +2,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/ui/layout/ILayoutIgnorer.h"
+#include "engine/ui/layout/LayoutFacets.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Engine::UI {
@@ -12,12 +13,10 @@ constexpr DrivenTransformProperties kAnchors = DrivenTransformProperties::Anchor
                                                DrivenTransformProperties::AnchorMaxX | DrivenTransformProperties::AnchorMaxY;
 
 bool Ignored(const RectTransform& child) {
-    for (const Ref<ILayoutIgnorer>& candidate : child.GetComponents<ILayoutIgnorer>()) {
-        const ILayoutIgnorer* ignorer = candidate.TryGet();
-        if (ignorer == nullptr) continue;
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(ignorer); behaviour != nullptr && !behaviour->isActiveAndEnabled()) continue;
-        if (ignorer->ignoreLayout()) return true;
-    }
+    std::vector<Detail::LayoutFacets> facets;
+    Detail::CollectFacets(child, facets);
+    for (const Detail::LayoutFacets& f : facets)
+        if (f.ignorer != nullptr && f.usable && f.ignorer->ignoreLayout()) return true;
     return false;
 }
 
@@ -79,13 +78,12 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& rect, std::int32_t a
 }
 
 bool LayoutGroup::isRootLayoutGroup() const {
-    const Ref<Transform> parent = transform()->parent();
-    if (!parent) return true;
-    for (const Ref<ILayoutGroup>& group : parent->GetComponents<ILayoutGroup>()) {
-        const ILayoutGroup* live = group.TryGet();
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(live); live != nullptr && (behaviour == nullptr || behaviour->isActiveAndEnabled()))
-            return false;
-    }
+    const auto* parent = dynamic_cast<const RectTransform*>(transform()->parent().TryGet());
+    if (parent == nullptr) return true;
+    std::vector<Detail::LayoutFacets> facets;
+    Detail::CollectFacets(*parent, facets);
+    for (const Detail::LayoutFacets& f : facets)
+        if (f.group && f.usable) return false;
     return true;
 }
 

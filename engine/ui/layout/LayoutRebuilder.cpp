@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
-#include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/ILayoutController.h"
 #include "engine/ui/layout/ILayoutElement.h"
+#include "engine/ui/layout/LayoutFacets.h"
 
 namespace Engine::UI {
 
@@ -36,15 +36,22 @@ void AddOnce(std::vector<Ref<RectTransform>>& list, const Ref<RectTransform>& re
     if (std::find(list.begin(), list.end(), rect) == list.end()) list.push_back(rect);
 }
 
-/// A component takes part while it is active and enabled (components without a flag always do).
-bool Usable(const void* component, const Behaviour* behaviour) { return component != nullptr && (behaviour == nullptr || behaviour->isActiveAndEnabled()); }
+std::vector<Detail::LayoutFacets>& Scratch() {
+    static std::vector<Detail::LayoutFacets> facets;
+    return facets;
+}
 
-template <typename I>
-bool HasUsable(const RectTransform& rect) {
-    for (const Ref<I>& candidate : rect.GetComponents<I>()) {
-        I* live = candidate.TryGet();
-        if (Usable(live, dynamic_cast<const Behaviour*>(live))) return true;
-    }
+bool HasUsableGroup(const RectTransform& rect) {
+    Detail::CollectFacets(rect, Scratch());
+    for (const Detail::LayoutFacets& f : Scratch())
+        if (f.group && f.usable) return true;
+    return false;
+}
+
+bool HasUsableController(const RectTransform& rect) {
+    Detail::CollectFacets(rect, Scratch());
+    for (const Detail::LayoutFacets& f : Scratch())
+        if (f.controller != nullptr && f.usable) return true;
     return false;
 }
 
@@ -75,11 +82,13 @@ void Calculate(RectTransform& rect, bool horizontal) {
     const Ref<SceneObject> object = rect.sceneObject();
     if (!object || !object->activeInHierarchy()) return;
     std::vector<ILayoutElement*> elements;
-    for (const Ref<ILayoutElement>& candidate : rect.GetComponents<ILayoutElement>()) {
-        ILayoutElement* live = candidate.TryGet();
-        if (Usable(live, dynamic_cast<const Behaviour*>(live))) elements.push_back(live);
+    bool group = false;
+    Detail::CollectFacets(rect, Scratch());
+    for (const Detail::LayoutFacets& f : Scratch()) {
+        if (f.element != nullptr && f.usable) elements.push_back(f.element);
+        group = group || f.group;
     }
-    if (elements.empty() && !rect.GetComponent<ILayoutGroup>()) return;
+    if (elements.empty() && !group) return;
     for (std::int32_t i = 0; i < rect.childCount(); ++i)
         if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i).TryGet())) Calculate(*child, horizontal);
     for (ILayoutElement* element : elements) {
@@ -92,14 +101,14 @@ void Calculate(RectTransform& rect, bool horizontal) {
 void Control(RectTransform& rect, bool horizontal) {
     const Ref<SceneObject> object = rect.sceneObject();
     if (!object || !object->activeInHierarchy()) return;
+    // Self controllers (fitters) first: a group lays out in the size its own object gets.
     std::vector<ILayoutController*> controllers;
-    for (const Ref<ILayoutController>& candidate : rect.GetComponents<ILayoutController>()) {
-        ILayoutController* live = candidate.TryGet();
-        if (Usable(live, dynamic_cast<const Behaviour*>(live))) controllers.push_back(live);
-    }
+    Detail::CollectFacets(rect, Scratch());
+    for (const Detail::LayoutFacets& f : Scratch())
+        if (f.controller != nullptr && f.usable && f.selfController) controllers.push_back(f.controller);
+    for (const Detail::LayoutFacets& f : Scratch())
+        if (f.controller != nullptr && f.usable && !f.selfController) controllers.push_back(f.controller);
     if (controllers.empty()) return;
-    std::stable_partition(controllers.begin(), controllers.end(),
-                          [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
     for (ILayoutController* controller : controllers) {
         if (horizontal) controller->SetLayoutHorizontal();
         else controller->SetLayoutVertical();
@@ -128,8 +137,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(const Ref<RectTransform>& rect) {
     RectTransform* start = rect.TryGet();
     if (start == nullptr) return;
     RectTransform* root = start;
-    for (RectTransform* up = RectParent(*root); up != nullptr && HasUsable<ILayoutGroup>(*up); up = RectParent(*up)) root = up;
-    if (root == start && !HasUsable<ILayoutController>(*root)) return;
+    for (RectTransform* up = RectParent(*root); up != nullptr && HasUsableGroup(*up); up = RectParent(*up)) root = up;
+    if (root == start && !HasUsableController(*root)) return;
     MarkRoot(*root);
 }
 

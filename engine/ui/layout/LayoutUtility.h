@@ -41,6 +41,8 @@ public:
     static float GetPreferredSize(const RectTransform& rect, std::int32_t axis);
     static float GetFlexibleSize(const RectTransform& rect, std::int32_t axis);
     static float GetLayoutProperty(const RectTransform& rect, Property property, float defaultValue, ILayoutElement** source = nullptr);
+    /// The minimum, preferred and flexible size along the axis in one look at the elements.
+    static void GetSizes(const RectTransform& rect, std::int32_t axis, float& min, float& preferred, float& flexible);
 };
 
 } // namespace Engine::UI

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/EngineTypes.h"
+#include "engine/lang/Exception.h"
 #include "engine/lang/Registry.h"
 #include "engine/math/Rect.h"
 #include "engine/runtime/Application.h"
@@ -19,15 +20,20 @@
 
 namespace LayoutTesting {
 
-/// A layout element that counts its input passes (how much layout work a frame did).
+/// A layout element that counts its input passes (how much layout work a frame did), and throws
+/// from its horizontal pass when asked to.
 class CountingElement : public Engine::UI::LayoutElement {
     ENGINE_COMPONENT(CountingElement, Engine::UI::LayoutElement)
 
 public:
     static inline int horizontalPasses = 0;
     static inline int verticalPasses = 0;
+    bool fail = false;
 
-    void CalculateLayoutInputHorizontal() override { ++horizontalPasses; }
+    void CalculateLayoutInputHorizontal() override {
+        ++horizontalPasses;
+        if (fail) throw Engine::InvalidOperationException("Element failed.");
+    }
     void CalculateLayoutInputVertical() override { ++verticalPasses; }
 };
 

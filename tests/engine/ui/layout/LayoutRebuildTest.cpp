@@ -215,6 +215,27 @@ TEST_F(LayoutRebuild, TheCanvasUpdateLaysOutBeforeItBuildsGraphics) {
     EXPECT_TRUE(LayoutRebuilder::IsDirty(rowRect));
     Canvas::ForceUpdateCanvases();
     EXPECT_FALSE(LayoutRebuilder::IsDirty(rowRect));
+
+    // Disabling a graphic marks the group around it (a text leaves the layout that way).
+    image->SetEnabled(false);
+    EXPECT_TRUE(LayoutRebuilder::IsDirty(rowRect));
+}
+
+TEST_F(LayoutRebuild, AFailingRootLeavesTheOthersDirtyAndTheRebuilderUsable) {
+    const Row failing = MakeRow("Failing");
+    const Row waiting = MakeRow("Waiting");
+    failing.first->fail = true;
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>([] { Canvas::ForceUpdateCanvases(); }, "Element failed.");
+    EXPECT_FALSE(LayoutRebuilder::IsRebuildingLayout());
+    EXPECT_FALSE(LayoutRebuilder::IsDirty(failing.rect)) << "not retried every frame until it changes again";
+    EXPECT_TRUE(LayoutRebuilder::IsDirty(waiting.rect));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(X(waiting, waiting.second), 100.0f);
+
+    failing.first->fail = false;
+    failing.first->SetPreferredWidth(120);
+    Frame();
+    EXPECT_EQ(X(failing, failing.second), 120.0f);
 }
 
 TEST_F(LayoutRebuild, ForceRebuildLaysOutAtOnceWithoutACanvas) {
