@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <ostream>
 #include <string>
 
 #include "engine/lang/Exception.h"
+#include "engine/scene/DataFileReader.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/layout/AspectRatioFitter.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "LayoutFixture.h"
 #include "support/ExpectThrow.h"
 #include "support/ParamName.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -116,6 +120,22 @@ TEST_F(LayoutTest, AspectRatioMustBePositiveAndFinite) {
                                                                        "An aspect ratio must be positive and finite.", "value");
     }
     EXPECT_EQ(fitter->aspectRatio(), 1.0f);
+}
+
+TEST_F(LayoutTest, AnAuthoredToolbarFitsItsButtons) {
+    const Engine::Scene scene = Engine::SceneRegistry::CreateScene("Toolbar");
+    const std::filesystem::path file = TestSupport::TestData() / "engine" / "ui" / "layout" / "toolbar.scene.json";
+    Engine::DataFileReader::PopulateScene(Engine::DataFileReader::ReadFile(file, "toolbar.scene.json"), scene);
+    Frame();
+    const Ref<Engine::Transform> canvas = scene.GetRootSceneObjects().at(0)->transform();
+    const Ref<RectTransform> toolbar = canvas->Find("Toolbar")->sceneObject()->GetComponent<RectTransform>();
+    auto child = [&](const char* name) { return toolbar->Find(name)->sceneObject()->GetComponent<RectTransform>(); };
+    // 8 + 120 + 4 + 80 + 8; the badge is left out and keeps its own rectangle.
+    UiTest::ExpectNear(toolbar->rect().size(), Vector2(220, 60), "fitted toolbar");
+    ExpectRect(RectIn(*toolbar, *child("Ok")), Rect(8, 10, 120, 40), "Ok");
+    ExpectRect(RectIn(*toolbar, *child("Cancel")), Rect(132, 10, 80, 40), "Cancel");
+    UiTest::ExpectNear(child("Badge")->rect().size(), Vector2(20, 20), "badge");
+    EXPECT_FALSE(child("Badge")->drivenByObject());
 }
 
 } // namespace
