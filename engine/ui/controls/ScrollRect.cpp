@@ -184,7 +184,8 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
     const float wanted = position[axis] - frame.content.min()[axis] + contentLow;
     if (std::fabs(position[axis] - wanted) <= 0.01f) return;
     position[axis] = wanted;
-    SetContentAnchoredPosition(position);
+    // Set directly: code may place the content on an axis the player cannot scroll.
+    m_Content->SetAnchoredPosition(position);
     velocity_[axis] = 0.0f;
 }
 

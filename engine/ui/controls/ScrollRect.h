@@ -11,6 +11,8 @@
 //     with one axis the larger component of the delta scrolls that axis.
 //   - The normalised position is the viewport's place in the content per axis, 0 at the left and
 //     bottom, 1 at the right and top; content that fits reads 0 (1 when it hangs over the lower end).
+//     Setting it places the content at once (on either axis, scrollable or not) and stops its glide
+//     on that axis.
 // The movement runs in the after-frame step on unscaled time, after the input of the frame. Then,
 // when the content, the viewport or the position changed, the scrollbars are updated (value and
 // size) and `onValueChanged` is raised with the normalised position. Scrollbars with an auto-hide

@@ -21,13 +21,39 @@ using namespace ControlsTesting;
 using Engine::UI::ScrollRect;
 using Engine::UI::Scrollbar;
 
+/// A subclass that extends the drag handlers and reads the dragging state, as a framework view does.
+class WatchingScrollRect : public ScrollRect {
+    ENGINE_COMPONENT(WatchingScrollRect, ScrollRect)
+
+public:
+    std::vector<std::string> seen;
+    void OnBeginDrag(Engine::UI::PointerEventData& eventData) override {
+        ScrollRect::OnBeginDrag(eventData);
+        seen.push_back(std::string("begin:") + (dragging() ? "dragging" : "idle"));
+    }
+    void OnDrag(Engine::UI::PointerEventData& eventData) override {
+        ScrollRect::OnDrag(eventData);
+        seen.push_back(std::string("drag:") + (dragging() ? "dragging" : "idle"));
+    }
+    void OnEndDrag(Engine::UI::PointerEventData& eventData) override {
+        ScrollRect::OnEndDrag(eventData);
+        seen.push_back(std::string("end:") + (dragging() ? "dragging" : "idle") + (vScrollingNeeded() ? ":needed" : ""));
+    }
+};
+
 /// A 400 x 400 view centred on the screen with content 400 wide and 1000 high hanging from its top.
 class ScrollRects : public ControlsTest {
 protected:
+    void RegisterTypes(Engine::Registry& registry) override {
+        ControlsTest::RegisterTypes(registry);
+        registry.Class<WatchingScrollRect>("Test.WatchingScrollRect");
+    }
+
+    template <typename View = ScrollRect>
     void MakeView(ScrollRect::MovementType movement, Vector2 contentSize = Vector2(400, 1000)) {
         MakeUi();
         const Ref<Engine::UI::Image> image = MakeImage("View", kCentre, Vector2(400, 400));
-        scroll = image->sceneObject()->AddComponent<ScrollRect>();
+        scroll = image->sceneObject()->AddComponent<View>();
         content = MakeRect("Content", image->rectTransform(), Vector2(0.5f, 1), Vector2(0.5f, 1), contentSize, Vector2(0.5f, 1));
         scroll->SetContent(content);
         scroll->SetHorizontal(false);
@@ -185,6 +211,32 @@ TEST_F(ScrollRects, TheNormalisedPositionAndTheScrollbarFollowTheContentAsItGrow
                                                          "The normalised position must be a number.");
     TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>([&] { scroll->SetDecelerationRate(1.5f); },
                                                                    "The deceleration rate must be within 0 and 1.");
+}
+
+TEST_F(ScrollRects, ASubclassExtendsTheDragHandlersAndSeesTheLeftButtonsDragOnly) {
+    MakeView<WatchingScrollRect>(ScrollRect::MovementType::Elastic);
+    auto& watching = dynamic_cast<WatchingScrollRect&>(*scroll);
+    // A drag of the right mouse button moves nothing and is no drag of the view.
+    Engine::Input::MoveMouse(kCentre);
+    Engine::Input::PressMouseButton(1);
+    Frame();
+    Engine::Input::MoveMouse(kCentre + Vector2(0, 100));
+    Frame();
+    Engine::Input::ReleaseMouseButton(1);
+    Frame();
+    EXPECT_EQ(ContentY(), 0.0f);
+    EXPECT_EQ(watching.seen, (std::vector<std::string>{"begin:idle", "drag:idle", "end:idle:needed"}));
+    watching.seen.clear();
+
+    // The content follows from where the drag began (past the drag threshold).
+    Press(kCentre);
+    MoveTo(kCentre + Vector2(0, 20));
+    MoveTo(kCentre + Vector2(0, 70));
+    EXPECT_FLOAT_EQ(ContentY(), 50.0f);
+    Release();
+    EXPECT_EQ(watching.seen, (std::vector<std::string>{"begin:dragging", "drag:dragging", "drag:dragging", "end:idle:needed"}));
+    // Released, it glides on.
+    EXPECT_GT(ContentY(), 50.0f);
 }
 
 struct WheelRow {
