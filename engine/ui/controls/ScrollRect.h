@@ -128,6 +128,9 @@ protected:
 
     /// Whether a drag of the left button is under way.
     bool dragging() const { return dragging_; }
+    /// Ends a drag under way as a release would: the rest of the gesture moves nothing, and the content
+    /// then glides or springs back (for a subclass that stops taking a gesture part way).
+    void CancelDrag() { dragging_ = false; }
     /// Whether a wheel scroll came in this frame.
     bool scrolling() const { return scrolling_; }
     /// Whether the content is larger than the viewport on an axis (by more than 0.01).

@@ -27,6 +27,7 @@ class WatchingScrollRect : public ScrollRect {
 
 public:
     std::vector<std::string> seen;
+    using ScrollRect::CancelDrag;
     void OnBeginDrag(Engine::UI::PointerEventData& eventData) override {
         ScrollRect::OnBeginDrag(eventData);
         seen.push_back(std::string("begin:") + (dragging() ? "dragging" : "idle"));
@@ -237,6 +238,16 @@ TEST_F(ScrollRects, ASubclassExtendsTheDragHandlersAndSeesTheLeftButtonsDragOnly
     EXPECT_EQ(watching.seen, (std::vector<std::string>{"begin:dragging", "drag:dragging", "drag:dragging", "end:idle:needed"}));
     // Released, it glides on.
     EXPECT_GT(ContentY(), 50.0f);
+
+    // A drag cancelled part way: the rest of the gesture moves nothing.
+    scroll->StopMovement();
+    const float before = ContentY();
+    Press(kCentre);
+    MoveTo(kCentre + Vector2(0, 20));
+    watching.CancelDrag();
+    MoveTo(kCentre + Vector2(0, 120));
+    EXPECT_EQ(ContentY(), before);
+    Release();
 }
 
 struct WheelRow {
