@@ -4,8 +4,13 @@
 #include "engine/ui/controls/AnimationTriggers.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ColorBlock.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/SpriteState.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/controls/ToggleGroup.h"
 
 namespace Engine::UI {
 
@@ -18,6 +23,20 @@ void RegisterUiControlTypes(Registry& registry) {
     registry.Class<Selectable>();
     registry.Class<Button::ButtonClickedEvent>();
     registry.Class<Button>();
+    registry.Enum<Scrollbar::Direction>(ENGINE_ENUM_NAMES(LeftToRight, RightToLeft, BottomToTop, TopToBottom));
+    registry.Class<Scrollbar::ScrollEvent>();
+    registry.Class<Scrollbar>();
+    registry.Enum<ScrollRect::MovementType>(ENGINE_ENUM_NAMES(Unrestricted, Elastic, Clamped));
+    registry.Enum<ScrollRect::ScrollbarVisibility>(ENGINE_ENUM_NAMES(Permanent, AutoHide, AutoHideAndExpandViewport));
+    registry.Class<ScrollRect::ScrollRectEvent>();
+    registry.Class<ScrollRect>();
+    registry.Enum<Toggle::ToggleTransition>(ENGINE_ENUM_NAMES(None, Fade));
+    registry.Class<Toggle::ToggleEvent>();
+    registry.Class<Toggle>();
+    registry.Class<ToggleGroup>();
+    registry.Enum<Slider::Direction>(ENGINE_ENUM_NAMES(LeftToRight, RightToLeft, BottomToTop, TopToBottom));
+    registry.Class<Slider::SliderEvent>();
+    registry.Class<Slider>();
 }
 
 } // namespace Engine::UI

@@ -6,7 +6,7 @@ class Registry;
 
 namespace Engine::UI {
 
-/// The UI controls: selectables and buttons with their transition settings.
+/// The UI controls: selectables, buttons, scroll rects, scrollbars, toggles and groups, sliders.
 void RegisterUiControlTypes(Registry& registry);
 
 } // namespace Engine::UI
