@@ -18,6 +18,7 @@
 #include "engine/ui/events/EventTypes.h"
 #include "engine/ui/graphics/GraphicsTypes.h"
 #include "engine/ui/sprites/SpriteTypes.h"
+#include "engine/ui/text/TextTypes.h"
 #include "engine/world/camera/CameraTypes.h"
 #include "engine/world/navigation/NavigationTypes.h"
 #include "engine/world/paths/PathTypes.h"
@@ -46,6 +47,7 @@ void RegisterEngineTypes(Registry& registry) {
     UI::RegisterUiCanvasTypes(registry);
     UI::RegisterUiGraphicsTypes(registry);
     UI::RegisterUiSpriteTypes(registry);
+    UI::RegisterUiTextTypes(registry);
     UI::RegisterUiEventTypes(registry);
     UI::RegisterUiControlTypes(registry);
 }
