@@ -73,6 +73,84 @@ TEST(RichText, PreferredWidthIsTheSumOfTheFontsAdvancesAndKerning) {
     }
 }
 
+TEST(RichText, AlignsLinesInTheRectangleLessTheMargin) {
+    Fixture f;
+    const FreeTypeFont font;
+    const float width = font.Width(U"Hi", 20.0f), height = font.Ascender(20.0f) - font.Descender(20.0f);
+    using H = Engine::UI::HorizontalAlignmentOptions;
+    using V = Engine::UI::VerticalAlignmentOptions;
+    struct Row {
+        const char* name;
+        H across;
+        V down;
+        Vector4 margin;
+        float x;
+        float top;
+    };
+    // The rectangle is 300 x 200 about its centre; the margin is left, top, right, bottom.
+    const Row rows[] = {
+        {"top left", H::Left, V::Top, {}, -150.0f, 100.0f},
+        {"middle centre", H::Center, V::Middle, {}, -width / 2.0f, height / 2.0f},
+        {"bottom right", H::Right, V::Bottom, {}, 150.0f - width, -100.0f + height},
+        {"top left inside the margin", H::Left, V::Top, {10, 20, 30, 40}, -140.0f, 80.0f},
+        {"bottom right inside the margin", H::Right, V::Bottom, {10, 20, 30, 40}, 120.0f - width, -60.0f + height},
+        {"middle centre of the margin's area", H::Center, V::Middle, {10, 20, 30, 40}, -10.0f - width / 2.0f, 10.0f + height / 2.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Ref<RichText> text = f.Make<RichText>("Aligned", {300, 200});
+        text->SetText("Hi");
+        text->SetFontSize(20.0f);
+        text->SetHorizontalAlignment(row.across);
+        text->SetVerticalAlignment(row.down);
+        text->SetMargin(row.margin);
+        const TextInfo& info = text->textInfo();
+        EXPECT_NEAR(info.characterInfo[0].origin.x, row.x, 1e-3f);
+        EXPECT_NEAR(info.lineInfo[0].baseline, row.top - font.Ascender(20.0f), 1e-3f);
+    }
+}
+
+TEST(RichText, SpacingAndCaseStylesChangeWhatIsLaidOut) {
+    Fixture f;
+    const FreeTypeFont font;
+    const Ref<RichText> text = f.Make<RichText>("Styled", {900, 300});
+    text->SetFontSize(20.0f);
+    text->SetText("ab cd");
+    const float plain = font.Width(U"ab cd", 20.0f);
+    // Character spacing after each character but the last, word spacing after each space, in
+    // hundredths of an em.
+    text->SetCharacterSpacing(10.0f);
+    EXPECT_NEAR(text->preferredWidth(), plain + 4.0f * 2.0f, 1e-3f);
+    text->SetWordSpacing(50.0f);
+    EXPECT_NEAR(text->preferredWidth(), plain + 4.0f * 2.0f + 10.0f, 1e-3f);
+    text->SetCharacterSpacing(0.0f);
+    text->SetWordSpacing(0.0f);
+    // Line spacing adds to the distance between baselines.
+    text->SetText("ab\ncd");
+    text->SetLineSpacing(25.0f);
+    const TextInfo& info = text->textInfo();
+    EXPECT_NEAR(info.lineInfo[0].baseline - info.lineInfo[1].baseline, font.LineHeight(20.0f) + 5.0f, 1e-3f);
+    EXPECT_NEAR(text->preferredHeight(), TextTest::HeightOfLines(font, 2, 20.0f) + 5.0f, 1e-3f);
+    // The case styles change the characters shown, not the text.
+    struct Row {
+        FontStyles style;
+        const char* source;
+        const char* shown;
+    };
+    const Row rows[] = {{FontStyles::UpperCase, "Grüße, ÿ ı ω ж", "GRÜßE, Ÿ I Ω Ж"},
+                        {FontStyles::LowerCase | FontStyles::Bold, "ÀÉÎ ĲŁŽ ΣΩ ЖЁ İ", "àéî ĳłž σω жё i"},
+                        {FontStyles::Normal, "Mixed Case", "Mixed Case"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source);
+        text->SetFontStyle(row.style);
+        text->SetText(row.source);
+        std::u32string shown;
+        for (const CharacterInfo& c : text->textInfo().characterInfo) shown.push_back(c.character);
+        EXPECT_EQ(Utf8::FromCodePoints(shown), row.shown);
+        EXPECT_EQ(text->text(), row.source);
+    }
+}
+
 TEST(RichText, WrapsASentenceWhereTheFontsAdvancesSay) {
     Fixture f;
     const FreeTypeFont font;
