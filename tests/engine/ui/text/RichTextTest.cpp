@@ -7,6 +7,9 @@
 #include "TextTestSupport.h"
 #include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/DataFileReader.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/text/FontAsset.h"
 #include "engine/ui/text/RichText.h"
@@ -480,6 +483,33 @@ TEST(RichText, LaysOutAgainOnlyWhenSomethingMovesTheCharacters) {
     EXPECT_EQ(text->layoutDirtyCount(), dirtyMarks + 3);
     const TextInfo& info = text->textInfo();
     EXPECT_NEAR(info.characterInfo[9].origin.x + info.characterInfo[9].xAdvance, 160.0f, 1e-3f);
+}
+
+TEST(RichText, LoadsFromAnObjectTemplateThatNamesItsFontAsset) {
+    Fixture f;
+    const Engine::DataDocument document = Engine::DataFileReader::Parse(R"({"objects": [{"id": 1, "name": "Label", "components": [
+        {"class": "Engine.UI.RectTransform", "fields": {"sizeDelta": [400, 80]}},
+        {"class": "Engine.UI.RichText", "fields": {"m_Text": "Loaded <b>text</b>", "m_FontAsset": {"asset": "fonts/DejaVuSans"},
+                                                    "m_FontSize": 30, "m_FontStyle": "Italic, UpperCase", "m_OverflowMode": "Ellipsis"}}]}]})",
+                                                                         "label.json");
+    const Ref<Engine::SceneObject> label =
+        Engine::DataFileReader::InstantiateTemplate(document, Engine::SceneRegistry::GetActiveScene(), f.canvas->transform());
+    const Ref<RichText> text = label->GetComponent<RichText>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->font(), Engine::Resources::Load<FontAsset>("fonts/DejaVuSans"));
+    const std::vector<UIVertex>& mesh = Fixture::MeshAfterFrame(text);
+    const TextInfo& info = text->textInfo();
+    std::u32string shown;
+    for (const CharacterInfo& c : info.characterInfo) shown.push_back(c.character);
+    EXPECT_EQ(Utf8::FromCodePoints(shown), "LOADED TEXT");
+    EXPECT_EQ(info.characterInfo[7].style, FontStyles::Italic | FontStyles::UpperCase | FontStyles::Bold);
+    EXPECT_EQ(mesh.size(), 4u * 10u);
+    // As the same text made in code.
+    const Ref<RichText> made = f.Make<RichText>("Made", {400, 80});
+    made->SetText("Loaded <b>text</b>");
+    made->SetFontSize(30.0f);
+    made->SetFontStyle(FontStyles::Italic | FontStyles::UpperCase);
+    EXPECT_EQ(text->preferredWidth(), made->preferredWidth());
 }
 
 // A subclass asking its height at another width the way the framework's text does.
