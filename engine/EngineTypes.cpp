@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/GraphicsTypes.h"
 #include "engine/ui/layout/LayoutTypes.h"
 #include "engine/ui/sprites/SpriteTypes.h"
+#include "engine/ui/text/TextTypes.h"
 #include "engine/world/camera/CameraTypes.h"
 #include "engine/world/navigation/NavigationTypes.h"
 #include "engine/world/paths/PathTypes.h"
@@ -47,6 +48,7 @@ void RegisterEngineTypes(Registry& registry) {
     UI::RegisterUiCanvasTypes(registry);
     UI::RegisterUiGraphicsTypes(registry);
     UI::RegisterUiSpriteTypes(registry);
+    UI::RegisterUiTextTypes(registry);
     UI::RegisterUiEventTypes(registry);
     UI::RegisterUiControlTypes(registry);
     UI::RegisterUiLayoutTypes(registry);

@@ -60,7 +60,8 @@ public:
     std::int32_t depth() const;
 
     void SetAllDirty();
-    void SetLayoutDirty();
+    /// Marks the preferred sizes changed (virtual: a text tells its listeners).
+    virtual void SetLayoutDirty();
     void SetVerticesDirty();
     void SetMaterialDirty();
     bool verticesDirty() const { return vertsDirty_; }
