@@ -6,6 +6,10 @@
 // rebuild saves when only one cell's rectangles actually change: the transform writes, resize
 // notifications and child refreshes of the other cells. A frame without a change does no layout
 // work at all (tested, not measured).
+//
+// LayoutRebuildText: the same list with a text label in each cell (the labels report their sizes
+// from the font's metrics). "Ours" changes one label's text and runs the frame's rebuild; the
+// baseline ("Full") changes every label, so every text is measured again and every row moves.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +24,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "engine/ui/text/RichText.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -95,6 +100,64 @@ void Full(benchmark::State& state) {
         benchmark::DoNotOptimize(LayoutRebuilder::rebuildCount());
     }
 }
+
+struct TextList {
+    Ref<RectTransform> root;
+    std::vector<Ref<Engine::UI::RichText>> labels;
+};
+
+TextList MakeTextList(std::int64_t cells) {
+    TextList list;
+    list.root = MakeRect("List", {});
+    list.root->SetSizeDelta(Vector2(1000, 40.0f * static_cast<float>(cells)));
+    const Ref<VerticalLayoutGroup> column = list.root->sceneObject()->AddComponent<VerticalLayoutGroup>();
+    column->SetChildForceExpandHeight(false);
+    column->SetSpacing(2);
+    for (std::int64_t i = 0; i < cells; ++i) {
+        const Ref<RectTransform> cell = MakeRect("Cell", list.root);
+        const Ref<HorizontalLayoutGroup> row = cell->sceneObject()->AddComponent<HorizontalLayoutGroup>();
+        row->SetSpacing(4);
+        row->SetChildForceExpandWidth(false);
+        const Ref<Engine::UI::RichText> label = MakeRect("Label", cell)->sceneObject()->AddComponent<Engine::UI::RichText>();
+        label->SetFontSize(24);
+        label->SetText("Passenger " + std::to_string(i));
+        list.labels.push_back(label);
+        const Ref<LayoutElement> price = MakeRect("Price", cell)->sceneObject()->AddComponent<LayoutElement>();
+        price->SetPreferredWidth(120);
+        price->SetFlexibleWidth(1);
+    }
+    LayoutRebuilder::RebuildDirtyLayouts();
+    return list;
+}
+
+void OneLabelChanged(benchmark::State& state) {
+    Engine::TestEngine engine;
+    const TextList list = MakeTextList(state.range(0));
+    const Ref<Engine::UI::RichText> changed = list.labels[list.labels.size() / 2];
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        changed->SetText(flip ? "Boarding now" : "Passenger 250");
+        LayoutRebuilder::RebuildDirtyLayouts();
+        benchmark::DoNotOptimize(LayoutRebuilder::rebuildCount());
+    }
+}
+
+void EveryLabelChanged(benchmark::State& state) {
+    state.SetLabel("every label changed");
+    Engine::TestEngine engine;
+    const TextList list = MakeTextList(state.range(0));
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        for (const Ref<Engine::UI::RichText>& label : list.labels) label->SetText(flip ? "Boarding now" : "Passenger 250");
+        LayoutRebuilder::RebuildDirtyLayouts();
+        benchmark::DoNotOptimize(LayoutRebuilder::rebuildCount());
+    }
+}
+
+BENCHMARK(OneLabelChanged)->Name("LayoutRebuildText/Ours")->Arg(500);
+BENCHMARK(EveryLabelChanged)->Name("LayoutRebuildText/Baseline")->Arg(500);
 
 BENCHMARK(OneChanged)->Name("LayoutRebuild/Ours")->Arg(500);
 BENCHMARK(Full)->Name("LayoutRebuild/Baseline")->Arg(500);

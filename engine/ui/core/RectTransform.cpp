@@ -49,13 +49,10 @@ void RectTransform::SetAnchorMax(const Vector2& value) {
 
 void RectTransform::SetPivot(const Vector2& value) {
     if (pivot_.x == value.x && pivot_.y == value.y) return;
-    const Rect parentRect = ParentRect();
-    const Vector2 size = Size(parentRect);
-    // Keep the rectangle in place: the pivot point moves within it, and so does the local position.
-    const Vector2 position = anchoredPosition();
-    const Vector2 lowerLeft = AnchorReference(parentRect) + position - Vector2::Scale(size, pivot_);
+    // The anchored position stays, so the rectangle moves around the new pivot point; a data file's
+    // fields then give the same rectangle in any order.
+    anchoredPosition_ = anchoredPosition();
     pivot_ = value;
-    anchoredPosition_ = lowerLeft + Vector2::Scale(size, pivot_) - AnchorReference(parentRect);
     Changed(true);
 }
 

@@ -76,7 +76,6 @@ void RegisterUiLayoutTypes(Registry& registry) {
     registry.Interface<ILayoutGroup>();
     registry.Interface<ILayoutSelfController>();
     registry.Interface<ILayoutIgnorer>();
-    registry.Enum<TextAnchor>(ENGINE_ENUM_NAMES(UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight));
     registry.Enum<GridLayoutGroup::Corner>(ENGINE_ENUM_NAMES(UpperLeft, UpperRight, LowerLeft, LowerRight));
     registry.Enum<GridLayoutGroup::Axis>(ENGINE_ENUM_NAMES(Horizontal, Vertical));
     registry.Enum<GridLayoutGroup::Constraint>(ENGINE_ENUM_NAMES(Flexible, FixedColumnCount, FixedRowCount));

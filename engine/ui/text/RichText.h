@@ -44,6 +44,7 @@ namespace Engine::UI {
 /// A text graphic with markup (see the top of this header).
 class RichText : public MaskableGraphic, public ILayoutElement, public ITextComponent {
     ENGINE_COMPONENT(RichText, MaskableGraphic)
+    ENGINE_INTERFACES(ILayoutElement);
     static void Reflect(::Engine::TypeBuilder<RichText>& builder);
 
 public:

@@ -23,6 +23,7 @@ namespace Engine::UI {
 /// A legacy text graphic (see the top of this header).
 class Text : public MaskableGraphic, public ILayoutElement, public ITextComponent {
     ENGINE_COMPONENT(Text, MaskableGraphic)
+    ENGINE_INTERFACES(ILayoutElement);
     static void Reflect(::Engine::TypeBuilder<Text>& builder);
 
 public:

@@ -8,6 +8,7 @@
 #include "engine/math/Colour.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/layout/TextAnchor.h"
 
 namespace Engine::UI {
 
@@ -15,19 +16,6 @@ class FontAsset;
 
 /// The legacy text's font style.
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
-
-/// Where the text sits in its rectangle.
-enum class TextAnchor {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
 
 /// Lines wrap at the width, or run past it.
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };

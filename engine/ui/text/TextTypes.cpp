@@ -60,6 +60,7 @@ void RegisterUiTextTypes(Registry& registry) {
     registry.Enum<VerticalAlignmentOptions>(ENGINE_ENUM_NAMES(Top, Middle, Bottom));
     registry.Enum<TextOverflowModes>(ENGINE_ENUM_NAMES(Overflow, Ellipsis, Masking, Truncate));
     registry.Enum<FontStyle>(ENGINE_ENUM_NAMES(Normal, Bold, Italic, BoldAndItalic));
+    // Shared with the layout groups (engine/ui/layout/TextAnchor.h); registered here, the earlier list.
     registry.Enum<TextAnchor>(ENGINE_ENUM_NAMES(UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight));
     registry.Enum<HorizontalWrapMode>(ENGINE_ENUM_NAMES(Wrap, Overflow));
     registry.Enum<VerticalWrapMode>(ENGINE_ENUM_NAMES(Truncate, Overflow));

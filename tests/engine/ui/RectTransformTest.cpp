@@ -67,7 +67,7 @@ TEST_P(AnchorTable, PlacesTheRectangleAndFollowsTheParentsResize) {
 INSTANTIATE_TEST_SUITE_P(RectTransform, AnchorTable, ::testing::ValuesIn(kAnchorRows),
                          [](const ::testing::TestParamInfo<AnchorRow>& info) { return std::string(info.param.name); });
 
-TEST(RectTransform, MovingThePivotKeepsTheRectangleInPlace) {
+TEST(RectTransform, MovingThePivotKeepsTheAnchoredPositionAndMovesTheRectangle) {
     Engine::TestEngine engine;
     const Ref<RectTransform> parent = MakeRect("Parent");
     parent->SetSizeDelta(Vector2(400, 300));
@@ -75,9 +75,29 @@ TEST(RectTransform, MovingThePivotKeepsTheRectangleInPlace) {
     child->SetPivot(Vector2(0, 0));
     Vector3 corners[4];
     child->GetWorldCorners(corners);
-    ExpectNear(Vector2(corners[0]), Vector2(-40, -5), "bottom-left");
-    ExpectNear(child->anchoredPosition(), Vector2(-40, -5), "anchored position at the new pivot");
+    ExpectNear(Vector2(corners[0]), Vector2(10, 20), "bottom-left at the anchored position");
+    ExpectNear(child->anchoredPosition(), Vector2(10, 20), "anchored position kept");
     EXPECT_EQ(child->rect(), Rect(0, 0, 100, 50));
+}
+
+TEST(RectTransform, DataFileFieldOrderDoesNotMoveTheRectangle) {
+    // Pivot before or after the position and size: the same rectangle.
+    Engine::TestEngine engine;
+    const Ref<RectTransform> parent = MakeRect("Parent");
+    parent->SetSizeDelta(Vector2(400, 300));
+    const Ref<RectTransform> first = MakeRect("First", parent);
+    first->SetPivot(Vector2(0, 1));
+    first->SetSizeDelta(Vector2(100, 50));
+    first->SetAnchoredPosition(Vector2(10, 20));
+    const Ref<RectTransform> last = MakeRect("Last", parent);
+    last->SetSizeDelta(Vector2(100, 50));
+    last->SetAnchoredPosition(Vector2(10, 20));
+    last->SetPivot(Vector2(0, 1));
+    Vector3 a[4];
+    Vector3 b[4];
+    first->GetWorldCorners(a);
+    last->GetWorldCorners(b);
+    for (int corner = 0; corner < 4; ++corner) ExpectNear(Vector2(b[corner]), Vector2(a[corner]), "corner");
 }
 
 TEST(RectTransform, OffsetsSizeAlongAnAxisAndDrivenFlag) {

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/layout/AspectRatioFitter.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "LayoutFixture.h"
 #include "support/ExpectThrow.h"
@@ -29,6 +30,28 @@ using Engine::UI::RectOffset;
 using Engine::UI::RectTransform;
 using Engine::UI::VerticalLayoutGroup;
 using LayoutTesting::LayoutTest;
+
+TEST_F(LayoutTest, ContentSizeFitterFollowsItsText) {
+    // A label sized by its own text: longer text, wider label, after the next frame.
+    const Ref<RectTransform> label = Box("Label", {10, 10});
+    const Ref<Engine::UI::RichText> text = label->sceneObject()->AddComponent<Engine::UI::RichText>();
+    text->SetFontSize(36);
+    text->SetText("Gate 4");
+    const Ref<ContentSizeFitter> fitter = label->sceneObject()->AddComponent<ContentSizeFitter>();
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Frame();
+    const Vector2 shortSize = label->rect().size();
+    EXPECT_NEAR(shortSize.x, text->preferredWidth(), 1e-3f);
+    EXPECT_NEAR(shortSize.y, text->preferredHeight(), 1e-3f);
+    EXPECT_GT(shortSize.x, 0.0f);
+
+    text->SetText("Gate 4 is now boarding");
+    Frame();
+    EXPECT_NEAR(label->rect().width(), text->preferredWidth(), 1e-3f);
+    EXPECT_GT(label->rect().width(), shortSize.x);
+    EXPECT_NEAR(label->rect().height(), shortSize.y, 1e-3f) << "one line either way";
+}
 
 TEST_F(LayoutTest, ContentSizeFitterFollowsTheContentsSizes) {
     // A panel hanging from its top-left corner, sized by its column's sizes.
