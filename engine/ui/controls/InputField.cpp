@@ -587,12 +587,8 @@ void InputField::OnAfterDeserialise() {
     }
     if (m_CharacterLimit < 0) throw InvalidOperationException(where + "m_CharacterLimit: the character limit is 0 (no limit) or more.");
     if (m_LineLimit < 0) throw InvalidOperationException(where + "m_LineLimit: the line limit is 0 (no limit) or more.");
-    // The content type decides what it implies, whatever else the file says.
-    EnforceContentType();
-    std::u32string read;
-    if (!Decode(m_Text, read)) throw InvalidOperationException(where + "m_Text: the text is not UTF-8.");
-    text32_ = Checked(read);
-    m_Text = Encode(text32_);
+    // The text stays as written; only what is typed or assigned later is checked.
+    if (!Decode(m_Text, text32_)) throw InvalidOperationException(where + "m_Text: the text is not UTF-8.");
     ClampPositions();
 }
 

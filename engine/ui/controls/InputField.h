@@ -18,8 +18,8 @@
 // in order: `onValidateInput` when set, else `characterValidation`; line breaks only on
 // MultiLineNewline and within `lineLimit`; at most `characterLimit` characters (code points, not
 // bytes; 0 for none). Assigned text is checked as if typed into an empty field. The content type
-// sets the line type, input type, keyboard type and validation it implies; changing one of those
-// that the content type fixes makes it Custom. Positions (caret, selection) count code points.
+// set by code sets the line type, input type, keyboard type and validation it implies; changing one
+// of those that the content type fixes makes it Custom. A data file's values are kept as written. Positions (caret, selection) count code points.
 // `onValueChanged` comes once per frame of typing and once per assignment that changed the text.
 
 #include <memory>

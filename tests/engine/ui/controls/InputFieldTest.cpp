@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/TouchScreenKeyboard.h"
@@ -429,7 +430,7 @@ TEST_F(InputFields, TheCaretAndSelectionEditInCodePoints) {
 TEST_F(InputFields, ASceneFileBindsTheFieldsEventsAndABadCallNamesTheObjectAndEvent) {
     const std::string file = R"({"objects": [
       {"id": 1, "name": "Name field", "components": [{"class": "Engine.UI.InputField", "fields": {
-        "m_ContentType": "Name", "m_CharacterLimit": 4, "m_Text": "ann",
+        "m_ContentType": "Name", "m_CharacterValidation": "Name", "m_CharacterLimit": 4, "m_Text": "ann",
         "m_OnEndEdit": {"persistentCalls": [
           {"target": {"ref": 2, "component": "Test.FieldRecorder"}, "methodName": "Note", "argument": "String", "stringArgument": "ended"}]}}}]},
       {"id": 2, "name": "Recorder", "components": [{"class": "Test.FieldRecorder"}]}]})";
@@ -443,8 +444,10 @@ TEST_F(InputFields, ASceneFileBindsTheFieldsEventsAndABadCallNamesTheObjectAndEv
     }
     ASSERT_TRUE(field);
     ASSERT_TRUE(recorder);
-    EXPECT_EQ(field->text(), "Ann");
-    EXPECT_EQ(field->characterValidation(), Validation::Name);
+    // The file's text stays as written; what is assigned later is checked.
+    EXPECT_EQ(field->text(), "ann");
+    field->SetText("ann lee");
+    EXPECT_EQ(field->text(), "Ann ");
     field->ActivateInputField();
     field->DeactivateInputField();
     EXPECT_EQ(recorder->notes, Strings({"ended"}));
