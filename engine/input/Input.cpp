@@ -61,8 +61,10 @@ struct State {
     std::set<int> keysHeld;
     std::set<int> keysDown;
     std::set<int> keysUp;
+    std::string inputString;
 
     std::vector<Pending> pending;
+    std::string typed;
     // What the waiting events leave, for the checks at injection.
     std::set<int> fingersAfter;
     std::array<bool, kMouseButtons> heldAfter{};
@@ -94,6 +96,42 @@ void CheckButton(int button) {
 
 void CheckKey(KeyCode key) {
     if (KeyCodeName(key).empty()) throw ArgumentException("The key is not one the platform reports.", "key");
+}
+
+/// Whether a text is well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
+bool IsUtf8(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t point = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
 }
 
 std::string FingerText(int fingerId) { return "Finger " + std::to_string(fingerId); }
@@ -223,6 +261,8 @@ bool Input::GetKey(KeyCode key) { return S().keysHeld.contains(static_cast<int>(
 bool Input::GetKeyDown(KeyCode key) { return S().keysDown.contains(static_cast<int>(key)); }
 bool Input::GetKeyUp(KeyCode key) { return S().keysUp.contains(static_cast<int>(key)); }
 
+const std::string& Input::inputString() { return S().inputString; }
+
 bool Input::anyKey() {
     const State& s = S();
     return !s.keysHeld.empty() || std::any_of(s.held.begin(), s.held.end(), [](bool held) { return held; });
@@ -286,6 +326,11 @@ void Input::ReleaseKey(KeyCode key) {
     s.pending.push_back({EventKind::KeyUp, static_cast<int>(key), {}, false, 0});
 }
 
+void Input::TypeText(const std::string& text) {
+    if (!IsUtf8(text)) throw ArgumentException("The typed text is not UTF-8.", "text");
+    S().typed += text;
+}
+
 void Input::PlayScript(std::shared_ptr<const InputScript> script) {
     if (!script) throw ArgumentNullException("script");
     State& s = S();
@@ -311,6 +356,8 @@ void Input::BeginFrame() {
     s.up.fill(false);
     s.keysDown.clear();
     s.keysUp.clear();
+    s.inputString = std::move(s.typed);
+    s.typed.clear();
 
     // 2. The waiting events, each channel in order.
     const float frameDelta = Time::unscaledDeltaTime();

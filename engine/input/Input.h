@@ -11,6 +11,8 @@
 //      this frame is released in the next one, and a finger that ended this frame begins again in
 //      the next one.
 // A touch's delta is its move since the previous frame. Touches are listed in the order they began.
+// Text typed before a frame (TypeText) is that frame's input string, in typing order, whatever
+// the keys did; it lasts one frame.
 //
 // Injection checks each event against the state that the waiting events leave: beginning a finger
 // that is down, moving or ending one that is not, pressing a held key or button or releasing a free
@@ -19,6 +21,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -55,6 +58,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     /// Whether any key or mouse button is held.
     static bool anyKey();
+    /// The text (UTF-8) typed for this frame; empty on most frames.
+    static const std::string& inputString();
 
     // Injection, for tests and input scripts (see the top of this header).
     static void BeginTouch(int fingerId, Vector2 position, int tapCount = 1);
@@ -66,6 +71,9 @@ public:
     static void ReleaseMouseButton(int button);
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);
+    /// Text typed for the next frame, after what waits already. ArgumentException for text that is
+    /// not UTF-8.
+    static void TypeText(const std::string& text);
 
     /// Plays a script from the next frame on (replacing one that plays); its events are injected at
     /// the start of the frames they name. ArgumentNullException for an empty pointer.

@@ -1,6 +1,7 @@
 #include "engine/input/InputTypes.h"
 
 #include "engine/input/Touch.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/input/TouchPhase.h"
 #include "engine/input/TouchType.h"
 #include "engine/lang/Registry.h"
@@ -29,6 +30,8 @@ void RegisterInputTypes(Registry& registry) {
     registry.Enum<TouchPhase>(ENGINE_ENUM_NAMES(Began, Moved, Stationary, Ended, Cancelled));
     registry.Enum<TouchType>(ENGINE_ENUM_NAMES(Direct, Indirect, Stylus));
     registry.Struct<Touch>();
+    registry.Enum<TouchScreenKeyboard::KeyboardType>(ENGINE_ENUM_NAMES(Default, Ascii, NumbersAndPunctuation, Url, NumberPad, PhonePad,
+                                                                       NamePhonePad, EmailAddress, Social, Search, DecimalPad));
 }
 
 } // namespace Engine

@@ -18,10 +18,18 @@ const char* StatusText(TouchScreenKeyboard::Status status) {
     return "unknown";
 }
 
+void CheckLimit(int limit) {
+    if (limit < 0) throw ArgumentOutOfRangeException("characterLimit", "The character limit is 0 (no limit) or more.");
+}
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 } // namespace
 
 std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text, KeyboardType keyboardType, bool autocorrection,
-                                                               bool multiline, bool secure, bool alert, std::string textPlaceholder) {
+                                                               bool multiline, bool secure, bool alert, std::string textPlaceholder,
+                                                               int characterLimit) {
+    CheckLimit(characterLimit);
     if (const std::shared_ptr<TouchScreenKeyboard> previous = current_.lock(); previous && previous->status_ == Status::Visible)
         previous->status_ = Status::LostFocus;
     auto keyboard = std::make_shared<TouchScreenKeyboard>(Token{});
@@ -32,6 +40,8 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text,
     keyboard->secure_ = secure;
     keyboard->alert_ = alert;
     keyboard->placeholder_ = std::move(textPlaceholder);
+    keyboard->characterLimit_ = characterLimit;
+    keyboard->CutToLimit();
     current_ = keyboard;
     return keyboard;
 }
@@ -43,9 +53,40 @@ bool TouchScreenKeyboard::visible() {
     return keyboard && keyboard->status_ == Status::Visible;
 }
 
+void TouchScreenKeyboard::SetText(std::string text) {
+    text_ = std::move(text);
+    CutToLimit();
+}
+
+void TouchScreenKeyboard::SetCharacterLimit(int limit) {
+    CheckLimit(limit);
+    characterLimit_ = limit;
+    CutToLimit();
+}
+
 void TouchScreenKeyboard::Type(const std::string& typed) {
     RequireVisible("type");
     text_ += typed;
+    CutToLimit();
+}
+
+void TouchScreenKeyboard::Close() {
+    if (current_.lock().get() != this) return;
+    status_ = Status::LostFocus;
+    current_.reset();
+}
+
+void TouchScreenKeyboard::CutToLimit() {
+    if (characterLimit_ == 0) return;
+    int count = 0;
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        if (IsContinuation(text_[i])) continue;
+        if (count == characterLimit_) {
+            text_.erase(i);
+            return;
+        }
+        ++count;
+    }
 }
 
 void TouchScreenKeyboard::Erase(int count) {
@@ -53,7 +94,7 @@ void TouchScreenKeyboard::Erase(int count) {
     for (; count > 0 && !text_.empty(); --count) {
         // Back over continuation bytes to the start of the last code point.
         std::size_t end = text_.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
+        while (end > 0 && IsContinuation(text_[end])) --end;
         text_.erase(end);
     }
 }

@@ -188,6 +188,7 @@ void Application::Reset() {
     paused_ = false;
     quitting_ = false;
     quitRequested_ = false;
+    mobilePlatform_ = false;
     errors_.clear();
 }
 

@@ -87,6 +87,10 @@ public:
     static bool IsQuitting() { return quitting_; }
     /// Whether a frame is being stepped.
     static bool IsInFrame() { return inFrame_; }
+    /// Whether the platform is a touch device, where text entry goes through the on-screen
+    /// keyboard. Off headless; tests switch it; Reset turns it off again.
+    static bool isMobilePlatform() { return mobilePlatform_; }
+    static void SetMobilePlatform(bool value) { mobilePlatform_ = value; }
 
     /// The exceptions caught so far (the last 1024), oldest first.
     static const std::vector<EngineError>& Errors() { return errors_; }
@@ -94,8 +98,8 @@ public:
 
     /// Tears the whole engine down for the next test: every scene, object, routine, pending
     /// operation, engine message and loaded asset is dropped without running any step; time, pause
-    /// and quit state, errors and the virtual clocks' readings return to their start values; one
-    /// empty active scene remains.
+    /// and quit state, the mobile-platform flag, errors and the virtual clocks' readings return to
+    /// their start values; one empty active scene remains.
     /// The clock mode is kept (see TestEngine). InvalidOperationException inside a frame.
     static void Reset();
 
@@ -114,6 +118,7 @@ private:
     static inline bool paused_ = false;
     static inline bool quitting_ = false;
     static inline bool quitRequested_ = false;
+    static inline bool mobilePlatform_ = false;
     static inline std::vector<EngineError> errors_;
     static inline void (*contactStep_)() = nullptr;
 };

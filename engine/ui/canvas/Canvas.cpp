@@ -249,7 +249,8 @@ void Canvas::BuildDrawOrder(Canvas& root) {
     std::int32_t position = 0;
     auto walk = [&](auto& self, Transform& at) -> void {
         for (const Ref<Graphic>& graphic : at.GetComponents<Graphic>())
-            if (graphic->canvas_.Get() == this && graphic->isActiveAndEnabled()) placed.emplace_back(position++, graphic.Get());
+            // A disabled graphic has left its canvas (no canvas to read).
+            if (graphic->canvas_.TryGet() == this && graphic->isActiveAndEnabled()) placed.emplace_back(position++, graphic.Get());
         for (std::int32_t i = 0; i < at.childCount(); ++i) {
             Transform& child = *at.GetChild(i);
             if (child.sceneObject()->activeInHierarchy()) self(self, child);

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/AnimationTriggers.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ColorBlock.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Selectable.h"
@@ -37,6 +38,13 @@ void RegisterUiControlTypes(Registry& registry) {
     registry.Enum<Slider::Direction>(ENGINE_ENUM_NAMES(LeftToRight, RightToLeft, BottomToTop, TopToBottom));
     registry.Class<Slider::SliderEvent>();
     registry.Class<Slider>();
+    registry.Enum<InputField::ContentType>(ENGINE_ENUM_NAMES(Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name,
+                                                             EmailAddress, Password, Pin, Custom));
+    registry.Enum<InputField::InputType>(ENGINE_ENUM_NAMES(Standard, AutoCorrect, Password));
+    registry.Enum<InputField::CharacterValidation>(ENGINE_ENUM_NAMES(None, Integer, Decimal, Alphanumeric, Name, EmailAddress));
+    registry.Enum<InputField::LineType>(ENGINE_ENUM_NAMES(SingleLine, MultiLineSubmit, MultiLineNewline));
+    registry.Class<InputField::TextEvent>();
+    registry.Class<InputField>();
 }
 
 } // namespace Engine::UI

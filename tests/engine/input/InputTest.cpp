@@ -125,6 +125,24 @@ TEST_F(InputTest, InjectionRefusesEventsThatDoNotFitTheState) {
         [] { Input::GetTouch(1); }, "Index was out of range. Must be non-negative and less than the size of the collection.", "index");
 }
 
+TEST_F(InputTest, TypedTextIsTheNextFramesInputStringForOneFrame) {
+    Input::TypeText("Gate ");
+    Input::TypeText("B\xC3\xA9");
+    EXPECT_EQ(Input::inputString(), "");
+    Application::Step(0.1);
+    EXPECT_EQ(Input::inputString(), "Gate B\xC3\xA9");
+    Application::Step(0.1);
+    EXPECT_EQ(Input::inputString(), "");
+    for (const char* bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\x80"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(bad)));
+        TestSupport::ExpectThrows<ArgumentException>([&] { Input::TypeText(bad); }, "The typed text is not UTF-8.", "text");
+    }
+    Input::TypeText("x");
+    Application::Reset();
+    Application::Step(0.1);
+    EXPECT_EQ(Input::inputString(), "");
+}
+
 TEST_F(InputTest, ResetForgetsEverything) {
     Input::BeginTouch(0, {1, 1});
     Input::PressKey(KeyCode::Space);

@@ -64,6 +64,47 @@ TEST_F(TouchScreenKeyboardTest, AnotherKeyboardTakesTheFocusForGood) {
     EXPECT_EQ(first->status(), Status::LostFocus);
 }
 
+TEST_F(TouchScreenKeyboardTest, ACharacterLimitCutsOpenedTypedAndSetTextInCodePoints) {
+    // "Zürich" is 7 bytes and 6 code points.
+    auto keyboard = TouchScreenKeyboard::Open("Zürich", TouchScreenKeyboard::KeyboardType::Default, true, false, false, false, "", 4);
+    EXPECT_EQ(keyboard->characterLimit(), 4);
+    EXPECT_EQ(keyboard->text(), "Züri");
+    keyboard->Erase(2);
+    keyboard->Type("€€€");
+    EXPECT_EQ(keyboard->text(), "Zü€€");
+    keyboard->SetText("Åre Airport");
+    EXPECT_EQ(keyboard->text(), "Åre ");
+    keyboard->SetCharacterLimit(2);
+    EXPECT_EQ(keyboard->text(), "År");
+    keyboard->SetCharacterLimit(0);
+    keyboard->Type(" and more");
+    EXPECT_EQ(keyboard->text(), "År and more");
+    TestSupport::ExpectThrows<ArgumentOutOfRangeException>([&] { keyboard->SetCharacterLimit(-1); },
+                                                           "The character limit is 0 (no limit) or more.", "characterLimit");
+    TestSupport::ExpectThrows<ArgumentOutOfRangeException>(
+        [] { TouchScreenKeyboard::Open("", TouchScreenKeyboard::KeyboardType::Default, true, false, false, false, "", -3); },
+        "The character limit is 0 (no limit) or more.", "characterLimit");
+}
+
+TEST_F(TouchScreenKeyboardTest, CloseTakesTheKeyboardOffScreenAsLostFocus) {
+    auto keyboard = TouchScreenKeyboard::Open("gate");
+    keyboard->Close();
+    EXPECT_EQ(keyboard->status(), Status::LostFocus);
+    EXPECT_EQ(TouchScreenKeyboard::current(), nullptr);
+    EXPECT_EQ(keyboard->text(), "gate");
+    TestSupport::ExpectThrows<InvalidOperationException>([&] { keyboard->Cancel(); },
+                                                         "The on-screen keyboard cannot cancel: it is not on screen (lost focus).");
+    // A finished keyboard stays as it ended; closing it does not touch the one on screen.
+    auto done = TouchScreenKeyboard::Open("a");
+    done->Done();
+    auto next = TouchScreenKeyboard::Open("b");
+    done->Close();
+    keyboard->Close();
+    EXPECT_EQ(done->status(), Status::Done);
+    EXPECT_EQ(TouchScreenKeyboard::current(), next);
+    EXPECT_TRUE(next->active());
+}
+
 TEST_F(TouchScreenKeyboardTest, ResetCancelsTheKeyboardOnScreen) {
     auto keyboard = TouchScreenKeyboard::Open("a");
     Application::Reset();
