@@ -15,6 +15,8 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/MaskableGraphic.h"
 #include "engine/ui/text/ITextComponent.h"
+#include "engine/ui/text/RichText.h"
+#include "engine/ui/text/Text.h"
 #include "support/ExpectThrow.h"
 #include "engine/ui/events/UiEventFixture.h"
 
@@ -377,6 +379,30 @@ TEST_F(InputFields, APasswordShowsAsterisksAndKeepsTheText) {
     field->ActivateInputField();
     ASSERT_TRUE(field->touchScreenKeyboard());
     EXPECT_TRUE(field->touchScreenKeyboard()->secure());
+}
+
+TEST_F(InputFields, TheEngineTextClassesShowTheFieldsText) {
+    // The rich text and the legacy text both serve as the text component and the placeholder.
+    MakeUi();
+    const Ref<Engine::UI::Image> image = MakeImage("Field", kFieldCentre, Vector2(600, 120));
+    const auto child = [&](const std::string& name) {
+        const Ref<Engine::SceneObject> object = Engine::SceneObject::Create(name);
+        object->AddComponent<Engine::UI::RectTransform>()->SetParent(image->rectTransform(), false);
+        return object;
+    };
+    const Ref<Engine::UI::RichText> text = child("Text")->AddComponent<Engine::UI::RichText>();
+    const Ref<Engine::UI::Text> hint = child("Placeholder")->AddComponent<Engine::UI::Text>();
+    hint->SetText("Enter a name");
+    const Ref<InputField> field = image->sceneObject()->AddComponent<InputField>();
+    field->SetTextComponent(text);
+    field->SetPlaceholder(hint);
+    field->SetCharacterLimit(5);
+    Frame();
+    EXPECT_TRUE(hint->enabled());
+    field->SetText("Grüße!");
+    Frame();
+    EXPECT_EQ(text->text(), "Grüße");
+    EXPECT_FALSE(hint->enabled());
 }
 
 TEST_F(InputFields, TheValidationHookDecidesEveryCharacter) {
