@@ -10,6 +10,8 @@ namespace Template {
 
 /// Start-up, save game, base game manager and settings of the idle flavour.
 void RegisterIdleTypes(Engine::Registry& registry);
+/// The UI managers the start-up acquires, until the UI data model replaces them.
+void RegisterIdleUiTypes(Engine::Registry& registry);
 /// The template's data manager, its storages, nodes and localisation sheets.
 void RegisterDataTypes(Engine::Registry& registry);
 /// The level-based flavour.

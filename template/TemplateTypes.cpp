@@ -6,6 +6,7 @@ namespace Template {
 
 void RegisterTemplateTypes(Engine::Registry& registry) {
     RegisterIdleTypes(registry);
+    RegisterIdleUiTypes(registry);
     RegisterDataTypes(registry);
     RegisterLevelTypes(registry);
     RegisterTemplateConfigurationTypes(registry);
