@@ -178,7 +178,8 @@ void BaseTemplateInitialiser::OnInitialise() {
     uiSoundManager_ = AcquireManager<Template::UiSoundManager>();
 
     InitialiseInstallReferrer();
-    if (const Engine::Ref<BaseTemplateExperimentManager> experiments = BaseExperimentManager()) {
+    // A manager taken over from the previous scene keeps the variables it already made.
+    if (const Engine::Ref<BaseTemplateExperimentManager> experiments = BaseExperimentManager(); experiments && !experiments->Initialised()) {
         const Engine::Ref<Template::GameExperimentManager> game = gameExperimentManager_;
         experiments->Initialise(Engine::Action<>([game] {
             if (game) game->Initialise();

@@ -87,7 +87,9 @@ void IdleTemplateInitialiser::Experiment::OnAfterDeserialise() {
 
 const std::vector<std::shared_ptr<IdleTemplateInitialiser::Experiment>>& IdleTemplateInitialiser::ExperimentList() const {
     if (experimentListBuilt) return experimentList;
-    experimentListBuilt = true;
+    // Kept only once the experiment variables exist: a manager that asks for the version text while
+    // the managers are set up must not fix a list that misses the remote withdrawals.
+    experimentListBuilt = experimentsReady;
     experimentList = {Control(Control1Name), Control(Control2Name)};
     if (embeddedData) {
         for (const std::shared_ptr<Experiment>& entry : embeddedData->experimentList) {
@@ -184,6 +186,8 @@ Engine::Ref<BaseTemplateExperimentManager> IdleTemplateInitialiser::BaseExperime
 void IdleTemplateInitialiser::OnInitialise() {
     experimentManager_ = AcquireManager<IdleTemplateExperimentManager>();
     BaseTemplateInitialiser::OnInitialise();
+    experimentsReady = true;
+    experimentListBuilt = false;
     const std::shared_ptr<Experiment> experiment = CurrentExperiment();
     metaDataStorage_ = CopyDataStorageAsset(experiment->metaDataStorage ? experiment->metaDataStorage
                                             : embeddedData                ? embeddedData->defaultMetaData
@@ -219,15 +223,15 @@ Engine::Ref<Kestrune::DataStorageAsset> CopyDataStorageAsset(const Engine::Ref<K
     const Engine::Ref<Engine::DataObject> made = Engine::DataObject::CreateInstance(type);
     const Engine::Ref<Kestrune::DataStorageAsset> copy = made.As<Kestrune::DataStorageAsset>();
     if (!copy) return {};
-    // The members as the data files hold them: written out by the asset first, read back by the copy.
-    asset->OnBeforeSerialise();
+    // Every member the asset holds, its node map included, so that the copy answers the same queries
+    // without rebuilding the map (which would point the shared nodes at the copy). The nodes are
+    // shared and read as data; the asset itself is not changed.
     const auto* source = static_cast<const Engine::Reflected*>(asset.TryGet());
     auto* target = static_cast<Engine::Reflected*>(copy.TryGet());
     for (const Engine::Type* level = &type; level != nullptr; level = level->BaseType())
         for (const std::unique_ptr<Engine::Member>& member : level->DeclaredMembers())
-            if (member->IsStored() && !member->IsStatic() && member->CanRead() && member->CanWrite())
+            if (member->IsField() && !member->IsStatic() && member->CanRead() && member->CanWrite())
                 member->Set(target, member->Get(source));
-    copy->OnAfterDeserialise();
     copy->SetName(asset->name());
     return copy;
 }

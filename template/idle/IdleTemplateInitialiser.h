@@ -147,6 +147,7 @@ protected:
 private:
     mutable std::vector<std::shared_ptr<Experiment>> experimentList;
     mutable bool experimentListBuilt = false;
+    bool experimentsReady = false;
     std::string previousSegment;
     Engine::Ref<BaseTemplateGameManager> gameManager_;
     Engine::Ref<IdleTemplateExperimentManager> experimentManager_;
@@ -182,8 +183,9 @@ public:
     }
 };
 
-/// A new instance of the asset's class with the asset's stored members (the copy that a flavour runs
-/// on, so that the asset itself is never changed); empty for an empty asset.
+/// A new instance of the asset's class with the asset's members (the copy that a flavour runs on, so
+/// that the asset itself is never changed); its nodes are the asset's, shared and read as data. Empty
+/// for an empty asset.
 Engine::Ref<Kestrune::DataStorageAsset> CopyDataStorageAsset(const Engine::Ref<Kestrune::DataStorageAsset>& asset);
 
 } // namespace Template

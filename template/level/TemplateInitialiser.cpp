@@ -48,7 +48,9 @@ bool TemplateInitialiser::Applicable(const Experiment& experiment) const {
 
 const std::vector<std::shared_ptr<TemplateInitialiser::Experiment>>& TemplateInitialiser::ExperimentList() {
     if (experimentListBuilt) return experimentList;
-    experimentListBuilt = true;
+    // Kept only once the experiment variables exist: a manager that asks for the version text while
+    // the managers are set up must not fix a list that misses the remote withdrawals.
+    experimentListBuilt = experimentsReady;
     experimentList = {Control(Control1Name), Control(Control2Name)};
     if (embeddedData) {
         for (const std::shared_ptr<Experiment>& entry : embeddedData->experimentList) {
@@ -164,6 +166,8 @@ Engine::Ref<BaseTemplateExperimentManager> TemplateInitialiser::BaseExperimentMa
 void TemplateInitialiser::OnInitialise() {
     experimentManager_ = AcquireManager<TemplateExperimentManager>();
     BaseTemplateInitialiser::OnInitialise();
+    experimentsReady = true;
+    experimentListBuilt = false;
     const std::shared_ptr<Experiment> experiment = CurrentExperiment();
     const Engine::Ref<Kestrune::DataStorageAsset> data =
         experiment->metaDataStorage ? experiment->metaDataStorage : embeddedData ? embeddedData->defaultMetaData : Engine::Ref<Kestrune::DataStorageAsset>();

@@ -125,6 +125,7 @@ protected:
 private:
     std::vector<std::shared_ptr<Experiment>> experimentList;
     bool experimentListBuilt = false;
+    bool experimentsReady = false;
     Engine::Ref<BaseTemplateGameManager> gameManager_;
     Engine::Ref<TemplateExperimentManager> experimentManager_;
     Engine::Ref<Kestrune::DataStorageAsset> metaDataStorage_;
