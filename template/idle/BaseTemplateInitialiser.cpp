@@ -1,7 +1,9 @@
 #include "template/idle/BaseTemplateInitialiser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "engine/lang/DateTime.h"
 #include "engine/lang/Exception.h"
@@ -123,14 +125,19 @@ Engine::Routine BaseTemplateInitialiser::WaitForRemoteConfiguration() {
 
 void BaseTemplateInitialiser::LoadLogoSplash() {
     if (!runtimeConfiguration_ || runtimeConfiguration_->logoSplashArchetype.empty()) return;
-    const Engine::Ref<Engine::SceneObjectTemplate> archetype =
-        Engine::Resources::Load<Engine::SceneObjectTemplate>(runtimeConfiguration_->logoSplashArchetype);
-    if (!archetype) {
-        LogWarning("The logo splash " + runtimeConfiguration_->logoSplashArchetype + " is not a resource", this);
-        return;
+    // The splash only covers the screen: a splash that does not load must not stop the start-up.
+    try {
+        const Engine::Ref<Engine::SceneObjectTemplate> archetype =
+            Engine::Resources::Load<Engine::SceneObjectTemplate>(runtimeConfiguration_->logoSplashArchetype);
+        if (!archetype) {
+            LogWarning("The logo splash " + runtimeConfiguration_->logoSplashArchetype + " is not a resource", this);
+            return;
+        }
+        const Engine::Ref<Engine::SceneObject> splash = Engine::Resources::Instantiate(archetype);
+        logoSplash_ = splash ? splash->GetComponent<Template::LogoSplash>() : Engine::Ref<Template::LogoSplash>();
+    } catch (const std::exception& e) {
+        LogWarning("The logo splash " + runtimeConfiguration_->logoSplashArchetype + " did not load: " + e.what(), this);
     }
-    const Engine::Ref<Engine::SceneObject> splash = Engine::Resources::Instantiate(archetype);
-    logoSplash_ = splash ? splash->GetComponent<Template::LogoSplash>() : Engine::Ref<Template::LogoSplash>();
 }
 
 void BaseTemplateInitialiser::DetectFirstSession() {
