@@ -17,6 +17,7 @@
 #include "engine/ui/core/CoreTypes.h"
 #include "engine/ui/events/EventTypes.h"
 #include "engine/ui/graphics/GraphicsTypes.h"
+#include "engine/ui/layout/LayoutTypes.h"
 #include "engine/ui/sprites/SpriteTypes.h"
 #include "engine/world/camera/CameraTypes.h"
 #include "engine/world/navigation/NavigationTypes.h"
@@ -48,6 +49,7 @@ void RegisterEngineTypes(Registry& registry) {
     UI::RegisterUiSpriteTypes(registry);
     UI::RegisterUiEventTypes(registry);
     UI::RegisterUiControlTypes(registry);
+    UI::RegisterUiLayoutTypes(registry);
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 namespace Template {
 
 void TemplateConfiguration::Reflect(Engine::TypeBuilder<TemplateConfiguration>& builder) {
+    builder.Field("versionNumber", &TemplateConfiguration::versionNumber);
     builder.Field("adMobTestDevices", &TemplateConfiguration::adMobTestDevices);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The template's own configuration asset at resources "configuration/templateconfiguration". So far it
-// holds the advertising SDK's test devices.
+// The template's own configuration asset at resources "configuration/templateconfiguration": a version
+// number of the configuration and the advertising SDK's test devices.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     /// The asset; empty when it is missing.
     static Engine::Ref<TemplateConfiguration> GetInstance();
 
+    std::int32_t versionNumber = 1;
+    /// Advertising test-device ids handed to the advert service.
     std::vector<std::string> adMobTestDevices;
 };
 

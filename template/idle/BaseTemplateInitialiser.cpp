@@ -38,6 +38,8 @@
 #include "template/idle/LogoSplash.h"
 #include "template/idle/TemplatePiggyBankManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
+#include "template/idle/data/MetaDataStorageTemplateSegment.h"
+#include "template/idle/data/MetaDataStorageTemplateSegmentTier.h"
 #include "template/idle/data/TemplateDataManager.h"
 #include "template/idle/ui/TemplateUiManager.h"
 #include "template/idle/ui/UiRenderTextureManager.h"
@@ -52,17 +54,6 @@ constexpr double kSecondsPerDay = 86400.0;
 
 void LogWarning(const std::string& message, const Engine::Reflected* context) {
     Engine::Logger::Default().Log(Engine::LogType::Warning, kLogCategory, message, context);
-}
-
-std::string ExceptionText(const std::exception_ptr& exception) {
-    if (!exception) return "unknown error";
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 } // namespace
@@ -308,10 +299,19 @@ std::string BaseTemplateInitialiser::Segment() const {
     return MatchSegment(tier, day, advertCounts, secondsSinceAdvert).value_or(DefaultSegment);
 }
 
-std::string BaseTemplateInitialiser::SegmentTier(const std::string&) const { return {}; }
+std::string BaseTemplateInitialiser::SegmentTier(const std::string& region) const {
+    if (!templateMetaData) return {};
+    for (const Engine::Ref<MetaDataStorageTemplateSegmentTier>& tier : templateMetaData->GetDataStorage<MetaDataStorageTemplateSegmentTier>())
+        if (tier && tier->region == region) return tier->tier;
+    return {};
+}
 
-std::optional<std::string> BaseTemplateInitialiser::MatchSegment(const std::string&, std::int32_t,
-                                                                 const std::map<std::int32_t, std::int32_t>&, std::int32_t) const {
+std::optional<std::string> BaseTemplateInitialiser::MatchSegment(const std::string& tier, std::int32_t day,
+                                                                 const std::map<std::int32_t, std::int32_t>& advertCountMap,
+                                                                 std::int32_t secondsSinceAdvert) const {
+    if (!templateMetaData) return std::nullopt;
+    for (const Engine::Ref<MetaDataStorageTemplateSegment>& segment : templateMetaData->GetDataStorage<MetaDataStorageTemplateSegment>())
+        if (segment && segment->CheckRequirements(tier, day, advertCountMap, secondsSinceAdvert)) return segment->Id();
     return std::nullopt;
 }
 
@@ -433,7 +433,7 @@ std::string BaseTemplateInitialiser::CrashReportSubject() const {
 }
 
 std::string BaseTemplateInitialiser::CrashReportBody(const std::exception_ptr& exception, const std::string& marker) const {
-    return "Start-up failed" + (marker.empty() ? std::string() : " at " + marker) + ": " + ExceptionText(exception);
+    return Template::TemplateSaveGameManager::Export(exception, marker);
 }
 
 void BaseTemplateInitialiser::OnInitialisationException(const std::exception_ptr& exception, const std::string& marker) {

@@ -92,7 +92,7 @@ public:
     BaseTemplateInitialiser();
     ~BaseTemplateInitialiser() override;
 
-    /// The template's data (segments, tiers, piggy bank); may be empty.
+    /// The template's data (segments, tiers, piggy bank): a MetaDataStorageTemplate; may be empty.
     Engine::Ref<Kestrune::MetaDataStorage> templateMetaData;
 
     // ---- The acquired managers, set once by OnInitialise ----
@@ -178,8 +178,8 @@ public:
     template <typename T>
     void SetDebugRestart(const T&) { Restart(); }
 
-    /// The body of the crash-report e-mail for a failed start. The diagnostic export of the save game
-    /// plugs in here; until then it names the failure and the marker.
+    /// The body of the crash-report e-mail for a failed start: the save game's diagnostic export of
+    /// the failure and the marker.
     virtual std::string CrashReportBody(const std::exception_ptr& exception, const std::string& marker) const;
     /// "Crash report for " + product + " on " + platform + " (" + version text of the template + ")".
     std::string CrashReportSubject() const;
@@ -219,11 +219,10 @@ protected:
     /// Sets the scheme deep links must have.
     void SetDeepLinkScheme(std::string scheme) { deepLinkScheme_ = std::move(scheme); }
 
-    /// The segment-tier of a region in the template data; "" when none matches. The template data's
-    /// tier nodes answer here once they exist.
+    /// The tier of the first tier node of the template data for the region; "" when none matches.
     virtual std::string SegmentTier(const std::string& region) const;
-    /// The id of the first segment of the template data whose requirements hold; none when none
-    /// holds. The template data's segment nodes answer here once they exist.
+    /// The id of the first segment node of the template data, in stored order, whose requirements
+    /// hold; none when none holds.
     virtual std::optional<std::string> MatchSegment(const std::string& tier, std::int32_t day,
                                                     const std::map<std::int32_t, std::int32_t>& advertCountMap,
                                                     std::int32_t secondsSinceAdvert) const;

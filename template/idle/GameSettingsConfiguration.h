@@ -19,8 +19,8 @@ public:
     bool autoRestartGame = false;
     bool allowBonus = false;
     bool disableReview = false;
-    bool showSettings = false;
-    bool enableSound = false;
+    bool showSettings = true;
+    bool enableSound = true;
     bool enableMusic = false;
     bool showPlayerName = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/MaskableGraphic.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/world/camera/Camera.h"
 
 namespace Engine::UI {
@@ -201,6 +202,9 @@ void Canvas::PlaceOnScreen() {
 void Canvas::UpdateRoot() {
     if (const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
     if (renderMode_ != RenderMode::WorldSpace) PlaceOnScreen();
+    // Layout first: it sizes the rectangles the graphics are built in (the first canvas of a frame
+    // does it for all; the rest find nothing dirty unless their screen placement resized something).
+    LayoutRebuilder::RebuildDirtyLayouts();
     // Graphics dirtied while rebuilding wait for the next update.
     std::vector<Ref<Graphic>> rebuilding;
     rebuilding.swap(dirty_);

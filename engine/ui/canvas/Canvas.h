@@ -10,7 +10,8 @@
 // `overrideSorting`.
 //
 // Update: every enabled root canvas updates in its after-frame step (ForceUpdateCanvases updates
-// them all at once): screen sizing, then the rebuild of the graphics that marked themselves dirty
+// them all at once): screen sizing, then the layout rebuild of every dirty layout root
+// (LayoutRebuilder), then the rebuild of the graphics that marked themselves dirty
 // (and only those), then, when any transform, graphic or mask changed since the last update, the
 // draw order of every canvas in the tree, the clipping by masks and the hit index. The hit index is
 // a grid over each canvas' graphics in the root canvas' space: GraphicsAt answers the graphics

@@ -2,6 +2,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/ui/core/UIBehaviour.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -128,6 +129,9 @@ void RectTransform::ParentChanged() {
     if (hasWritten_) anchoredPosition_ = Vector2(localPosition()) - AnchorReference(ParentRect());
     hasWritten_ = false;
     RefreshTree(true);
+    const Ref<Transform> previous = previousParent_;
+    previousParent_ = parent();
+    LayoutRebuilder::TransformParentChanged(*this, previous);
     const Ref<SceneObject> object = sceneObject();
     if (!object) return;
     for (const Ref<UIBehaviour>& behaviour : object->GetComponentsInChildren<UIBehaviour>(true)) behaviour->OnTransformParentChanged();
@@ -151,6 +155,7 @@ void RectTransform::RefreshTree(bool parentResized) {
     if (resized) {
         if (const Ref<SceneObject> object = sceneObject())
             for (const Ref<UIBehaviour>& behaviour : object->GetComponents<UIBehaviour>()) behaviour->OnRectTransformDimensionsChange();
+        LayoutRebuilder::RectTransformResized(*this);
     }
     if (!resized && !parentResized) return;
     for (std::int32_t i = 0; i < childCount(); ++i)

@@ -10,7 +10,9 @@
 // transform and of the rect transforms below it at once. A local position set directly through the
 // Transform is adopted as the new anchored position at the next recomputation. The root of a
 // screen-space canvas is sized by its canvas from the screen. UI components on an object whose
-// rectangle changed size hear of it (UIBehaviour::OnRectTransformDimensionsChange).
+// rectangle changed size hear of it (UIBehaviour::OnRectTransformDimensionsChange), and so does the
+// layout system (a resized group, or a resized child of a group, needs its layout again), as it does
+// of a move to another parent (both the old and the new parent's layout change).
 
 #include <cstdint>
 
@@ -34,6 +36,13 @@ enum class DrivenTransformProperties : std::uint32_t {
     PivotX = 1 << 9,
     PivotY = 1 << 10,
 };
+
+constexpr DrivenTransformProperties operator|(DrivenTransformProperties a, DrivenTransformProperties b) {
+    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+constexpr DrivenTransformProperties operator&(DrivenTransformProperties a, DrivenTransformProperties b) {
+    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
+}
 
 /// The axes of SetSizeWithCurrentAnchors.
 enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -103,6 +112,8 @@ private:
     Vector3 written_;
     Vector2 writtenReference_;
     bool hasWritten_ = false;
+    /// The parent at the last parent change, whose layout loses this child at the next one.
+    Ref<Transform> previousParent_;
     Ref<Object> drivenByObject_;
     DrivenTransformProperties drivenProperties_ = DrivenTransformProperties::None;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/BaseMeshEffect.h"
 #include "engine/ui/graphics/VertexHelper.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -93,6 +94,10 @@ void Graphic::SetAllDirty() {
 void Graphic::SetLayoutDirty() {
     layoutDirty_ = true;
     ++layoutDirtyCount_;
+    // An inactive graphic keeps the flag until it is enabled (which marks it again).
+    if (!isActiveAndEnabled()) return;
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+    layoutDirty_ = false;
 }
 
 void Graphic::SetVerticesDirty() {
@@ -192,6 +197,8 @@ void Graphic::EnableStep() {
 }
 
 void Graphic::DisableStep() {
+    // A group around it lays out without it.
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
     DetachFromCanvas();
     if (const Ref<CanvasRenderer> renderer = GetComponent<CanvasRenderer>()) {
         renderer->Clear();

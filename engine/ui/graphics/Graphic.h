@@ -7,7 +7,9 @@
 // change; a graphic with dirty vertices or material queues itself once with its root canvas, which
 // rebuilds it at its next update (Rebuild: OnPopulateMesh into the shared VertexHelper, the mesh
 // modifiers on the object in component order, then the canvas renderer's mesh; the material and
-// texture). The layout flag is for the layout system; it is counted and cleared by it.
+// texture). A layout change (SetLayoutDirty) is counted and handed to the layout system at once
+// (LayoutRebuilder::MarkLayoutForRebuild), which clears the flag; an inactive graphic keeps the flag
+// until it is enabled. Disabling a graphic marks its layout too.
 
 #include <cstdint>
 

@@ -2,6 +2,8 @@
 // What the layout system asks of a component that sets sizes: of its children (a layout group) or of
 // its own rect transform (a fitter). Widths are set top-down first, then heights.
 
+#include "engine/lang/Reflected.h"
+
 namespace Engine::UI {
 
 /// A component that drives rect transforms.
@@ -14,9 +16,14 @@ public:
 };
 
 /// A controller that drives its children's rect transforms.
-class ILayoutGroup : public ILayoutController {};
+class ILayoutGroup : public ILayoutController {
+    // The registry learns that a group is a controller (queries by registry type follow it).
+    ENGINE_INTERFACES(ILayoutController);
+};
 
 /// A controller that drives its own rect transform.
-class ILayoutSelfController : public ILayoutController {};
+class ILayoutSelfController : public ILayoutController {
+    ENGINE_INTERFACES(ILayoutController);
+};
 
 }  // namespace Engine::UI

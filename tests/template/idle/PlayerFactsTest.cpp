@@ -179,8 +179,11 @@ TEST_F(PlayerFacts, TheBootErrorButtonComposesTheCrashReport) {
     button->Press();
     const Strings opened = Engine::UrlLauncher::OpenedUrls();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened.front(), "mailto:support@example.com?subject=Crash%20report%20for%20Airport%20on%20Android%20%28v1.0.1%29"
-                              "&body=Start-up%20failed%20at%20Managers%3A%20no%20data");
+    EXPECT_EQ(opened.front().rfind("mailto:support@example.com?subject=Crash%20report%20for%20Airport%20on%20Android%20%28v1.0.1%29"
+                                   "&body=---DiagnosticStart---%0A",
+                                   0),
+              0u)
+        << opened.front();
 }
 
 } // namespace

@@ -139,8 +139,8 @@ TEST_F(StartupRoutine, AFailedSetUpOffersTheCrashReportThroughTheSplash) {
     initialiser->Fail(std::make_exception_ptr(Engine::InvalidOperationException("no data")));
     EXPECT_TRUE(splash->bootError->activeSelf());
     EXPECT_EQ(initialiser->CrashReportSubject(), "Crash report for Airport on Android (v1.0.1)");
-    EXPECT_EQ(initialiser->CrashReportBody(std::make_exception_ptr(Engine::InvalidOperationException("no data")), "Managers"),
-              "Start-up failed at Managers: no data");
+    const std::string body = initialiser->CrashReportBody(std::make_exception_ptr(Engine::InvalidOperationException("no data")), "Managers");
+    EXPECT_EQ(body.rfind("---DiagnosticStart---\n", 0), 0u) << "the save game's diagnostic export: " << body;
 }
 
 TEST_F(StartupRoutine, UnloadLogoSplashDestroysIt) {

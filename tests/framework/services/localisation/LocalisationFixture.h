@@ -37,6 +37,11 @@ class ChangelogSheet : public Kestrune::LocalisationDataStorageNode {
 class LocalNotificationsSheet : public Kestrune::LocalisationDataStorageNode {
     ENGINE_REFLECTED(LocalNotificationsSheet, Kestrune::LocalisationDataStorageNode)
 };
+/// The template table's other sheets, one stand-in each.
+template <int Kind>
+class OtherSheet : public Kestrune::LocalisationDataStorageNode {
+    ENGINE_REFLECTED(OtherSheet, Kestrune::LocalisationDataStorageNode)
+};
 
 /// A table asset whose node map tests may fill directly, bypassing the load-time checks.
 class OpenTable : public Kestrune::LocalisationDataStorageAsset {
@@ -78,6 +83,15 @@ inline Engine::Registry& TestRegistry() {
         r.Class<SheetB>("Test.SheetB");
         r.Class<ChangelogSheet>("Template.LocalisationChangelog");
         r.Class<LocalNotificationsSheet>("Template.LocalisationLocalNotifications");
+        r.Class<OtherSheet<0>>("Template.LocalisationGdpr");
+        r.Class<OtherSheet<1>>("Template.LocalisationIdle");
+        r.Class<OtherSheet<2>>("Template.LocalisationLoading");
+        r.Class<OtherSheet<3>>("Template.LocalisationOrnaments");
+        r.Class<OtherSheet<4>>("Template.LocalisationShared");
+        r.Class<OtherSheet<5>>("Template.LocalisationTemplate");
+        r.Class<OtherSheet<6>>("Template.LocalisationTitle");
+        r.Class<OtherSheet<7>>("Template.LocalisationWorlds");
+        r.Class<OtherSheet<8>>("Template.LocalisationZones");
         r.Class<OpenTable>("Test.OpenTable");
         r.Class<OpenStorage>("Test.OpenStorage");
         r.Class<CountingConverter>("Test.CountingConverter").Implements<Kestrune::ILocalisationConverter>();
