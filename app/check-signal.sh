@@ -12,7 +12,8 @@ while [ $i -lt 100 ] && ! grep -q '^game: scene' "$out"; do sleep 0.1; i=$((i + 
 kill -"$signal" "$pid"
 wait "$pid"
 status=$?
-last=$(tail -n 1 "$out")
+# The end line (the session line of the start-up follows it).
+last=$(grep '^game: [0-9]* frames' "$out" | tail -n 1)
 cat "$out"
 rm -f "$out"
 [ "$status" = 0 ] || { echo "expected exit code 0, got $status"; exit 1; }

@@ -7,9 +7,11 @@
 // Without --frames or --seconds the game runs until it quits; with both it stops at whichever comes
 // first. --input plays an input script (touches, mouse, keys; see engine/input/InputScript.h) from the
 // first frame on. It prints one line when it starts (scene, data and assets folders) and one when it ends
-// (frames, game time, wall time); errors go to standard error. SIGINT and SIGTERM end the run through
-// the quit steps. The screen options set the headless screen (Engine::Screen) before the first scene:
-// its size in pixels (the orientation follows the shape unless given), density and safe area.
+// (frames, game time, wall time), then the session line of the template's start-up (first or later
+// session, the save game's key count and digest, player id, first launch, asset scene); errors go to
+// standard error. SIGINT and SIGTERM end the run through the quit steps. The screen options set the
+// headless screen (Engine::Screen) before the first scene: its size in pixels (the orientation follows
+// the shape unless given), density and safe area.
 //
 // Exit codes: 0 after a normal run and for --help and --version; 1 when the data folder cannot be
 // made or written or the first scene cannot be loaded; 2 for a bad command line (an input script that
@@ -21,6 +23,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <cerrno>
@@ -34,15 +37,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/EngineTypes.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/lang/Registry.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/SceneObject.h"
 #include "engine/lang/Text.h"
 #include "engine/platform/Screen.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/ApplicationFolders.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
@@ -50,10 +58,12 @@
 #include "engine/scene/DataFileException.h"
 #include "engine/scene/DataFileReader.h"
 #include "engine/scene/SceneRegistry.h"
+#include "framework/core/scenemanagement/IScene.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/services/FrameworkServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
+#include "template/idle/BaseTemplateInitialiser.h"
 
 #ifndef AIRPORT_GAME_VERSION
 #define AIRPORT_GAME_VERSION "0.0.0"
@@ -290,7 +300,7 @@ std::optional<std::string> PrepareDataFolder(const fs::path& folder) {
     return std::nullopt;
 }
 
-// The scene names of the build settings, in order: {"scenes": ["Startup", ...]}.
+// The scene names of the build settings, in order: {"scenes": ["Game", ...]}.
 std::string FirstScene() {
     const Engine::AssetIndex& index = Engine::Resources::Index();
     const Engine::AssetIndex::File* file = index.FindFile("scenes/build-settings.json");
@@ -320,6 +330,80 @@ std::string Mode(const CommandLine& line) {
 
 std::string InputText(const std::shared_ptr<const Engine::InputScript>& script) {
     return script ? fmt::format(", input {} ({} events)", script->file(), script->events().size()) : std::string();
+}
+
+/// FNV-1a over the text, as 16 hexadecimal digits: enough to tell two saves apart in a log line.
+std::string Digest(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return fmt::format("{:016x}", hash);
+}
+
+/// What the template's start-up found, taken at the quit steps (the engine frees every object after them).
+struct SessionFacts {
+    bool startedUp = false;
+    bool firstSession = false;
+    std::string playerId;
+    double firstLaunchTime = 0.0;
+    std::string assetScene;
+};
+SessionFacts sessionFacts;
+
+} // namespace
+
+namespace App {
+
+/// Takes the session facts from the template's initialiser at the quit steps; on a kept object.
+class SessionReporter : public Engine::Behaviour {
+    ENGINE_COMPONENT(SessionReporter, Engine::Behaviour)
+
+protected:
+    void QuitStep() override {
+        Behaviour::QuitStep();
+        const std::vector<Engine::Ref<Template::BaseTemplateInitialiser>> initialisers =
+            Engine::Object::FindObjectsOfType<Template::BaseTemplateInitialiser>(true);
+        if (initialisers.empty() || !initialisers.front()->TemplateSaveGameManager()) return;
+        const Template::BaseTemplateInitialiser& initialiser = *initialisers.front();
+        sessionFacts.startedUp = true;
+        sessionFacts.firstSession = initialiser.FirstSession();
+        sessionFacts.playerId = initialiser.PlayerId();
+        sessionFacts.firstLaunchTime = initialiser.FirstLaunchTime();
+        if (const std::shared_ptr<Kestrune::SceneManagement::IScene>& asset = initialiser.AssetScene()) sessionFacts.assetScene = asset->Name();
+    }
+};
+
+} // namespace App
+
+namespace {
+
+/// The start-up's account of the session: first or later, the save game as the quit steps stored it
+/// (the save dictionary's key count and digest when it keeps one, else those of the start-up keys),
+/// the player id and first launch time read back from it, and the asset scene that arrived.
+std::string SessionLine() {
+    if (!sessionFacts.startedUp) return "game: the template's start-up did not finish";
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
+    std::string save;
+    std::size_t keys = 0;
+    const std::string contentsKey = "TemplateSaveGameManager_Contents";
+    if (store.HasKey(contentsKey)) {
+        save = store.GetString(contentsKey);
+        const nlohmann::json contents = nlohmann::json::parse(save, nullptr, false);
+        keys = contents.is_object() ? contents.size() : 0;
+    } else {
+        for (const std::string& key : {Template::BaseTemplateInitialiser::LaunchedKey, Template::BaseTemplateInitialiser::FirstSessionVersionKey,
+                                       Template::BaseTemplateInitialiser::FirstLaunchTimeKey, Template::BaseTemplateInitialiser::PlayerIdKey}) {
+            if (!store.HasKey(key)) continue;
+            ++keys;
+            save += key + "=" + store.GetString(key, std::to_string(store.GetInt(key))) + "\n";
+        }
+    }
+    return fmt::format("game: {} session, save game {} keys (digest {}), player {}, first launch {}, asset scene {}",
+                       sessionFacts.firstSession ? "first" : "later", keys, Digest(save), sessionFacts.playerId,
+                       Engine::Text::ToString(sessionFacts.firstLaunchTime),
+                       sessionFacts.assetScene.empty() ? std::string("not loaded") : sessionFacts.assetScene);
 }
 
 } // namespace
@@ -359,6 +443,7 @@ int main(int argc, char** argv) {
     Kestrune::RegisterFrameworkServicesTypes(registry);
     Template::RegisterTemplateTypes(registry);
     Template::RegisterServicesTypes(registry);
+    registry.Class<App::SessionReporter>();
     registry.Seal();
 
     int exitCode = 0;
@@ -369,6 +454,9 @@ int main(int argc, char** argv) {
                                  Engine::Resources::Index().Root().string(), Mode(line), InputText(inputScript))
                   << std::endl;
         if (inputScript) Engine::Input::PlayScript(inputScript);
+        const Engine::Ref<Engine::SceneObject> reporter = Engine::SceneObject::Create("SessionReporter");
+        Engine::Object::DontDestroyOnLoad(reporter);
+        reporter->AddComponent<App::SessionReporter>();
         std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneRegistry::LoadSceneAsync(first, Engine::LoadSceneMode::Single);
         load->AddCompleted([&exitCode](Engine::AsyncOperation& done) {
             if (!done.failed()) return;
@@ -393,5 +481,6 @@ int main(int argc, char** argv) {
     std::cout << fmt::format("game: {} frames, {:.3f} s game time, {} wall time{}", summary.frames, summary.gameSeconds,
                              wallText, stopText)
               << std::endl;
+    std::cout << SessionLine() << std::endl;
     return exitCode;
 }

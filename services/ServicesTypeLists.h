@@ -14,5 +14,7 @@ void RegisterExperimentTypes(Engine::Registry& registry);
 void RegisterConfigurationTypes(Engine::Registry& registry);
 /// The advert manager, its platform and notifications.
 void RegisterAdvertsTypes(Engine::Registry& registry);
+/// The social platforms' manager.
+void RegisterSocialTypes(Engine::Registry& registry);
 
 } // namespace Template

@@ -9,6 +9,7 @@ void RegisterServicesTypes(Engine::Registry& registry) {
     RegisterExperimentTypes(registry);
     RegisterConfigurationTypes(registry);
     RegisterAdvertsTypes(registry);
+    RegisterSocialTypes(registry);
 }
 
 } // namespace Template

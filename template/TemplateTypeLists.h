@@ -10,6 +10,8 @@ namespace Template {
 
 /// Start-up, save game, base game manager and settings of the idle flavour.
 void RegisterIdleTypes(Engine::Registry& registry);
+/// The UI managers the start-up acquires, until the UI data model replaces them.
+void RegisterIdleUiTypes(Engine::Registry& registry);
 /// The save game's recovery registry and diagnostic export.
 void RegisterSaveGameTypes(Engine::Registry& registry);
 /// The template's data manager, its storages, nodes and localisation sheets.

@@ -6,6 +6,7 @@ namespace Template {
 
 void RegisterTemplateTypes(Engine::Registry& registry) {
     RegisterIdleTypes(registry);
+    RegisterIdleUiTypes(registry);
     RegisterSaveGameTypes(registry);
     RegisterDataTypes(registry);
     RegisterLevelTypes(registry);

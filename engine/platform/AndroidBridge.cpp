@@ -20,6 +20,7 @@ struct State {
     std::array<bool, kCallCount> failing{};
     std::array<int, kCallCount> counts{};
     std::vector<AndroidIntent> intents;
+    std::string intentData;
 };
 
 StandInState<State>& Bridge() {
@@ -59,6 +60,12 @@ void AndroidBridge::Activity::StartActivity(const AndroidIntent& intent) const {
         Enter(state, Call::StartActivity, "startActivity");
     });
 }
+
+std::string AndroidBridge::ApplicationProductName() { return "Airport"; }
+
+std::string AndroidBridge::Activity::IntentData() const { return Bridge().Get(&State::intentData); }
+
+void AndroidBridge::SetIntentData(std::string data) { Bridge().Set(&State::intentData, std::move(data)); }
 
 AndroidBridge::Activity AndroidBridge::CurrentActivity() {
     Bridge().With([](State& state) { Enter(state, Call::CurrentActivity, "currentActivity"); });

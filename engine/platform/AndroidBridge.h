@@ -9,6 +9,8 @@
 //   application version          "1.0"
 //   version code                 1
 //   release                      "14"
+//   product name                 "Airport"
+//   intent data                  "" (started from the home screen)
 // Values come back as values, not as handles, so nothing needs releasing. Asking for the version
 // code of any other package fails, as the package manager does for a name it does not know.
 //
@@ -44,6 +46,8 @@ public:
         std::int64_t LongVersionCode(std::string_view packageName) const;
         /// startActivity(intent).
         void StartActivity(const AndroidIntent& intent) const;
+        /// getIntent().getDataString(): the address the activity was started with, "" for none.
+        std::string IntentData() const;
 
     private:
         friend class AndroidBridge;
@@ -62,6 +66,8 @@ public:
     static std::string ApplicationIdentifier();
     /// The application's version text as the engine reports it; never fails.
     static std::string ApplicationVersion();
+    /// The application's product name as the engine reports it ("Airport"); never fails.
+    static std::string ApplicationProductName();
 
     /// Test: the installed package's name (also the application identifier).
     static void SetPackageName(std::string packageName);
@@ -71,6 +77,8 @@ public:
     static void SetVersionCode(std::int64_t versionCode);
     /// Test: the release text.
     static void SetBuildVersionRelease(std::string release);
+    /// Test: the address the activity was started with ("" by default: a launch from the home screen).
+    static void SetIntentData(std::string data);
     /// Test: makes a call fail (or succeed again).
     static void SetFailing(Call call, bool failing = true);
     /// How often a call was made since the last reset (failed calls included).

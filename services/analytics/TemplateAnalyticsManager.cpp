@@ -181,6 +181,14 @@ void TemplateAnalyticsManager::LogDeepLink(const DeepLinkUri& uri, bool first) {
     LogDesignEvent({"DeepLink", uri.AbsoluteUri(), first ? "True" : "False"});
 }
 
+void TemplateAnalyticsManager::LogInstallReferrer(const std::shared_ptr<Kestrune::InstallReferrer::Result>& result) {
+    if (!result) return;
+    EventDataPointer data = NewData();
+    (*data)["Referrer"] = Engine::Value(result->ReferrerUrl);
+    if (result->Facebook && result->Facebook->Decoded) (*data)["Campaign"] = Engine::Value(result->Facebook->Decoded->CampaignName);
+    LogCustomEvent("Install_Referrer", data, true);
+}
+
 void TemplateAnalyticsManager::OnDeepLink(const std::string& deepLink) {
     if (const Engine::Ref<BaseTemplateInitialiser> initialiser = TemplateInitialiser()) initialiser->RegisterDeepLink(deepLink);
 }

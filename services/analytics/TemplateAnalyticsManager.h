@@ -29,6 +29,7 @@
 #include "engine/lang/Event.h"
 #include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
+#include "framework/services/plugins/InstallReferrer.h"
 #include "services/adverts/AdvertFunnelEvents.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "template/level/TemplateGameManager.h"
@@ -116,6 +117,9 @@ public:
     void LogExperiment(const std::string& name, const std::string& value);
     void LogExperimentLegacy(const std::string& name, const std::string& value);
     void LogDeepLink(const DeepLinkUri& uri, bool first);
+    /// The custom event "Install_Referrer": "Referrer" (the referrer text) and, when the campaign data
+    /// was decoded, "Campaign" (its campaign name). Nothing for no result.
+    void LogInstallReferrer(const std::shared_ptr<Kestrune::InstallReferrer::Result>& result);
     /// Hands the address to the initialiser's RegisterDeepLink. Main thread only.
     void OnDeepLink(const std::string& deepLink);
     /// The kept experiment values by name.

@@ -43,6 +43,8 @@ public:
     virtual Engine::Ref<Analytics::AnalyticsManager> AnalyticsManager() const = 0;
     /// Marks the manager initialised and applies a key set that has already arrived.
     virtual void Initialise();
+    /// Whether Initialise has run (a manager taken over from the previous scene has).
+    bool Initialised() const { return initialised; }
     /// The identifiers of all experiments.
     virtual std::set<std::string> ExperimentSet() const = 0;
     /// Hands the remote text of one key to its experiment.

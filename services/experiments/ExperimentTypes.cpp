@@ -3,6 +3,7 @@
 #include "services/ServicesTypeLists.h"
 #include "services/experiments/BaseTemplateExperimentManager.h"
 #include "services/experiments/ExperimentManager.h"
+#include "services/experiments/GameExperimentManager.h"
 #include "services/experiments/IdleTemplateExperimentManager.h"
 #include "services/experiments/StandaloneExperimentManager.h"
 #include "services/experiments/TemplateExperimentManager.h"
@@ -56,6 +57,7 @@ void RegisterExperimentTypes(Engine::Registry& registry) {
     registry.Class<TemplateExperimentManager::Defaults>();
     registry.Class<TemplateExperimentManager>();
     registry.Class<StandaloneExperimentManager>();
+    registry.Class<GameExperimentManager>();
 }
 
 } // namespace Template

@@ -4,6 +4,9 @@
 #include "template/idle/BaseTemplateInitialiser.h"
 #include "template/idle/GameSettingsConfiguration.h"
 #include "template/idle/IdleTemplateInitialiser.h"
+#include "template/idle/LogoSplash.h"
+#include "template/idle/RestartInitialiser.h"
+#include "template/idle/TemplatePiggyBankManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
 
 namespace Template {
@@ -25,7 +28,10 @@ void GameSettingsConfiguration::Reflect(Engine::TypeBuilder<GameSettingsConfigur
 
 void IdleTemplateInitialiser::Experiment::Reflect(Engine::TypeBuilder<Experiment>& builder) {
     builder.Field("modeString", &Experiment::modeString);
+    builder.Field("legacyMode", &Experiment::legacyMode);
+    builder.Field("repaired", &Experiment::repaired);
     builder.Field("hash", &Experiment::hash);
+    builder.Field("metaDataStorage", &Experiment::metaDataStorage);
 }
 
 void IdleTemplateInitialiser::Reflect(Engine::TypeBuilder<IdleTemplateInitialiser>& builder) {
@@ -33,8 +39,19 @@ void IdleTemplateInitialiser::Reflect(Engine::TypeBuilder<IdleTemplateInitialise
 }
 
 void IdleTemplateInitialiserData::Reflect(Engine::TypeBuilder<IdleTemplateInitialiserData>& builder) {
+    builder.Field("operationMode", &IdleTemplateInitialiserData::operationMode);
+    builder.Field("defaultMetaData", &IdleTemplateInitialiserData::defaultMetaData);
+    builder.Field("forceExperimentOnNewPlayers", &IdleTemplateInitialiserData::forceExperimentOnNewPlayers);
+    builder.Field("modeToForce", &IdleTemplateInitialiserData::modeToForce);
     builder.Field("individualPercentage", &IdleTemplateInitialiserData::individualPercentage);
     builder.Field("experimentList", &IdleTemplateInitialiserData::experimentList);
+    builder.Field("useDebugExperiment", &IdleTemplateInitialiserData::useDebugExperiment);
+    builder.Field("debugExperimentMode", &IdleTemplateInitialiserData::debugExperimentMode);
+}
+
+void LogoSplash::Reflect(Engine::TypeBuilder<LogoSplash>& builder) {
+    builder.Field("bootError", &LogoSplash::bootError);
+    builder.Field("bootErrorButton", &LogoSplash::bootErrorButton);
 }
 
 void RegisterIdleTypes(Engine::Registry& registry) {
@@ -42,9 +59,14 @@ void RegisterIdleTypes(Engine::Registry& registry) {
     registry.Class<GameSettingsConfiguration>();
     registry.Class<BaseTemplateGameManager>().Abstract();
     registry.Class<BaseTemplateInitialiser>();
+    registry.Enum<IdleTemplateInitialiser::ExperimentMode>(ENGINE_ENUM_NAMES(FloatersWithPopup, SlidersWithPopup, NewPrestige));
     registry.Class<IdleTemplateInitialiser::Experiment>();
     registry.Class<IdleTemplateInitialiser>();
+    registry.Enum<IdleTemplateInitialiserData::OperationMode>(ENGINE_ENUM_NAMES(AndroidOnly, IosOnly, Both));
     registry.Class<IdleTemplateInitialiserData>();
+    registry.Class<LogoSplash>();
+    registry.Class<RestartInitialiser>();
+    registry.Class<TemplatePiggyBankManager>();
 }
 
 } // namespace Template

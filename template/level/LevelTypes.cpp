@@ -8,7 +8,10 @@ namespace Template {
 void TemplateInitialiser::Experiment::Reflect(Engine::TypeBuilder<Experiment>& builder) {
     builder.Field("modeString", &Experiment::modeString);
     builder.Field("hash", &Experiment::hash);
+    builder.Field("operationMode", &Experiment::operationMode);
     builder.Field("customPercentage", &Experiment::customPercentage);
+    builder.Field("deprecated", &Experiment::deprecated);
+    builder.Field("metaDataStorage", &Experiment::metaDataStorage);
 }
 
 void TemplateInitialiser::Reflect(Engine::TypeBuilder<TemplateInitialiser>& builder) {
@@ -16,14 +19,19 @@ void TemplateInitialiser::Reflect(Engine::TypeBuilder<TemplateInitialiser>& buil
 }
 
 void TemplateInitialiserData::Reflect(Engine::TypeBuilder<TemplateInitialiserData>& builder) {
+    builder.Field("operationMode", &TemplateInitialiserData::operationMode);
+    builder.Field("defaultMetaData", &TemplateInitialiserData::defaultMetaData);
+    builder.Field("forceExperimentOnNewPlayers", &TemplateInitialiserData::forceExperimentOnNewPlayers);
     builder.Field("experimentList", &TemplateInitialiserData::experimentList);
     builder.Field("customPercentages", &TemplateInitialiserData::customPercentages);
     builder.Field("individualPercentage", &TemplateInitialiserData::individualPercentage);
+    builder.Field("useDebugExperiment", &TemplateInitialiserData::useDebugExperiment);
 }
 
 void RegisterLevelTypes(Engine::Registry& registry) {
     registry.Enum<TemplateGameManager::ContinueLayout>(ENGINE_ENUM_NAMES(Layout01, Layout02));
     registry.Class<TemplateGameManager>().Abstract();
+    registry.Enum<TemplateInitialiser::OperationMode>(ENGINE_ENUM_NAMES(AndroidOnly, IosOnly, Both));
     registry.Class<TemplateInitialiser::Experiment>();
     registry.Class<TemplateInitialiser>();
     registry.Class<TemplateInitialiserData>();

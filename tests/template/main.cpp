@@ -4,6 +4,7 @@
 #include "engine/lang/Registry.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/services/FrameworkServicesTypes.h"
+#include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     Kestrune::RegisterFrameworkCoreTypes(registry);
     Kestrune::RegisterFrameworkServicesTypes(registry);
     Template::RegisterTemplateTypes(registry);
+    // The template's start-up acquires the service managers.
+    Template::RegisterServicesTypes(registry);
     registry.Seal();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -120,7 +120,7 @@ void CacheManager::OnInitialise() {
 
 void CacheManager::OnRegister() {
     Manager::OnRegister();
-    fileManager = Initialiser() ? Initialiser()->GetManager<FileManager>() : Engine::Ref<FileManager>();
+    fileManager = Initialiser() ? Initialiser()->AcquireManager<FileManager>() : Engine::Ref<FileManager>();
 }
 
 void CacheManager::OnShutdown() {

@@ -78,7 +78,7 @@ public:
 protected:
     /// Creates the map.
     void OnInitialise() override;
-    /// Takes the initialiser's file manager.
+    /// Acquires the file manager its writes go through (it enters the manager map after this one).
     void OnRegister() override;
     /// Cancels the running write of every holder, then the Manager shutdown.
     void OnShutdown() override;

@@ -67,7 +67,7 @@ public:
 protected:
     void OnInitialise() override {
         experiments = AcquireManager<Template::StandaloneExperimentManager>();
-        BaseTemplateInitialiser::OnInitialise();
+        AcquireTemplateSaveGame();
         if (Setup::withAnalytics) analytics = AcquireManager<Template::TemplateAnalyticsManager>();
         SetRuntimeConfiguration(Setup::configuration);
         experiments->Initialise(Engine::Action<>());
@@ -97,6 +97,8 @@ protected:
     Engine::Ref<AdvertTestInitialiser> initialiser;
 
     void SetUp() override {
+        // The template's start routine runs without the once-per-process SDK set-up and its wait.
+        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
         ResetAnalyticsStandIns();
         Setup::withAnalytics = false;
         Engine::MediationSdk::ResetToDefaults();

@@ -111,7 +111,7 @@ public:
 
 protected:
     void OnInitialise() override {
-        BaseTemplateInitialiser::OnInitialise();
+        AcquireTemplateSaveGame();
         SetDeepLinkScheme("airporttest");
         analytics = AcquireManager<TestAnalyticsManager>();
     }
@@ -140,6 +140,8 @@ protected:
     std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
 
     void SetUp() override {
+        // The template's start routine runs without the once-per-process SDK set-up and its wait.
+        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
         ResetStandIns();
         store.Open(folder.Path());
         ASSERT_TRUE(store.IsOpen());

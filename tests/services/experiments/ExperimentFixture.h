@@ -60,7 +60,7 @@ void InitialiseExperiments(TInitialiser& initialiser, Engine::Ref<TManager>& exp
     protected:                                                                         \
         void OnInitialise() override {                                                 \
             experiments = AcquireManager<TManager>();                                  \
-            Base::OnInitialise();                                                      \
+            this->AcquireTemplateSaveGame();                                          \
             SetRuntimeConfiguration(Setup::configuration);                             \
             InitialiseExperiments(*this, experiments, analytics);                      \
         }                                                                              \
@@ -93,6 +93,8 @@ protected:
     TestSupport::RecordingLogHandler::Installation installed = log.Install();
 
     void SetUp() override {
+        // The template's start routine runs without the once-per-process SDK set-up and its wait.
+        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
         Engine::RemoteConfiguration::ResetToDefaults();
         store.Open(folder.Path());
         ASSERT_TRUE(store.IsOpen());

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/Application.h"
 #include "support/LoggerStateGuard.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
 #include "template/idle/TemplateSaveGameManager.h"
 
@@ -13,6 +15,10 @@ namespace {
 TEST(BaseTemplateInitialiser, HandsOutTheTemplateSaveGameAsTheFrameworkSaveGame) {
     Engine::TestEngine engine;
     const TestSupport::LoggerStateGuard loggerState;
+    const TestSupport::TemporaryFolder folder;
+    Engine::PreferenceStore::Instance().Open(folder.Path());
+    // Not the process's first start routine: no wait for the remote configuration.
+    Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
     const Engine::Ref<Template::BaseTemplateInitialiser> initialiser =
         Engine::SceneObject::Create("Initialiser")->AddComponent<Template::BaseTemplateInitialiser>();
     EXPECT_FALSE(initialiser->SaveGameManager());
@@ -20,7 +26,10 @@ TEST(BaseTemplateInitialiser, HandsOutTheTemplateSaveGameAsTheFrameworkSaveGame)
     ASSERT_TRUE(initialiser->TemplateSaveGameManager());
     EXPECT_EQ(initialiser->SaveGameManager(), Engine::Ref<Kestrune::SaveGameManager>(initialiser->TemplateSaveGameManager()));
     EXPECT_EQ(initialiser->GetManager<Template::TemplateSaveGameManager>(), initialiser->TemplateSaveGameManager());
-    EXPECT_FALSE(initialiser->RuntimeConfiguration()) << "loaded by the template's start-up";
+    EXPECT_TRUE(initialiser->RuntimeConfiguration()) << "loaded by the template's start-up";
+    Engine::Application::Reset();
+    Engine::PreferenceStore::Instance().DeleteAll();
+    Template::BaseTemplateInitialiser::ResetProcessForTesting();
 }
 
 } // namespace

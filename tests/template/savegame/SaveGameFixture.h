@@ -15,6 +15,7 @@
 #include "support/LoggerStateGuard.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "template/idle/SaveGameOnlyInitialiser.h"
 #include "template/idle/BaseTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
 
@@ -33,7 +34,8 @@ protected:
 
     /// A template initialiser whose first frame acquires the save manager (which loads the game).
     Template::TemplateSaveGameManager& Start() {
-        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<Template::BaseTemplateInitialiser>();
+        TemplateTesting::SaveGameOnlyInitialiser::PrepareLaterSession();
+        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<TemplateTesting::SaveGameOnlyInitialiser>();
         Engine::Application::Step(0.02);
         manager = initialiser->TemplateSaveGameManager();
         EXPECT_TRUE(manager);
@@ -65,6 +67,7 @@ protected:
         return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
     }
 
+    Engine::Registry::Scope scope{TemplateTesting::SaveGameOnlyRegistry()};
     Engine::TestEngine engine;
     TestSupport::LoggerStateGuard loggerState;
     TestSupport::TemporaryFolder folder;

@@ -21,6 +21,7 @@
 #include "engine/runtime/Application.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "template/idle/SaveGameOnlyInitialiser.h"
 #include "template/idle/BaseTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
 
@@ -41,9 +42,11 @@ void Report(int fd, std::int32_t value) {
 
 /// The child: starts the game on the store, then plays and saves rounds until it is killed.
 [[noreturn]] void RunPlayer(const fs::path& folder, int reportFd) {
+    const Engine::Registry::Scope scope(TemplateTesting::SaveGameOnlyRegistry());
     Engine::TestEngine engine;
     Engine::PreferenceStore::Instance().Open(folder);
-    const auto initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<Template::BaseTemplateInitialiser>();
+    TemplateTesting::SaveGameOnlyInitialiser::PrepareLaterSession();
+    const auto initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<TemplateTesting::SaveGameOnlyInitialiser>();
     Engine::Application::Step(0.02);
     const Engine::Ref<TemplateSaveGameManager> save = initialiser->TemplateSaveGameManager();
     if (!save || !save->CurrentGame()) _exit(2);

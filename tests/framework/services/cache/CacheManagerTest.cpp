@@ -61,6 +61,17 @@ protected:
     }
 };
 
+/// Acquires the cache manager alone.
+class CacheOnlyInitialiser : public Kestrune::Initialiser {
+    ENGINE_COMPONENT(CacheOnlyInitialiser, Kestrune::Initialiser)
+
+protected:
+    void OnInitialise() override {
+        Initialiser::OnInitialise();
+        AcquireManager<CacheManager>();
+    }
+};
+
 } // namespace CacheTesting
 
 namespace {
@@ -74,6 +85,7 @@ Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
     static const bool ready = (TestSupport::SealServicesTestRegistry(registry, [](Engine::Registry& r) {
         r.Class<CacheTestInitialiser>("Test.CacheTestInitialiser");
+        r.Class<CacheOnlyInitialiser>("Test.CacheOnlyInitialiser");
         r.Class<Requester>("Test.Requester");
     }), true);
     static_cast<void>(ready);
@@ -121,6 +133,15 @@ TEST(CacheFilenames, AreTheUpperCaseMd5OfTheAsciiUrlWithTheExtension) {
     // Outside 7-bit ASCII every character counts as "?" (one per UTF-16 unit).
     EXPECT_EQ(CacheManager::GetFilename("https://example.com/caf\xC3\xA9", ""), CacheManager::GetFilename("https://example.com/caf?", ""));
     EXPECT_EQ(CacheManager::GetFilename("https://example.com/\xF0\x9F\x98\x80", ""), CacheManager::GetFilename("https://example.com/??", ""));
+}
+
+TEST_F(CacheManagerTest, AcquiresTheFileManagerItWritesThroughRightAfterItself) {
+    const auto alone = Engine::SceneObject::Create("Alone")->AddComponent<CacheOnlyInitialiser>();
+    Engine::Application::Step(0.02);
+    std::vector<std::string> names;
+    for (const auto& manager : alone->GetManagerImplementerList<Kestrune::BaseManager>()) names.push_back(manager->GetType().Name());
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>(names.end() - 2, names.end())), (std::vector<std::string>{"CacheManager", "FileManager"}));
 }
 
 TEST_F(CacheManagerTest, PathsStayInsideTheCacheFolder) {

@@ -1,0 +1,11 @@
+#include "engine/lang/Registry.h"
+#include "services/ServicesTypeLists.h"
+#include "services/social/SocialManager.h"
+
+namespace Template {
+
+void RegisterSocialTypes(Engine::Registry& registry) {
+    registry.Class<SocialManager>();
+}
+
+} // namespace Template
