@@ -19,8 +19,10 @@ bool IsScheme(std::string_view text) {
 }
 
 std::string WithMark(std::string text, char mark) {
-    if (!text.empty() && text[0] != mark) text.insert(text.begin(), mark);
-    return text;
+    if (text.empty() || text[0] == mark) return text;
+    std::string marked(1, mark);
+    marked += text;
+    return marked;
 }
 
 } // namespace
