@@ -36,6 +36,12 @@ public:
         if (known == kUnknown) [[unlikely]] known = Known<T>::id = Of(typeid(T));
         return known;
     }
+    /// The id of the class T when it has been asked for in this form before, else an id above every
+    /// id handed out (so that a bounds check of a table by id also sees it as unknown).
+    template <typename T>
+    static Id Remembered() noexcept {
+        return Known<T>::id;
+    }
     /// The id of a run-time class.
     static Id Of(const std::type_info& type) {
         for (std::size_t index = Hash(&type) & mask_;; index = (index + 1) & mask_) {
