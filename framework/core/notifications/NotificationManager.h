@@ -280,18 +280,11 @@ public:
         using Static = std::remove_cvref_t<TNotification>;
         INotification& object = notification;
         // The static class's id when it is the run-time class: no lookup by type_info on that path,
-        // and the pass may hand the notification on as a Static.
-        const std::type_info& type = typeid(object);
-        if (&type != &typeid(Static) && type != typeid(Static)) [[unlikely]]
-            return Trigger(NotificationClass::Of(type), object);
-        if constexpr (requires { static_cast<Static&>(object); }) {
-            // An id not yet remembered for Static is above the table too: one check for both.
-            const NotificationClass::Id id = NotificationClass::Remembered<Static>();
-            if (id < passCount_) [[likely]] TriggerMap::InvokeTypedCalls(passTable_[id], static_cast<Static&>(object));
-            else TriggerFirst(static_cast<Static&>(object));
-        } else {
-            Trigger(NotificationClass::Of<Static>(), object);
-        }
+        // and the pass may hand the notification on as a Static. Any other type_info goes out of
+        // line, so that this path stays a compare of addresses.
+        if (&typeid(object) != &typeid(Static)) [[unlikely]]
+            return TriggerOtherTypeInfo<Static>(object);
+        TriggerStatic<Static>(object);
     }
     /// Runs the delivery pass of that class, when it has listeners.
     void Trigger(std::type_index notificationType, INotification& notification);
@@ -319,7 +312,26 @@ public:
     static std::string ListenerText(INotificationListener* listener);
 
 private:
-    // Trigger's rest for a class whose static id is not remembered yet, or has no entry in the table.
+    // Trigger for a notification whose run-time class is Static.
+    template <typename Static>
+    void TriggerStatic(INotification& object) {
+        if constexpr (requires { static_cast<Static&>(object); }) {
+            // An id not yet remembered for Static is above the table too: one check for both.
+            const NotificationClass::Id id = NotificationClass::Remembered<Static>();
+            if (id < passCount_) [[likely]] TriggerMap::InvokeTypedCalls(passTable_[id], static_cast<Static&>(object));
+            else if (id == NotificationClass::kNone) [[unlikely]] TriggerFirst(static_cast<Static&>(object));
+        } else {
+            Trigger(NotificationClass::Of<Static>(), object);
+        }
+    }
+    // The rest of Trigger: Static's class by another type_info object, or another class.
+    template <typename Static>
+    [[gnu::noinline]] void TriggerOtherTypeInfo(INotification& object) {
+        const std::type_info& type = typeid(object);
+        if (type == typeid(Static)) TriggerStatic<Static>(object);
+        else Trigger(NotificationClass::Of(type), object);
+    }
+    // TriggerStatic's rest for a class whose static id is not remembered yet.
     template <typename T>
     [[gnu::noinline]] void TriggerFirst(T& notification) {
         const NotificationClass::Id id = NotificationClass::Of<T>();
