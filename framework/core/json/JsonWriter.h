@@ -6,8 +6,9 @@
 // so one bad byte never costs a whole save.
 //
 // WriteMembers is the fast path for the commonest document, a save's map of boxed values: it sizes
-// the text once and writes each primitive straight into it (no boxed keys, no per-value calls),
-// handing only the other values back to its caller. Its text is the token-by-token text exactly.
+// the text once and appends each primitive member as one piece (no boxed keys, no per-token
+// calls), handing only the other values back to its caller. Its text is the token-by-token text
+// exactly.
 
 #include <cstdint>
 #include <map>
@@ -49,6 +50,7 @@ public:
     void WriteMembers(const std::map<std::string, Engine::Value>& members, WriteOther&& writeOther) {
         ReserveFor(members);
         for (const auto& [name, value] : members) {
+            if (WritePrimitiveMember(name, value)) continue;
             WritePropertyName(name);
             if (!WritePrimitive(value)) writeOther(name, value);
         }
@@ -75,9 +77,12 @@ private:
     void NewLine();
     void Open(char bracket, bool isObject);
     void Close(char bracket);
+    /// Writes a member whose value is a primitive as one piece (separator, name and value put
+    /// together on the stack, then appended at once); false, with nothing written, for any other
+    /// value or one too long for that.
+    bool WritePrimitiveMember(std::string_view name, const Engine::Value& value);
     /// Grows the text once for a map's members (names, separators, strings' lengths, a number's width).
     void ReserveFor(const std::map<std::string, Engine::Value>& members);
-    void AppendNumberText(const std::string& digits);
 
     std::string text_;
     std::vector<Scope> scopes_;

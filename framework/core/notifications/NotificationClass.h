@@ -26,6 +26,8 @@ struct NotificationClassEntry {
 class NotificationClass {
 public:
     using Id = std::uint32_t;
+    /// Above every id handed out.
+    static constexpr Id kNone = ~Id{0};
 
     /// The id of the class T.
     template <typename T>
@@ -33,8 +35,14 @@ public:
         // A plain static rather than a guarded local one: the guard's check costs a trigger more
         // than the rest of its look-up. Main thread only, so no race on the first fill.
         Id known = Known<T>::id;
-        if (known == kUnknown) [[unlikely]] known = Known<T>::id = Of(typeid(T));
+        if (known == kNone) [[unlikely]] known = Known<T>::id = Of(typeid(T));
         return known;
+    }
+    /// The id of the class T when it has been asked for in this form before, else kNone (so that a
+    /// bounds check of a table by id also sees it as unknown).
+    template <typename T>
+    static Id Remembered() noexcept {
+        return Known<T>::id;
     }
     /// The id of a run-time class.
     static Id Of(const std::type_info& type) {
@@ -50,10 +58,9 @@ public:
 private:
     using Entry = Detail::NotificationClassEntry;
 
-    static constexpr Id kUnknown = ~Id{0};
     template <typename T>
     struct Known {
-        static inline Id id = kUnknown;
+        static inline Id id = kNone;
     };
 
     static std::size_t Hash(const std::type_info* type) noexcept {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <typeinfo>
 #include <utility>
 
@@ -73,13 +74,20 @@ int NotificationManager::TriggerMap::IndexOf(INotificationListener* listener) co
     return -1;
 }
 
-NotificationManager::TriggerMap::List& NotificationManager::TriggerMap::Writable() {
-    if (list_ == nullptr) {
-        list_ = new List;
-    } else if (list_->walked) {
-        List* const copy = new List{false, false, list_->calls, list_->registrations};
+NotificationManager::TriggerMap::List& NotificationManager::TriggerMap::Writable(std::size_t added) {
+    const auto reserve = [added](List& list) {
+        const std::size_t size = list.calls.size() + added;
+        list.calls.reserve(size);
+        list.typedCalls.reserve(size);
+        list.registrations.reserve(size);
+    };
+    if (list_ == nullptr || list_->walked) {
+        auto fresh = list_ == nullptr ? std::make_unique<List>() : std::make_unique<List>(List{false, false, list_->calls, {}, list_->registrations});
+        reserve(*fresh);
         // The pass walking the old list frees it.
-        Retire(std::exchange(list_, copy));
+        Retire(std::exchange(list_, fresh.release()));
+    } else {
+        reserve(*list_);
     }
     Publish();
     return *list_;
@@ -91,25 +99,34 @@ void NotificationManager::TriggerMap::Add(INotificationListener* listener, const
     const ListenerKey key = ListenerKey::Of(listener);
     const INotificationTrigger<>::DirectCall direct = trigger->GetDirectCall();
     const INotificationTrigger<>::TypedCall typed = trigger->GetTypedCall(notificationType);
-    List& list = Writable();
+    List& list = Writable(1);
     const auto index = static_cast<std::ptrdiff_t>(CalculateTriggerInsertionIndex(list.registrations, trigger));
-    list.calls.reserve(list.calls.size() + 1);
-    list.registrations.reserve(list.registrations.size() + 1);
     list.calls.insert(list.calls.begin() + index, Call{typed.function, typed.target, key.identity.slot, key.identity.generation, direct.function, direct.target});
     list.registrations.insert(list.registrations.begin() + index, Registration{key, trigger});
     Publish();
 }
 
 void NotificationManager::TriggerMap::Publish() noexcept {
-    firstCall_ = list_ != nullptr ? list_->calls.data() : nullptr;
-    callCount_ = list_ != nullptr ? list_->calls.size() : 0;
+    if (list_ == nullptr) {
+        firstCall_ = nullptr;
+        callCount_ = 0;
+        return;
+    }
+    // Within the room Writable made, so nothing here allocates.
+    std::vector<TypedCall>& typedCalls = list_->typedCalls;
+    typedCalls.clear();
+    for (const Call& call : list_->calls)
+        typedCalls.push_back(call.generation == 0 && call.typed != nullptr ? TypedCall{call.typed, call.typedTarget}
+                                                                             : TypedCall{nullptr, &call});
+    firstCall_ = typedCalls.data();
+    callCount_ = typedCalls.size();
 }
 
 std::shared_ptr<INotificationTrigger<>> NotificationManager::TriggerMap::Take(INotificationListener* listener) {
     const int found = IndexOf(listener);
     if (found < 0) return nullptr;
     const auto index = static_cast<std::ptrdiff_t>(found);
-    List& list = Writable();
+    List& list = Writable(0);
     std::shared_ptr<INotificationTrigger<>> trigger = std::move(list.registrations[static_cast<std::size_t>(index)].trigger);
     list.calls.erase(list.calls.begin() + index);
     list.registrations.erase(list.registrations.begin() + index);
@@ -185,7 +202,11 @@ std::shared_ptr<INotificationTrigger<>> NotificationManager::TakeTrigger(Notific
 }
 
 void NotificationManager::RefreshPass(NotificationClass::Id notificationType) {
-    if (notificationType >= passes_.size()) passes_.resize(triggerMapsByNotificationType.size());
+    if (notificationType >= passes_.size()) {
+        passes_.resize(triggerMapsByNotificationType.size());
+        passTable_ = passes_.data();
+        passCount_ = passes_.size();
+    }
     const std::shared_ptr<TriggerMap>& map = triggerMapsByNotificationType[notificationType];
     static_cast<TriggerMap::Calls&>(passes_[notificationType]) = map ? map->View() : TriggerMap::Calls{};
 }

@@ -144,34 +144,46 @@ public:
             void (*function)(void* target, INotification& notification);
             void* target;
         };
-        // The rest of InvokeTyped's calls: an engine-object listener, or a trigger without a typed call.
+        // What the typed pass reads of a registration, two words so that its walk is one dense array
+        // of direct calls: the trigger's typed call for the map's class when the listener is no engine
+        // object; otherwise no function, and the target is the registration's Call (see CallOther).
+        struct TypedCall {
+            void (*typed)();
+            const void* target;
+        };
+        // The rest of the typed pass's calls: an engine-object listener, or a trigger without a typed call.
         template <typename T>
         [[gnu::noinline]] static void CallOther(const Call& call, T& notification) {
             if (call.generation != 0 && !Engine::Detail::ObjectTable::IsLive(call.slot, call.generation)) return;
             if (call.typed != nullptr) reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.typedTarget, notification);
             else call.function(call.target, notification);
         }
-        // What a pass reads of the map: its list and that list's calls (all null while it has none).
+        // What a typed pass reads of the map: its list and that list's typed calls (all null while it
+        // has none).
         struct List;
         struct Calls {
             List* list = nullptr;
-            const Call* first = nullptr;
-            const Call* end = nullptr;
+            const TypedCall* first = nullptr;
+            const TypedCall* end = nullptr;
         };
         Calls View() const noexcept { return {list_, firstCall_, firstCall_ + callCount_}; }
         static void InvokeCalls(const Calls& calls, INotification& notification) {
-            Walk(calls, [&notification](const Call& call) {
+            List* const list = calls.list;
+            if (list == nullptr) return;
+            const Call* const first = list->calls.data();
+            Walk(list, first, first + list->calls.size(), [&notification](const Call& call) {
                 if (call.generation != 0 && !Engine::Detail::ObjectTable::IsLive(call.slot, call.generation)) return;
                 call.function(call.target, notification);
             });
         }
         template <typename T>
         static void InvokeTypedCalls(const Calls& calls, T& notification) {
-            Walk(calls, [&notification](const Call& call) {
-                if (call.generation == 0 && call.typed != nullptr) [[likely]]
-                    reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.typedTarget, notification);
+            if (calls.list == nullptr) return;
+            Walk(calls.list, calls.first, calls.end, [&notification](const TypedCall& call) {
+                if (call.typed != nullptr) [[likely]]
+                    reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.target, notification);
                 else
-                    CallOther<T>(call, notification);
+                    CallOther<T>(*static_cast<const Call*>(call.target), notification);
             });
         }
         // One pass over the calls as they stood when it began. The outermost pass over a list marks it
@@ -179,12 +191,8 @@ public:
         // of freed, goes when that pass ends, so listeners may come and go (and the map itself be
         // dropped) during it. Plain stores, not a reference count: consecutive passes then carry no
         // chain of read-modify-writes through the list.
-        template <typename Each>
-        static void Walk(const Calls& calls, Each&& each) {
-            List* const list = calls.list;
-            if (list == nullptr) return;
-            const Call* call = calls.first;
-            const Call* const end = calls.end;
+        template <typename Entry, typename Each>
+        static void Walk(List* list, const Entry* call, const Entry* end, Each&& each) {
             if (list->walked) [[unlikely]] {
                 for (; call != end; ++call) each(*call);
                 return;
@@ -199,6 +207,7 @@ public:
             bool walked = false;
             bool retired = false;
             std::vector<Call> calls;
+            std::vector<TypedCall> typedCalls;       // index for index with calls, pointing into them
             std::vector<Registration> registrations; // index for index with calls
         };
         struct Pass {
@@ -216,20 +225,22 @@ public:
         }
 
         int IndexOf(INotificationListener* listener) const;
-        // The list to change: the map's own, or a copy of it that replaces it while a pass holds it.
-        List& Writable();
+        // The list to change, with room for `added` more registrations: the map's own, or a copy of it
+        // that replaces it while a pass holds it.
+        List& Writable(std::size_t added);
         // Removes the listener's trigger and hands it over (null when it had none), so that the
         // trigger, whose destruction may run any code, goes only once the caller's maps agree.
         std::shared_ptr<INotificationTrigger<>> Take(INotificationListener* listener);
         // The listeners the engine has destroyed.
         std::vector<INotificationListener*> GoneListeners() const;
 
-        // Re-reads list_'s calls into firstCall_ and callCount_ after every change.
+        // Rebuilds list_'s typed calls from its calls and re-reads them into firstCall_ and callCount_
+        // after every change.
         void Publish() noexcept;
 
         List* list_ = nullptr; // null while no listener is registered
-        // list_'s calls, beside it so that a pass reaches them with one load less.
-        const Call* firstCall_ = nullptr;
+        // list_'s typed calls, beside it so that a pass reaches them with one load less.
+        const TypedCall* firstCall_ = nullptr;
         std::size_t callCount_ = 0;
         NotificationClass::Id notificationType;
     };
@@ -269,20 +280,16 @@ public:
         using Static = std::remove_cvref_t<TNotification>;
         INotification& object = notification;
         // The static class's id when it is the run-time class: no lookup by type_info on that path,
-        // and the pass may hand the notification on as a Static.
-        const std::type_info& type = typeid(object);
-        if (&type != &typeid(Static) && type != typeid(Static)) return Trigger(NotificationClass::Of(type), object);
-        if constexpr (requires { static_cast<Static&>(object); }) {
-            const NotificationClass::Id id = NotificationClass::Of<Static>();
-            if (id < passes_.size()) TriggerMap::InvokeTypedCalls(passes_[id], static_cast<Static&>(object));
-        } else {
-            Trigger(NotificationClass::Of<Static>(), object);
-        }
+        // and the pass may hand the notification on as a Static. Any other type_info goes out of
+        // line, so that this path stays a compare of addresses.
+        if (&typeid(object) != &typeid(Static)) [[unlikely]]
+            return TriggerOtherTypeInfo<Static>(object);
+        TriggerStatic<Static>(object);
     }
     /// Runs the delivery pass of that class, when it has listeners.
     void Trigger(std::type_index notificationType, INotification& notification);
     void Trigger(NotificationClass::Id notificationType, INotification& notification) {
-        if (notificationType < passes_.size()) TriggerMap::InvokeCalls(passes_[notificationType], notification);
+        if (notificationType < passCount_) TriggerMap::InvokeCalls(passTable_[notificationType], notification);
     }
 
     /// The registrations themselves (see the listening interfaces for each form).
@@ -305,6 +312,31 @@ public:
     static std::string ListenerText(INotificationListener* listener);
 
 private:
+    // Trigger for a notification whose run-time class is Static.
+    template <typename Static>
+    void TriggerStatic(INotification& object) {
+        if constexpr (requires { static_cast<Static&>(object); }) {
+            // An id not yet remembered for Static is above the table too: one check for both.
+            const NotificationClass::Id id = NotificationClass::Remembered<Static>();
+            if (id < passCount_) [[likely]] TriggerMap::InvokeTypedCalls(passTable_[id], static_cast<Static&>(object));
+            else if (id == NotificationClass::kNone) [[unlikely]] TriggerFirst(static_cast<Static&>(object));
+        } else {
+            Trigger(NotificationClass::Of<Static>(), object);
+        }
+    }
+    // The rest of Trigger: Static's class by another type_info object, or another class.
+    template <typename Static>
+    [[gnu::noinline]] void TriggerOtherTypeInfo(INotification& object) {
+        const std::type_info& type = typeid(object);
+        if (type == typeid(Static)) TriggerStatic<Static>(object);
+        else Trigger(NotificationClass::Of(type), object);
+    }
+    // TriggerStatic's rest for a class whose static id is not remembered yet.
+    template <typename T>
+    [[gnu::noinline]] void TriggerFirst(T& notification) {
+        const NotificationClass::Id id = NotificationClass::Of<T>();
+        if (id < passCount_) TriggerMap::InvokeTypedCalls(passTable_[id], notification);
+    }
     // Removes the listener's trigger from the class's map, dropping a map left without listeners;
     // the trigger is handed back for the caller to let go last.
     std::shared_ptr<INotificationTrigger<>> TakeTrigger(NotificationClass::Id notificationType, INotificationListener* listener);
@@ -319,6 +351,9 @@ private:
     void RefreshPass(NotificationClass::Id notificationType);
     struct alignas(32) PassCalls : TriggerMap::Calls {};
     std::vector<PassCalls> passes_;
+    // passes_'s data and size, re-read when it grows, so that a trigger's bounds check is one compare.
+    PassCalls* passTable_ = nullptr;
+    std::size_t passCount_ = 0;
     std::unordered_map<INotificationListener*, ListenerMap> listenerMapByListener;
 };
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "JsonTestTypes.h"
@@ -121,6 +124,71 @@ TEST(JsonWriter, IntegersAreTheirPlainDigits) {
         JsonWriter writer;
         writer.WriteUnsigned(value);
         EXPECT_EQ(writer.Text(), Engine::Text::ToString(value));
+    }
+}
+
+// The writer lays numbers out itself; the text must stay the one Engine::Text gives them, with the
+// decimal place kept. Rows around the switches to scientific form and to leading zeros, then a
+// fixed sweep over bit patterns.
+std::string WithDecimalPlace(std::string text) {
+    if (text.find_first_of(".Ee") == std::string::npos) text += ".0";
+    return text;
+}
+
+template <typename F>
+std::string Written(F value) {
+    JsonWriter writer;
+    if constexpr (std::is_same_v<F, float>) writer.WriteFloat(value);
+    else writer.WriteDouble(value);
+    return writer.Text();
+}
+
+template <typename F>
+std::string WrittenAsMember(F value) {
+    JsonWriter writer;
+    writer.WriteStartObject();
+    writer.WriteMembers(ValueMap{{"n", Value(value)}}, [](const std::string&, const Value&) { FAIL() << "not a primitive"; });
+    writer.WriteEndObject();
+    const std::string& text = writer.Text();
+    return text.substr(5, text.size() - 6); // {"n":...}
+}
+
+TEST(JsonWriter, NumbersAreEngineTextsShortestFormWithADecimalPlace) {
+    const double doubles[] = {0.0, -0.0, 1.0, -1.0, 0.1, 0.001, 0.0001, 0.00012345, 0.00001, 9.999e-5,
+                              123456789.125, 1e15, 1e16, 1e17, 1.5e17, 12345678901234567.0, 123456789012345678.0, 1e18, 1e20,
+                              1.7976931348623157e308, 2.2250738585072014e-308, 5e-324, 1.0 / 3.0, 2.0 / 3.0 * 1e-3};
+    for (const double value : doubles) {
+        SCOPED_TRACE(Engine::Text::ToString(value));
+        EXPECT_EQ(Written(value), WithDecimalPlace(Engine::Text::ToString(value)));
+        EXPECT_EQ(WrittenAsMember(value), Written(value));
+    }
+    const float floats[] = {0.0f, -0.0f, 0.1f, 1e-5f, 0.0001f, 16777216.0f, 123456789.0f, 1e9f, 1e10f, 3.4028235e38f, 1e-45f};
+    for (const float value : floats) {
+        SCOPED_TRACE(Engine::Text::ToString(value));
+        EXPECT_EQ(Written(value), WithDecimalPlace(Engine::Text::ToString(value)));
+        EXPECT_EQ(WrittenAsMember(value), Written(value));
+    }
+
+    std::uint64_t state = 0x243f6a8885a308d3ull; // a fixed sequence, the same on every run
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures < 5; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double asDouble = std::bit_cast<double>(state);
+        const float asFloat = std::bit_cast<float>(static_cast<std::uint32_t>(state >> 32));
+        // Also values of everyday size, whose digits end near the decimal point.
+        const double everyday = static_cast<double>(static_cast<std::int64_t>(state >> 40) - (1 << 23)) / 1024.0;
+        for (const double value : {asDouble, everyday}) {
+            if (!std::isfinite(value)) continue;
+            const std::string expected = WithDecimalPlace(Engine::Text::ToString(value));
+            if (Written(value) != expected) {
+                ++failures;
+                ADD_FAILURE() << expected << " written as " << Written(value);
+            }
+        }
+        if (std::isfinite(asFloat) && Written(asFloat) != WithDecimalPlace(Engine::Text::ToString(asFloat))) {
+            ++failures;
+            ADD_FAILURE() << Engine::Text::ToString(asFloat) << " written as " << Written(asFloat);
+        }
     }
 }
 

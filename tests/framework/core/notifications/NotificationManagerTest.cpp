@@ -110,6 +110,18 @@ TEST_F(Notifications, DeliversToTheExactClassOnly) {
     EXPECT_EQ(Log(), (Strings{"derived", "ping", "derived"}));
 }
 
+// A class whose static id nobody has asked for yet: its listeners come in by its run-time id.
+class KnownByItsTypeInfo : public INotification {};
+
+TEST_F(Notifications, AClassListenedToByItsRunTimeIdIsDeliveredByItsStaticClass) {
+    hub->ListenForType(NotificationClass::Of(typeid(KnownByItsTypeInfo)), &a,
+                       std::make_shared<NotificationTriggerAction<KnownByItsTypeInfo>>(
+                           [](KnownByItsTypeInfo&) { Log().push_back("heard"); }, 0));
+    hub->Trigger(KnownByItsTypeInfo());
+    hub->Trigger(KnownByItsTypeInfo());
+    EXPECT_EQ(Log(), (Strings{"heard", "heard"}));
+}
+
 TEST_F(Notifications, TriggerForANamedClassCastsTheNotificationToIt) {
     ListenPing(a, "ping");
     DerivedPing derived;
