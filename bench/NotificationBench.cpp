@@ -2,9 +2,9 @@
 // counter through a member function), beside a plain vector of std::function doing the same work.
 //
 // Ours finds the class's calls by its integer id in a flat table, marks their list walked for the
-// pass (so listeners may come and go during it), and per trigger checks that the listener is alive
-// and calls the action's delegate through its own thunk; the baseline makes one indirect
-// call per listener, which the compiler keeps as an indirect call (the std::function is not
+// pass (so listeners may come and go during it), and calls each plain listener's {function, target}
+// pair from a dense array (an engine-object listener, which may have died, goes out of line to the
+// liveness check); the baseline makes one indirect call per listener, which the compiler keeps as an indirect call (the std::function is not
 // devirtualised).
 
 #include <benchmark/benchmark.h>
