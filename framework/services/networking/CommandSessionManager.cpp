@@ -10,9 +10,18 @@ std::string Detail::MessageClassName(const ISessionMessage* message) {
         const Engine::Type& type = reflected->GetType();
         if (&type != &Engine::TypeOf<Engine::Reflected>()) return type.FullName();
     }
-    std::string name = Engine::CppTypeName(typeid(*message));
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
-    return name;
+    const std::string name = Engine::CppTypeName(typeid(*message));
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (std::size_t at = 0; at < name.size();) {
+        if (name.compare(at, 2, "::") == 0) {
+            dotted += '.';
+            at += 2;
+        } else {
+            dotted += name[at++];
+        }
+    }
+    return dotted;
 }
 
 CommandSessionManager::CommandSessionManager() = default;
