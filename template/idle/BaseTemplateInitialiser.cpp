@@ -444,7 +444,14 @@ void BaseTemplateInitialiser::OnInitialisationException(const std::exception_ptr
     const Engine::Ref<BaseTemplateInitialiser> self(this);
     logoSplash_->BootError(Engine::Action<>([self, address, exception, marker] {
         if (!self) return;
-        Kestrune::Helper::EmailHelper::SendEmail(address, self->CrashReportSubject(), self->CrashReportBody(exception, marker));
+        // The report goes out even when packing the export fails (a compression error): without it.
+        std::string body;
+        try {
+            body = self->CrashReportBody(exception, marker);
+        } catch (const std::exception& error) {
+            LogWarning(std::string("The crash report goes without its diagnostic export: ") + error.what(), self.TryGet());
+        }
+        Kestrune::Helper::EmailHelper::SendEmail(address, self->CrashReportSubject(), body);
     }));
 }
 

@@ -186,4 +186,19 @@ TEST_F(PlayerFacts, TheBootErrorButtonComposesTheCrashReport) {
         << opened.front();
 }
 
+TEST_F(PlayerFacts, TheCrashReportGoesOutWithoutTheExportWhenTheExportFails) {
+    const auto initialiser = Started();
+    const auto splash = initialiser->LogoSplash();
+    ASSERT_TRUE(splash);
+    const auto button = Engine::SceneObject::Create("Button")->AddComponent<Engine::UI::Button>();
+    splash->bootErrorButton = button;
+    initialiser->failExport = true;
+    initialiser->Fail(std::make_exception_ptr(Engine::InvalidOperationException("no data")));
+    EXPECT_NO_THROW(button->Press());
+    const Strings opened = Engine::UrlLauncher::OpenedUrls();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().find("---DiagnosticStart---"), std::string::npos) << opened.front();
+    EXPECT_EQ(opened.front().rfind("mailto:support@example.com?subject=Crash%20report%20for%20Airport", 0), 0u) << opened.front();
+}
+
 } // namespace

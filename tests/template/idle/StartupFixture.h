@@ -53,6 +53,12 @@ public:
     std::string Segment() const override { return Setup::useSegment ? Setup::segment : IdleTemplateInitialiser::Segment(); }
     void Shutdown() { OnShutdown(); }
     void Fail(const std::exception_ptr& exception) { OnInitialisationException(exception, "Managers"); }
+    /// Makes the diagnostic export fail as a compression error would.
+    bool failExport = false;
+    std::string CrashReportBody(const std::exception_ptr& exception, const std::string& marker) const override {
+        if (failExport) throw Engine::InvalidOperationException("Compression failed: deflate returned -2");
+        return IdleTemplateInitialiser::CrashReportBody(exception, marker);
+    }
 
 protected:
     std::optional<std::string> MatchSegment(const std::string& tier, std::int32_t day, const std::map<std::int32_t, std::int32_t>&,
