@@ -10,6 +10,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/lang/Exception.h"
+#include "engine/lang/Utf8.h"
 #include "engine/runtime/EngineError.h"
 #include "engine/runtime/Time.h"
 
@@ -99,40 +100,7 @@ void CheckKey(KeyCode key) {
 }
 
 /// Whether a text is well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
-bool IsUtf8(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t point = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            point = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            point = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            point = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            point = (point << 6) | (next & 0x3F);
-        }
-        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
+bool IsUtf8(const std::string& text) { return Utf8::IsValid(text); }
 
 std::string FingerText(int fingerId) { return "Finger " + std::to_string(fingerId); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/lang/Exception.h"
+#include "engine/lang/Utf8.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
@@ -19,70 +20,9 @@ namespace Engine::UI {
 
 namespace {
 
-/// Decodes UTF-8; false for text that is not well-formed (shortest forms, no surrogates).
-bool Decode(std::string_view text, std::u32string& out) {
-    out.clear();
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t point = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            point = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            point = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            point = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            point = (point << 6) | (next & 0x3F);
-        }
-        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-        out.push_back(point);
-        i += length;
-    }
-    return true;
-}
+bool Decode(std::string_view text, std::u32string& out) { return Utf8::TryDecode(text, out); }
 
-void Append(std::string& out, char32_t point) {
-    if (point < 0x80) {
-        out.push_back(static_cast<char>(point));
-    } else if (point < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (point >> 6)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else if (point < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (point >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (point >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    }
-}
-
-std::string Encode(const std::u32string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char32_t point : text) Append(out, point);
-    return out;
-}
+std::string Encode(const std::u32string& text) { return Utf8::FromCodePoints(text); }
 
 std::u32string DecodeOrThrow(const std::string& text, const char* parameter) {
     std::u32string out;
@@ -373,7 +313,7 @@ void InputField::UpdateLabel() {
     if (auto* label = dynamic_cast<ITextComponent*>(m_TextComponent.TryGet())) {
         std::string shown;
         if (m_InputType == InputType::Password) {
-            for (std::size_t i = 0; i < text32_.size(); ++i) Append(shown, m_AsteriskChar);
+            for (std::size_t i = 0; i < text32_.size(); ++i) Utf8::Append(shown, m_AsteriskChar);
         } else {
             shown = m_Text;
         }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/ui/text/Utf8.h"
+#include "engine/lang/Utf8.h"
 
 namespace Engine::UI {
 

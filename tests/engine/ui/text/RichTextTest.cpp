@@ -13,7 +13,7 @@
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/text/FontAsset.h"
 #include "engine/ui/text/RichText.h"
-#include "engine/ui/text/Utf8.h"
+#include "engine/lang/Utf8.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ using Engine::UI::TextOverflowModes;
 using Engine::UI::UIVertex;
 using TextTest::Fixture;
 using TextTest::FreeTypeFont;
-namespace Utf8 = Engine::UI::Utf8;
+namespace Utf8 = Engine::Utf8;
 
 // The shown characters of one line, trailing spaces left out.
 std::u32string LineText(const TextInfo& info, std::size_t line) {

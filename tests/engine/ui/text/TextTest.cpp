@@ -8,7 +8,7 @@
 #include "engine/ui/text/FontAsset.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextGenerator.h"
-#include "engine/ui/text/Utf8.h"
+#include "engine/lang/Utf8.h"
 #include "support/RecordingLogHandler.h"
 
 namespace {
@@ -25,7 +25,7 @@ using Engine::UI::UIVertex;
 using Engine::UI::VerticalWrapMode;
 using TextTest::Fixture;
 using TextTest::FreeTypeFont;
-namespace Utf8 = Engine::UI::Utf8;
+namespace Utf8 = Engine::Utf8;
 
 TextGenerationSettings Settings(std::int32_t size, Vector2 extents) {
     TextGenerationSettings settings;

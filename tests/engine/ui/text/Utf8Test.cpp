@@ -6,11 +6,11 @@
 #include "TextTestSupport.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
-#include "engine/ui/text/Utf8.h"
+#include "engine/lang/Utf8.h"
 
 namespace {
 
-namespace Utf8 = Engine::UI::Utf8;
+namespace Utf8 = Engine::Utf8;
 using Engine::Ref;
 using TextTest::Fixture;
 
@@ -67,6 +67,36 @@ TEST(Utf8, InvalidTextIsLaidOutAndDrawnByBothTexts) {
         EXPECT_EQ(rich->textInfo().characterCount, expected);
         EXPECT_EQ(rich->textInfo().characterInfo.back().character, U'>');
         EXPECT_EQ(legacy->cachedTextGenerator().characterCount(), expected + 7);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Utf8, StrictDecodingRefusesWhatLenientDecodingReplaces) {
+    struct StrictRow {
+        const char* name;
+        std::string text;
+        bool valid;
+    };
+    const std::vector<StrictRow> rows = {
+        {"ascii", "Gate 4", true},
+        {"accents and CJK", "Grüße, 世界", true},
+        {"spelt-out replacement character", "a\xEF\xBF\xBD" "b", true},
+        {"stray continuation byte", "a\x80", false},
+        {"truncated sequence", "\xE4\xB8", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+    };
+    for (const StrictRow& row : rows) {
+        std::u32string decoded;
+        EXPECT_EQ(Engine::Utf8::IsValid(row.text), row.valid) << row.name;
+        EXPECT_EQ(Engine::Utf8::TryDecode(row.text, decoded), row.valid) << row.name;
+        if (row.valid) {
+            EXPECT_EQ(Engine::Utf8::FromCodePoints(decoded), row.text) << row.name;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 for the texts: decoding to code points with their byte offsets, encoding, counting. A bad
+// UTF-8 for every text of the engine: decoding to code points with their byte offsets, encoding, counting. A bad
 // sequence (a stray continuation byte, a truncated or overlong sequence, a surrogate, a value past
 // U+10FFFF) becomes one U+FFFD and decoding goes on at the next byte that can start a sequence, so
 // any byte string decodes, and every character count is of code points, never of bytes.
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine::UI::Utf8 {
+namespace Engine::Utf8 {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -31,5 +31,10 @@ std::int32_t CountCodePoints(std::string_view text);
 void Append(std::string& out, char32_t codePoint);
 /// The UTF-8 form of code points.
 std::string FromCodePoints(std::u32string_view codePoints);
+/// Strict decoding, for input that must be refused when it is not well-formed: the code points of
+/// `text` into `out` (cleared first), or false at the first bad sequence.
+bool TryDecode(std::string_view text, std::u32string& out);
+/// Whether `text` is well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
+bool IsValid(std::string_view text);
 
-} // namespace Engine::UI::Utf8
+} // namespace Engine::Utf8

@@ -1,6 +1,6 @@
-#include "engine/ui/text/Utf8.h"
+#include "engine/lang/Utf8.h"
 
-namespace Engine::UI::Utf8 {
+namespace Engine::Utf8 {
 
 namespace {
 
@@ -109,4 +109,26 @@ std::string FromCodePoints(std::u32string_view codePoints) {
     return out;
 }
 
-} // namespace Engine::UI::Utf8
+bool TryDecode(std::string_view text, std::u32string& out) {
+    out.clear();
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        const std::size_t start = offset;
+        const char32_t codePoint = DecodeNext(text, offset);
+        // U+FFFD stands for a bad sequence unless the text spells it out.
+        if (codePoint == kReplacementCharacter && text.substr(start, offset - start) != "\xEF\xBF\xBD") return false;
+        out.push_back(codePoint);
+    }
+    return true;
+}
+
+bool IsValid(std::string_view text) {
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        const std::size_t start = offset;
+        if (DecodeNext(text, offset) == kReplacementCharacter && text.substr(start, offset - start) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
+} // namespace Engine::Utf8
