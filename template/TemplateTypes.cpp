@@ -8,6 +8,7 @@ void RegisterTemplateTypes(Engine::Registry& registry) {
     RegisterIdleTypes(registry);
     RegisterSaveGameTypes(registry);
     RegisterDataTypes(registry);
+    RegisterEconomyTypes(registry);
     RegisterLevelTypes(registry);
     RegisterTemplateConfigurationTypes(registry);
 }
