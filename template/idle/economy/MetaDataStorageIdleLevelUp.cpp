@@ -1,5 +1,6 @@
 #include "template/idle/economy/MetaDataStorageIdleLevelUp.h"
 
+#include "engine/lang/Exception.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
 #include <cmath>
@@ -14,6 +15,7 @@ std::string MetaDataStorageIdleLevelUp::GetDisplayName(int index, const std::vec
 
 double MetaDataStorageIdleLevelUp::RewardFor(double yield, std::int32_t levelUpValueTime) const {
     if (reward > 0) return reward;
+    if (std::isnan(yield)) throw Engine::ArgumentException("The yield is not a number", "yield");
     const double paid = yield * levelUpValueTime;
     // A yield too large to multiply is capped rather than paid as an infinity.
     if (std::isinf(paid)) return paid > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();

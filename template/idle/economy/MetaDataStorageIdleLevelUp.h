@@ -17,7 +17,8 @@ public:
     /// "Lv " and index + 1, " @ XP ", xp, " $" and reward.
     std::string GetDisplayName(int index, const std::vector<Engine::Ref<Kestrune::DataStorageNode>>& nodeList) const override;
     /// The soft currency the level-up pays: reward when it is greater than 0, else the yield times
-    /// the globals' levelUpValueTime.
+    /// the globals' levelUpValueTime, capped at the largest finite amount; a yield that is not a
+    /// number is refused with an argument error.
     double RewardFor(double yield, std::int32_t levelUpValueTime) const;
 
     /// Experience needed, while at this level, for the level-up to the next.

@@ -560,6 +560,12 @@ TEST_F(EconomyDataTest, DerivedValues) {
         levels[0]->reward = row.reward;
         EXPECT_EQ(levels[0]->RewardFor(row.yield, row.valueTime), row.paid);
     }
+    levels[0]->reward = 0;
+    TestSupport::ExpectThrows<Engine::ArgumentException>(
+        [&] { levels[0]->RewardFor(std::numeric_limits<double>::quiet_NaN(), 10); }, "The yield is not a number", "yield");
+    // An authored reward is paid whatever the yield.
+    levels[0]->reward = 5;
+    EXPECT_EQ(levels[0]->RewardFor(std::numeric_limits<double>::quiet_NaN(), 10), 5.0);
 
     // Unlock offers: every level without an interval, else the last level of each interval.
     const auto unlocks = storage->GetSingleDataStorage<MetaDataStorageIdleUnlocks>();
