@@ -16,6 +16,8 @@ void RegisterIdleUiTypes(Engine::Registry& registry);
 void RegisterSaveGameTypes(Engine::Registry& registry);
 /// The template's data manager, its storages, nodes and localisation sheets.
 void RegisterDataTypes(Engine::Registry& registry);
+/// The idle economy's data: its storage, asset, record types and shared enumerations.
+void RegisterEconomyTypes(Engine::Registry& registry);
 /// The level-based flavour.
 void RegisterLevelTypes(Engine::Registry& registry);
 /// The template's configuration asset.

@@ -9,6 +9,7 @@ void RegisterTemplateTypes(Engine::Registry& registry) {
     RegisterIdleUiTypes(registry);
     RegisterSaveGameTypes(registry);
     RegisterDataTypes(registry);
+    RegisterEconomyTypes(registry);
     RegisterLevelTypes(registry);
     RegisterTemplateConfigurationTypes(registry);
 }

@@ -12,7 +12,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/sprites/Sprite.h"
-#include "template/idle/data/MetaDataStorageIdleRewardOpportunity.h"
+#include "template/idle/economy/MetaDataStorageIdleRewardOpportunity.h"
 
 namespace Template {
 

@@ -16,7 +16,6 @@
 #include "template/idle/data/MetaDataStorageChangelogAsset.h"
 #include "template/idle/data/MetaDataStorageGame.h"
 #include "template/idle/data/MetaDataStorageGameAsset.h"
-#include "template/idle/data/MetaDataStorageIdleRewardOpportunity.h"
 #include "template/idle/data/MetaDataStorageNodeChangelog.h"
 #include "template/idle/data/MetaDataStorageNodeGame.h"
 #include "template/idle/data/MetaDataStorageNodeTemplate.h"
@@ -55,7 +54,6 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<LocalisationWorlds>();
     registry.Class<LocalisationZones>();
 
-    registry.Enum<MetaDataStorageIdleRewardOpportunity::Type>(ENGINE_ENUM_NAMES(Random, Security, Gate, Passport, Baggage, Airport, Plane, Bus));
     registry.Class<CS_ImageData::Items>();
     registry.Class<CS_ImageData>();
 }
