@@ -54,6 +54,7 @@
 #include "framework/services/FrameworkServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
+#include "ui/UiTypes.h"
 
 #ifndef AIRPORT_GAME_VERSION
 #define AIRPORT_GAME_VERSION "0.0.0"
@@ -357,6 +358,7 @@ int main(int argc, char** argv) {
     Engine::RegisterEngineTypes(registry);
     Kestrune::RegisterFrameworkCoreTypes(registry);
     Kestrune::RegisterFrameworkServicesTypes(registry);
+    Kestrune::Ui::RegisterUiTypes(registry);
     Template::RegisterTemplateTypes(registry);
     Template::RegisterServicesTypes(registry);
     registry.Seal();
