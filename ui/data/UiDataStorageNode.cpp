@@ -1,6 +1,8 @@
 #include "ui/data/UiDataStorageNode.h"
 
 #include "engine/lang/Registry.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "ui/data/UiDataStorageAsset.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
 #include "ui/data/UiManager.h"
@@ -29,6 +31,27 @@ const Engine::Ref<UiDataStorageNode>* UiDataStorageNode::ReferenceMap::Find(cons
 
 void UiDataStorageNode::ReferenceMap::ThrowInvalidCast(const UiDataStorageNode& clone, const Engine::Type& target) {
     throw Engine::InvalidCastException("Unable to cast object of type '" + clone.GetType().FullName() + "' to type '" + target.FullName() + "'.");
+}
+
+namespace {
+
+/// The first rect transform named `name` under `transform`, depth first, `transform` itself first.
+Engine::UI::RectTransform* FindNamed(Engine::Transform& transform, const std::string& name) {
+    if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&transform); rect != nullptr && rect->name() == name) return rect;
+    for (std::int32_t index = 0; index < transform.childCount(); ++index) {
+        const Engine::Ref<Engine::Transform> child = transform.GetChild(index);
+        if (!child) continue;
+        if (Engine::UI::RectTransform* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Engine::Ref<Engine::UI::RectTransform> UiDataStorageNode::RectTransformChild::RectTransform() const {
+    if (Child.empty() || !RootRectTransform) return RootRectTransform;
+    Engine::UI::RectTransform* found = FindNamed(*RootRectTransform, Child);
+    return found != nullptr ? Engine::Ref<Engine::UI::RectTransform>(found) : RootRectTransform;
 }
 
 std::string UiDataStorageNode::GetDisplayName(int, const std::vector<Engine::Ref<DataStorageNode>>&) const {

@@ -19,6 +19,7 @@
 #include "engine/lang/Reflected.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/core/RectTransform.h"
 #include "framework/services/datastorage/DataStorageNode.h"
 #include "framework/services/localisation/ILocalisationConverter.h"
 
@@ -124,6 +125,25 @@ public:
         }
     };
 
+    /// A rect transform named as a root and the object name of one of its descendants.
+    class RectTransformChild {
+    public:
+        RectTransformChild() = default;
+        RectTransformChild(Engine::Ref<Engine::UI::RectTransform> root, std::string child) : RootRectTransform(std::move(root)), Child(std::move(child)) {}
+
+        /// The root when Child is empty; else the first rect transform named Child, depth first
+        /// with inactive objects and the root itself included; the root when none is.
+        Engine::Ref<Engine::UI::RectTransform> RectTransform() const;
+        bool operator==(const RectTransformChild& other) const { return RootRectTransform == other.RootRectTransform && Child == other.Child; }
+        static void Reflect(Engine::TypeBuilder<RectTransformChild>& builder) {
+            builder.Field("RootRectTransform", &RectTransformChild::RootRectTransform);
+            builder.Field("Child", &RectTransformChild::Child);
+        }
+
+        Engine::Ref<Engine::UI::RectTransform> RootRectTransform;
+        std::string Child;
+    };
+
     // The data values (UiDataStorageNodeDataValue.h).
     template <typename T>
     class DataValue;
@@ -144,6 +164,18 @@ public:
     class StringBoolPairValue;
     class StringFloatPairValue;
     class StringIntPairValue;
+    class SpriteValue;
+    class TextureValue;
+    class MaterialValue;
+    class ArchetypeValue;
+    class RectTransformValue;
+    class RectTransformChildValue;
+    class FontValue;
+    class RichTextFontValue;
+    class CacheUrlValue;
+    class FontStyleValue;
+    class RichTextFontStyleValue;
+    class TextAnchorValue;
     class ColourShaderValue;
     class FloatShaderValue;
 

@@ -21,6 +21,16 @@
 #include "engine/math/Colour.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObjectTemplate.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/layout/TextAnchor.h"
+#include "engine/ui/sprites/Sprite.h"
+#include "engine/ui/text/FontAsset.h"
+#include "engine/ui/text/TextGenerationSettings.h"
+#include "engine/ui/text/TextOptions.h"
+#include "framework/services/cache/CacheUrl.h"
 #include "engine/object/Ref.h"
 #include "framework/services/localisation/LocalisationString.h"
 #include "ui/data/UiDataStorageNode.h"
@@ -231,6 +241,25 @@ class UiDataStorageNode::StringIntPairValue : public UiDataStorageNode::Referenc
 public:
     /// Sets (empty, 0).
     void SetEmpty() { SetValue(StringIntPair{}); }
+};
+
+class UiDataStorageNode::SpriteValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::UI::Sprite>> {};
+class UiDataStorageNode::TextureValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::Texture>> {};
+class UiDataStorageNode::MaterialValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::Material>> {};
+class UiDataStorageNode::ArchetypeValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::SceneObjectTemplate>> {};
+class UiDataStorageNode::RectTransformValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::UI::RectTransform>> {};
+class UiDataStorageNode::RectTransformChildValue : public UiDataStorageNode::ReferencedValue<UiDataStorageNode::RectTransformChild> {};
+// The legacy text and the rich text read the same font assets.
+class UiDataStorageNode::FontValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::UI::FontAsset>> {};
+class UiDataStorageNode::RichTextFontValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::UI::FontAsset>> {};
+class UiDataStorageNode::FontStyleValue : public UiDataStorageNode::EnumerationValue<Engine::UI::FontStyle> {};
+class UiDataStorageNode::RichTextFontStyleValue : public UiDataStorageNode::EnumerationValue<Engine::UI::FontStyles> {};
+class UiDataStorageNode::TextAnchorValue : public UiDataStorageNode::EnumerationValue<Engine::UI::TextAnchor> {};
+
+class UiDataStorageNode::CacheUrlValue : public UiDataStorageNode::ReferencedValue<std::shared_ptr<Kestrune::CacheUrl>> {
+public:
+    /// Sets a new, empty URL.
+    void SetEmpty() { SetValue(std::make_shared<Kestrune::CacheUrl>()); }
 };
 
 /// A localised text: the held string objects keep the converter, and a set copies the key into

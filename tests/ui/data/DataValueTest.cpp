@@ -181,3 +181,76 @@ TEST_F(DataValue, ALocalisedValueKeepsItsStringAndReportsAKeyChange) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace UiDataTesting;
+
+class TypedValues : public UiDataTest {};
+
+Engine::Ref<Engine::UI::RectTransform> MakeRect(const std::string& name, const Engine::Ref<Engine::UI::RectTransform>& parent) {
+    const Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create(name);
+    const Engine::Ref<Engine::UI::RectTransform> rect = object->AddComponent<Engine::UI::RectTransform>();
+    if (parent) rect->SetParent(parent, false);
+    return rect;
+}
+
+TEST_F(TypedValues, ARectTransformChildFindsItsDescendantByNameDepthFirst) {
+    const Engine::Ref<Engine::UI::RectTransform> root = MakeRect("Root", {});
+    const Engine::Ref<Engine::UI::RectTransform> panel = MakeRect("Panel", root);
+    const Engine::Ref<Engine::UI::RectTransform> deep = MakeRect("Label", panel);
+    const Engine::Ref<Engine::UI::RectTransform> late = MakeRect("Label", root);
+    panel->sceneObject()->SetActive(false);
+    struct Row {
+        const char* child;
+        Engine::Ref<Engine::UI::RectTransform> expected;
+    };
+    const Row rows[] = {{"", root}, {"Root", root}, {"Label", deep}, {"Panel", panel}, {"Missing", root}, {"label", root}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.child);
+        EXPECT_EQ(UiDataStorageNode::RectTransformChild(root, row.child).RectTransform(), row.expected);
+    }
+    EXPECT_NE(late, deep);
+
+    UiDataStorageNode::RectTransformChildValue value;
+    value.SetValue({root, "Label"});
+    static_cast<void>(value.AcquireChanged());
+    value.SetValue({root, "Label"});
+    EXPECT_FALSE(value.AcquireChanged()) << "the same root and name";
+    value.Unset();
+    EXPECT_TRUE(value.AcquireChanged());
+}
+
+TEST_F(TypedValues, EmptyValuesAreSetsAndObjectsCompareByIdentity) {
+    UiDataStorageNode::StringValue text;
+    text.SetEmpty();
+    EXPECT_TRUE(text.Assigned());
+    EXPECT_EQ(text.Value(), "");
+
+    UiDataStorageNode::CacheUrlValue url;
+    url.SetEmpty();
+    ASSERT_TRUE(url.Assigned());
+    const std::shared_ptr<Kestrune::CacheUrl> first = url.Value();
+    static_cast<void>(url.AcquireChanged());
+    url.SetEmpty();
+    EXPECT_TRUE(url.AcquireChanged()) << "a new empty URL is another object";
+    EXPECT_NE(url.Value(), first);
+
+    UiDataStorageNode::StringIntPairValue pair;
+    pair.SetEmpty();
+    static_cast<void>(pair.AcquireChanged());
+    pair.SetValue({"", 0});
+    EXPECT_FALSE(pair.AcquireChanged());
+    pair.SetValue({"speed", 0});
+    EXPECT_TRUE(pair.AcquireChanged());
+
+    UiDataStorageNode::TextAnchorValue anchor;
+    anchor.SetValue(Engine::UI::TextAnchor::UpperLeft);
+    static_cast<void>(anchor.AcquireChanged());
+    anchor.SetValue(Engine::UI::TextAnchor::MiddleCenter);
+    EXPECT_TRUE(anchor.AcquireChanged());
+    anchor.Unset();
+    EXPECT_EQ(anchor.Assigned(), false);
+}
+
+} // namespace
