@@ -64,6 +64,7 @@
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "template/idle/BaseTemplateInitialiser.h"
+#include "ui/UiTypes.h"
 
 #ifndef AIRPORT_GAME_VERSION
 #define AIRPORT_GAME_VERSION "0.0.0"
@@ -441,6 +442,7 @@ int main(int argc, char** argv) {
     Engine::RegisterEngineTypes(registry);
     Kestrune::RegisterFrameworkCoreTypes(registry);
     Kestrune::RegisterFrameworkServicesTypes(registry);
+    Kestrune::Ui::RegisterUiTypes(registry);
     Template::RegisterTemplateTypes(registry);
     Template::RegisterServicesTypes(registry);
     registry.Class<App::SessionReporter>();

@@ -1,0 +1,154 @@
+#pragma once
+// Shared by the UI data tests: a private registry with every library up to the UI and the fixture
+// classes below, an asset that files authored nodes in code, a node with data values and a sibling
+// reference, a shared flag node, and a UI manager without panels.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/EngineTypes.h"
+#include "engine/lang/Registry.h"
+#include "engine/object/DataObject.h"
+#include "engine/object/SceneObject.h"
+#include "framework/core/FrameworkCoreTypes.h"
+#include "framework/services/FrameworkServicesTypes.h"
+#include "support/TestEngine.h"
+#include "ui/UiTypes.h"
+#include "ui/data/UiDataStorageAsset.h"
+#include "ui/data/UiDataStorageNode.h"
+#include "ui/data/UiDataStorageNodeAnimate.h"
+#include "ui/data/UiDataStorageNodeDataValue.h"
+#include "ui/data/UiDataStorageNodeValue.h"
+#include "ui/data/UiManager.h"
+
+namespace UiDataTesting {
+
+using Kestrune::Ui::UiDataStorageAsset;
+using Kestrune::Ui::UiDataStorageNode;
+using Kestrune::Ui::UiDataStorageNodeAnimate;
+
+/// An asset whose authored nodes are filed by the test, as the data file would file them.
+class TestAsset : public UiDataStorageAsset {
+    ENGINE_REFLECTED(TestAsset, UiDataStorageAsset)
+
+public:
+    template <typename T>
+    Engine::Ref<T> Author(const std::string& identifier) {
+        Engine::Ref<T> node = Engine::DataObject::CreateInstance<T>();
+        node->identifier = identifier;
+        node->asset = Engine::Ref<Kestrune::DataStorageAsset>(this);
+        std::shared_ptr<NodeList>& list = nodeMap[Engine::TypeOf<T>().Name()];
+        if (!list) list = std::make_shared<NodeList>();
+        list->push_back(Engine::Ref<Kestrune::DataStorageNode>(node.TryGet()));
+        return node;
+    }
+};
+
+/// A shared flag read by data values: gives `value` while `used`.
+class SharedFlag : public Kestrune::Ui::UiDataStorageNodeValue<bool> {
+    ENGINE_REFLECTED(SharedFlag, UiDataStorageNode)
+
+public:
+    bool used = true;
+    bool value = false;
+    bool Assigned() const override { return used; }
+    const bool& AssignedValue() const override { return value; }
+
+private:
+    static void Reflect(Engine::TypeBuilder<SharedFlag>& builder) {
+        builder.Field("used", &SharedFlag::used);
+        builder.Field("value", &SharedFlag::value);
+    }
+};
+
+/// A shared number read by data values: gives `value` while `used`.
+class SharedNumber : public Kestrune::Ui::UiDataStorageNodeValue<std::int32_t> {
+    ENGINE_REFLECTED(SharedNumber, UiDataStorageNode)
+
+public:
+    bool used = true;
+    std::int32_t value = 0;
+    bool Assigned() const override { return used; }
+    const std::int32_t& AssignedValue() const override { return value; }
+
+private:
+    static void Reflect(Engine::TypeBuilder<SharedNumber>& builder) {
+        builder.Field("used", &SharedNumber::used);
+        builder.Field("value", &SharedNumber::value);
+    }
+};
+
+/// A node with two data values and a reference to another node of its asset.
+class Cell : public UiDataStorageNode {
+    ENGINE_REFLECTED(Cell, UiDataStorageNode)
+
+public:
+    BooleanValue flag;
+    LocalisationValue text;
+    Engine::Ref<UiDataStorageNode> sibling;
+    int initialised = 0;
+
+    void OnInitialise(const Engine::Ref<UiDataStorageNode>& source) override {
+        UiDataStorageNode::OnInitialise(source);
+        ++initialised;
+    }
+    void RemapReferences(const ReferenceMap& map) override {
+        UiDataStorageNode::RemapReferences(map);
+        sibling = map.Remap(sibling);
+        flag.RemapReference(map);
+        text.RemapReference(map);
+    }
+
+private:
+    static void Reflect(Engine::TypeBuilder<Cell>& builder) {
+        builder.Field("flag", &Cell::flag);
+        builder.Field("text", &Cell::text);
+        builder.Field("sibling", &Cell::sibling);
+    }
+};
+
+/// Another node kind, for lookups by kind.
+class Label : public UiDataStorageNode {
+    ENGINE_REFLECTED(Label, UiDataStorageNode)
+};
+
+/// A UI manager with no converter.
+class TestUiManager : public Kestrune::Ui::UiManager {
+    ENGINE_COMPONENT(TestUiManager, Kestrune::Ui::UiManager)
+
+public:
+    Engine::Ref<Kestrune::ILocalisationConverter> LocalisationConverter() const override { return {}; }
+};
+
+inline Engine::Registry& TestRegistry() {
+    static Engine::Registry registry;
+    static const bool ready = [] {
+        const Engine::Registry::Scope scope(registry);
+        Engine::RegisterEngineTypes(registry);
+        Kestrune::RegisterFrameworkCoreTypes(registry);
+        Kestrune::RegisterFrameworkServicesTypes(registry);
+        Kestrune::Ui::RegisterUiTypes(registry);
+        registry.Class<TestAsset>("Test.TestAsset");
+        registry.Class<SharedFlag>("Test.SharedFlag");
+        registry.Class<SharedNumber>("Test.SharedNumber");
+        registry.Class<Cell>("Test.Cell");
+        registry.Class<Label>("Test.Label");
+        registry.Class<TestUiManager>("Test.TestUiManager");
+        registry.Seal();
+        return true;
+    }();
+    static_cast<void>(ready);
+    return registry;
+}
+
+/// A fresh engine with the fixture's registry current.
+class UiDataTest : public ::testing::Test {
+protected:
+    Engine::Registry::Scope scope{TestRegistry()};
+    Engine::TestEngine engine;
+};
+
+} // namespace UiDataTesting

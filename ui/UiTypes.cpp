@@ -1,0 +1,11 @@
+#include "ui/UiTypes.h"
+
+#include "ui/UiTypeLists.h"
+
+namespace Kestrune::Ui {
+
+void RegisterUiTypes(Engine::Registry& registry) {
+    RegisterDataTypes(registry);
+}
+
+} // namespace Kestrune::Ui

@@ -1,0 +1,56 @@
+#include "engine/lang/Registry.h"
+#include "ui/UiTypeLists.h"
+#include "ui/data/UiDataStorage.h"
+#include "ui/data/UiDataStorageAsset.h"
+#include "ui/data/UiDataStorageLoader.h"
+#include "ui/data/UiDataStorageNode.h"
+#include "ui/data/UiDataStorageNodeAnimate.h"
+#include "ui/data/UiDataStorageNodeDataValue.h"
+#include "ui/data/UiDataStorageNodeFilterAttribute.h"
+#include "ui/data/UiDataStorageNodePanel.h"
+#include "ui/data/UiManager.h"
+
+namespace Kestrune::Ui {
+
+void RegisterDataTypes(Engine::Registry& registry) {
+    registry.Class<UiManager>();
+    registry.Class<UiDataStorageNodeFilterAttribute>();
+    registry.Class<UiDataStorageNode>();
+    registry.Enum<UiDataStorageNode::ActionState>(ENGINE_ENUM_NAMES(Continue, Stop));
+    registry.Struct<UiDataStorageNode::StringBoolPair>();
+    registry.Struct<UiDataStorageNode::StringFloatPair>();
+    registry.Struct<UiDataStorageNode::StringIntPair>();
+    registry.Class<UiDataStorageNode::BooleanValue>();
+    registry.Class<UiDataStorageNode::IntegerValue>();
+    registry.Class<UiDataStorageNode::FloatValue>();
+    registry.Class<UiDataStorageNode::StringValue>();
+    registry.Class<UiDataStorageNode::LocalisationValue>();
+    registry.Class<UiDataStorageNode::ColourValue>();
+    registry.Class<UiDataStorageNode::RectangleValue>();
+    registry.Class<UiDataStorageNode::Vector3Value>();
+    registry.Class<UiDataStorageNode::StringBoolPairValue>();
+    registry.Class<UiDataStorageNode::StringFloatPairValue>();
+    registry.Class<UiDataStorageNode::StringIntPairValue>();
+    registry.Class<UiDataStorageNode::RectTransformChild>();
+    registry.Class<UiDataStorageNode::SpriteValue>();
+    registry.Class<UiDataStorageNode::TextureValue>();
+    registry.Class<UiDataStorageNode::MaterialValue>();
+    registry.Class<UiDataStorageNode::ArchetypeValue>();
+    registry.Class<UiDataStorageNode::RectTransformValue>();
+    registry.Class<UiDataStorageNode::RectTransformChildValue>();
+    registry.Class<UiDataStorageNode::FontValue>();
+    registry.Class<UiDataStorageNode::RichTextFontValue>();
+    registry.Class<UiDataStorageNode::CacheUrlValue>();
+    registry.Class<UiDataStorageNode::FontStyleValue>();
+    registry.Class<UiDataStorageNode::RichTextFontStyleValue>();
+    registry.Class<UiDataStorageNode::TextAnchorValue>();
+    registry.Class<UiDataStorageNode::ColourShaderValue>();
+    registry.Class<UiDataStorageNode::FloatShaderValue>();
+    registry.Class<UiDataStorageNodePanel>();
+    registry.Class<UiDataStorageNodeAnimate>();
+    registry.Class<UiDataStorageAsset>();
+    registry.Class<UiDataStorage>();
+    registry.Class<UiDataStorageLoader>();
+}
+
+} // namespace Kestrune::Ui
