@@ -16,6 +16,7 @@
 
 #include "engine/lang/Text.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "support/KillHarness.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -28,8 +29,7 @@ constexpr int Kills = 200;
 
 std::string Key(int index) { return "round" + Engine::Text::ToString(index); }
 
-/// What the writer reports once its store is open, before the rounds.
-constexpr std::int32_t Ready = -1;
+using TestSupport::KillHarness::Ready;
 
 /// The child: every round writes the round number into every key, saves, then reports the round.
 [[noreturn]] void RunWriter(const fs::path& folder, int reportFd) {
@@ -46,59 +46,20 @@ constexpr std::int32_t Ready = -1;
     }
 }
 
-/// How far ReadReports reads: to the writer's Ready, to its first saved round, or to the pipe's end.
-enum class ReadUntil { Ready, FirstSave, End };
-
-/// Appends the writer's reports to `reports`; stops early at the report asked for, or when the pipe ends.
-void ReadReports(int fd, std::vector<std::int32_t>& reports, ReadUntil until) {
-    std::int32_t report = 0;
-    std::size_t filled = 0;
-    char* bytes = reinterpret_cast<char*>(&report);
-    while (true) {
-        const ssize_t n = read(fd, bytes + filled, sizeof report - filled);
-        if (n <= 0) return;
-        filled += static_cast<std::size_t>(n);
-        if (filled < sizeof report) continue;
-        filled = 0;
-        reports.push_back(report);
-        if (until == ReadUntil::Ready && report == Ready) return;
-        if (until == ReadUntil::FirstSave && report != Ready) return;
-    }
-}
-
 TEST(PreferenceStoreDurability, KilledWriterLeavesOneWholeSavedRound) {
     TestSupport::TemporaryFolder folder;
     std::mt19937 random(20240305);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
 
     std::int32_t lastSeen = 0;
     int killsAfterASave = 0;
     int killsMidSave = 0;
     for (int attempt = 0; attempt < Kills; ++attempt) {
         SCOPED_TRACE("kill " + Engine::Text::ToString(attempt));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            RunWriter(folder.Path(), fds[1]);
-        }
-        close(fds[1]);
         // Most kills land somewhere in the save loop; some while the writer still opens the store
         // (rolling back the save cut short before); some only after it saved at least once.
-        std::vector<std::int32_t> reports;
-        if (attempt % 4 == 1 || attempt % 4 == 2) ReadReports(fds[0], reports, ReadUntil::Ready);
-        if (attempt % 4 == 3) ReadReports(fds[0], reports, ReadUntil::FirstSave);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ReadReports(fds[0], reports, ReadUntil::End);
-        close(fds[0]);
-        std::erase(reports, Ready);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the writer failed by itself with exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        const std::vector<std::int32_t> reports = TestSupport::KillHarness::KillAttempt(
+            attempt, [&](int reportFd) { RunWriter(folder.Path(), reportFd); }, random, 4000);
+        if (HasFailure()) return;
 
         // The writer starts from what the store held, so its reports follow on from the last round seen.
         for (std::size_t i = 0; i < reports.size(); ++i) ASSERT_EQ(reports[i], lastSeen + 1 + static_cast<std::int32_t>(i));

@@ -19,6 +19,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/Application.h"
+#include "support/KillHarness.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
 #include "template/idle/SaveGameOnlyInitialiser.h"
@@ -32,13 +33,10 @@ using Template::TemplateSaveGameManager;
 
 constexpr int KeyCount = 12;
 constexpr int Kills = 200;
-constexpr std::int32_t Ready = -1;
+using TestSupport::KillHarness::Ready;
+using TestSupport::KillHarness::Report;
 
 std::string Key(int index) { return "IdleGameManager_Round" + Engine::Text::ToString(index); }
-
-void Report(int fd, std::int32_t value) {
-    if (write(fd, &value, sizeof value) != sizeof value) _exit(4);
-}
 
 /// The child: starts the game on the store, then plays and saves rounds until it is killed.
 [[noreturn]] void RunPlayer(const fs::path& folder, int reportFd) {
@@ -69,55 +67,18 @@ void Report(int fd, std::int32_t value) {
     }
 }
 
-enum class ReadUntil { Ready, FirstSave, End };
-
-void ReadReports(int fd, std::vector<std::int32_t>& reports, ReadUntil until) {
-    std::int32_t report = 0;
-    std::size_t filled = 0;
-    char* bytes = reinterpret_cast<char*>(&report);
-    while (true) {
-        const ssize_t n = read(fd, bytes + filled, sizeof report - filled);
-        if (n <= 0) return;
-        filled += static_cast<std::size_t>(n);
-        if (filled < sizeof report) continue;
-        filled = 0;
-        reports.push_back(report);
-        if (until == ReadUntil::Ready && report == Ready) return;
-        if (until == ReadUntil::FirstSave && report != Ready) return;
-    }
-}
-
 TEST(SaveGameKill, KilledPlayerLeavesOneWholeDecodableRound) {
     TestSupport::TemporaryFolder folder;
     std::mt19937 random(20261229);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
 
     std::int32_t lastSeen = 0;
     int killsAfterASave = 0;
     for (int attempt = 0; attempt < Kills; ++attempt) {
         SCOPED_TRACE("kill " + Engine::Text::ToString(attempt));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            RunPlayer(folder.Path(), fds[1]);
-        }
-        close(fds[1]);
         // Most kills land in play and saving; some during the start (load and decode); some after a save.
-        std::vector<std::int32_t> reports;
-        if (attempt % 4 == 1 || attempt % 4 == 2) ReadReports(fds[0], reports, ReadUntil::Ready);
-        if (attempt % 4 == 3) ReadReports(fds[0], reports, ReadUntil::FirstSave);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ReadReports(fds[0], reports, ReadUntil::End);
-        close(fds[0]);
-        std::erase(reports, Ready);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the player failed by itself with exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        const std::vector<std::int32_t> reports = TestSupport::KillHarness::KillAttempt(
+            attempt, [&](int reportFd) { RunPlayer(folder.Path(), reportFd); }, random, 12000);
+        if (HasFailure()) return;
         for (std::size_t i = 0; i < reports.size(); ++i) ASSERT_EQ(reports[i], lastSeen + 1 + static_cast<std::int32_t>(i));
         const std::int32_t lastSaved = reports.empty() ? lastSeen : reports.back();
 
