@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "template/TemplateTestRegistry.h"
 #include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/log/Logger.h"
@@ -44,21 +45,7 @@ protected:
 };
 
 /// Every library up to the template, then the fixture's initialiser, sealed once for the run.
-inline Engine::Registry& TestRegistry() {
-    static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        Template::RegisterTemplateTypes(registry);
-        registry.Class<DataInitialiser>("Test.DataInitialiser");
-        registry.Seal();
-        return true;
-    }();
-    static_cast<void>(ready);
-    return registry;
-}
+inline Engine::Registry& TestRegistry() { return TemplateTesting::RegistryWith<DataInitialiser>("Test.DataInitialiser"); }
 
 /// A clean engine, the test registry, an empty preference store and a device in `Device`'s locale.
 class TemplateDataTest : public ::testing::Test {

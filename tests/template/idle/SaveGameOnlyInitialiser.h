@@ -4,6 +4,7 @@
 // their own). It starts as a later session of the install, without the process's first-start wait,
 // so the save manager is there after the first frame. Registered in a private registry.
 
+#include "template/TemplateTestRegistry.h"
 #include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -31,21 +32,6 @@ protected:
 };
 
 /// Every library's types and SaveGameOnlyInitialiser.
-inline Engine::Registry& SaveGameOnlyRegistry() {
-    static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        Template::RegisterTemplateTypes(registry);
-        Template::RegisterServicesTypes(registry);
-        registry.Class<SaveGameOnlyInitialiser>("Test.SaveGameOnlyInitialiser");
-        registry.Seal();
-        return true;
-    }();
-    (void)ready;
-    return registry;
-}
+inline Engine::Registry& SaveGameOnlyRegistry() { return TemplateTesting::RegistryWith<SaveGameOnlyInitialiser>("Test.SaveGameOnlyInitialiser"); }
 
 } // namespace TemplateTesting

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "template/TemplateTestRegistry.h"
 #include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/Object.h"
@@ -69,22 +70,7 @@ protected:
     }
 };
 
-inline Engine::Registry& TestRegistry() {
-    static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        Template::RegisterTemplateTypes(registry);
-        Template::RegisterServicesTypes(registry);
-        registry.Class<TestIdleInitialiser>("Test.TestIdleInitialiser");
-        registry.Seal();
-        return true;
-    }();
-    (void)ready;
-    return registry;
-}
+inline Engine::Registry& TestRegistry() { return TemplateTesting::RegistryWith<TestIdleInitialiser>("Test.TestIdleInitialiser"); }
 
 class StartupFixture : public ::testing::Test {
 protected:

@@ -1,0 +1,33 @@
+#pragma once
+// The registry of the template's tests: every library the template's test executable links, then one
+// fixture class of the test, sealed once per fixture class for the whole run.
+
+#include "engine/EngineTypes.h"
+#include "engine/lang/Registry.h"
+#include "framework/core/FrameworkCoreTypes.h"
+#include "framework/services/FrameworkServicesTypes.h"
+#include "services/ServicesTypes.h"
+#include "template/TemplateTypes.h"
+
+namespace TemplateTesting {
+
+/// Every library's types and `TFixture` under `name` (the name of its first call).
+template <typename TFixture>
+Engine::Registry& RegistryWith(const char* name) {
+    static Engine::Registry registry;
+    static const bool ready = [name] {
+        const Engine::Registry::Scope scope(registry);
+        Engine::RegisterEngineTypes(registry);
+        Kestrune::RegisterFrameworkCoreTypes(registry);
+        Kestrune::RegisterFrameworkServicesTypes(registry);
+        Template::RegisterTemplateTypes(registry);
+        Template::RegisterServicesTypes(registry);
+        registry.Class<TFixture>(name);
+        registry.Seal();
+        return true;
+    }();
+    static_cast<void>(ready);
+    return registry;
+}
+
+} // namespace TemplateTesting
