@@ -10,6 +10,7 @@
 #include "framework/services/FrameworkServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
+#include "ui/UiTypes.h"
 
 namespace TestSupport {
 
@@ -20,6 +21,7 @@ void SealServiceLibrariesTestRegistry(Engine::Registry& registry, AddTypes&& add
     Engine::RegisterEngineTypes(registry);
     Kestrune::RegisterFrameworkCoreTypes(registry);
     Kestrune::RegisterFrameworkServicesTypes(registry);
+    Kestrune::Ui::RegisterUiTypes(registry);
     Template::RegisterTemplateTypes(registry);
     Template::RegisterServicesTypes(registry);
     std::forward<AddTypes>(addFixtureTypes)(registry);

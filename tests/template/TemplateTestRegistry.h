@@ -8,6 +8,7 @@
 #include "framework/services/FrameworkServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
+#include "ui/UiTypes.h"
 
 namespace TemplateTesting {
 
@@ -20,6 +21,7 @@ Engine::Registry& RegistryWith(const char* name) {
         Engine::RegisterEngineTypes(registry);
         Kestrune::RegisterFrameworkCoreTypes(registry);
         Kestrune::RegisterFrameworkServicesTypes(registry);
+        Kestrune::Ui::RegisterUiTypes(registry);
         Template::RegisterTemplateTypes(registry);
         Template::RegisterServicesTypes(registry);
         registry.Class<TFixture>(name);

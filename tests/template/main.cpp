@@ -6,12 +6,14 @@
 #include "framework/services/FrameworkServicesTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
+#include "ui/UiTypes.h"
 
 int main(int argc, char** argv) {
     Engine::Registry& registry = Engine::Registry::Global();
     Engine::RegisterEngineTypes(registry);
     Kestrune::RegisterFrameworkCoreTypes(registry);
     Kestrune::RegisterFrameworkServicesTypes(registry);
+    Kestrune::Ui::RegisterUiTypes(registry);
     Template::RegisterTemplateTypes(registry);
     // The template's start-up acquires the service managers.
     Template::RegisterServicesTypes(registry);

@@ -16,6 +16,8 @@
 #include "template/idle/data/MetaDataStorageChangelogAsset.h"
 #include "template/idle/data/MetaDataStorageGame.h"
 #include "template/idle/data/MetaDataStorageGameAsset.h"
+#include "template/idle/data/UiConfigurationDataStorage.h"
+#include "template/idle/data/UiConfigurationDataStorageAsset.h"
 #include "template/idle/data/MetaDataStorageNodeChangelog.h"
 #include "template/idle/data/MetaDataStorageNodeGame.h"
 #include "template/idle/data/MetaDataStorageNodeTemplate.h"
@@ -54,6 +56,8 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<LocalisationWorlds>();
     registry.Class<LocalisationZones>();
 
+    registry.Class<UiConfigurationDataStorageAsset>();
+    registry.Class<UiConfigurationDataStorage>();
     registry.Class<CS_ImageData::Items>();
     registry.Class<CS_ImageData>();
 }

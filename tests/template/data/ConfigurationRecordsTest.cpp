@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/DataObject.h"
+#include "engine/object/SceneObject.h"
 #include "support/TestEngine.h"
 #include "template/configuration/TemplateConfiguration.h"
 #include "template/idle/GameSettingsConfiguration.h"
+#include "template/idle/data/UiConfigurationDataStorage.h"
+#include "template/idle/data/UiConfigurationDataStorageAsset.h"
 
 namespace {
 
@@ -37,3 +40,12 @@ TEST(GameSettingsConfiguration, OnlySettingsAndSoundAreOnByDefault) {
 }
 
 } // namespace
+
+TEST(UiConfigurationDataStorage, ExpectsAUiConfigurationAsset) {
+    Engine::TestEngine engine;
+    const Engine::Ref<Template::UiConfigurationDataStorage> storage =
+        Engine::SceneObject::Create("UI configuration")->AddComponent<Template::UiConfigurationDataStorage>();
+    EXPECT_EQ(&storage->AssetType(), &Engine::TypeOf<Template::UiConfigurationDataStorageAsset>());
+    EXPECT_FALSE(storage->UiAsset()) << "no asset authored";
+    EXPECT_TRUE(Engine::TypeOf<Template::UiConfigurationDataStorageAsset>().IsSubclassOf(Engine::TypeOf<Kestrune::Ui::UiDataStorageAsset>()));
+}
