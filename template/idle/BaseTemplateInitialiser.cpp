@@ -42,8 +42,8 @@
 #include "template/idle/data/MetaDataStorageTemplateSegmentTier.h"
 #include "template/idle/data/TemplateDataManager.h"
 #include "template/idle/ui/TemplateUiManager.h"
-#include "template/idle/ui/UiRenderTextureManager.h"
-#include "template/idle/ui/UiSoundManager.h"
+#include "ui/data/UiRenderTextureManager.h"
+#include "ui/data/UiSoundManager.h"
 
 namespace Template {
 
@@ -171,9 +171,9 @@ void BaseTemplateInitialiser::OnInitialise() {
     socialManager_ = AcquireManager<Template::SocialManager>();
     screenCaptureManager_ = AcquireManager<Kestrune::ScreenCaptureManager>();
     keyboardManager_ = AcquireManager<Kestrune::KeyboardManager>();
-    renderTextureManager_ = AcquireManager<UiRenderTextureManager>();
+    renderTextureManager_ = AcquireManager<Kestrune::Ui::UiRenderTextureManager>();
     advertManager_ = AcquireManager<TemplateAdvertManager>();
-    uiSoundManager_ = AcquireManager<Template::UiSoundManager>();
+    uiSoundManager_ = AcquireManager<Kestrune::Ui::UiSoundManager>();
 
     InitialiseInstallReferrer();
     // A manager taken over from the previous scene keeps the variables it already made.
@@ -184,6 +184,7 @@ void BaseTemplateInitialiser::OnInitialise() {
         }));
     }
     uiManager_->SetDataMananger(dataManager_);
+    uiManager_->SetSoundManager(uiSoundManager_);
     if (TemplateMetaDataHoldsPiggyBank()) piggyBankManager_ = AcquireManager<TemplatePiggyBankManager>();
 }
 

@@ -52,6 +52,11 @@ class KeyboardManager;
 class ScreenCaptureManager;
 } // namespace Kestrune
 
+namespace Kestrune::Ui {
+class UiRenderTextureManager;
+class UiSoundManager;
+} // namespace Kestrune::Ui
+
 namespace Template {
 
 class BaseTemplateExperimentManager;
@@ -66,8 +71,6 @@ class TemplateDataManager;
 class TemplatePiggyBankManager;
 class TemplateSaveGameManager;
 class TemplateUiManager;
-class UiRenderTextureManager;
-class UiSoundManager;
 
 /// The template's scene initialiser (see the top of this header).
 class BaseTemplateInitialiser : public Kestrune::SceneInitialiser {
@@ -105,9 +108,9 @@ public:
     Engine::Ref<Template::SocialManager> SocialManager() const { return socialManager_; }
     Engine::Ref<Kestrune::ScreenCaptureManager> ScreenCaptureManager() const { return screenCaptureManager_; }
     Engine::Ref<Kestrune::KeyboardManager> KeyboardManager() const { return keyboardManager_; }
-    Engine::Ref<UiRenderTextureManager> RenderTextureManager() const { return renderTextureManager_; }
+    Engine::Ref<Kestrune::Ui::UiRenderTextureManager> RenderTextureManager() const { return renderTextureManager_; }
     Engine::Ref<TemplateAdvertManager> AdvertManager() const { return advertManager_; }
-    Engine::Ref<Template::UiSoundManager> UiSoundManager() const { return uiSoundManager_; }
+    Engine::Ref<Kestrune::Ui::UiSoundManager> UiSoundManager() const { return uiSoundManager_; }
     /// Empty unless the template data holds a piggy bank.
     Engine::Ref<TemplatePiggyBankManager> PiggyBankManager() const { return piggyBankManager_; }
     /// The template save game seen as the framework's save game: every template and game key goes through it.
@@ -256,9 +259,9 @@ private:
     Engine::Ref<Template::SocialManager> socialManager_;
     Engine::Ref<Kestrune::ScreenCaptureManager> screenCaptureManager_;
     Engine::Ref<Kestrune::KeyboardManager> keyboardManager_;
-    Engine::Ref<UiRenderTextureManager> renderTextureManager_;
+    Engine::Ref<Kestrune::Ui::UiRenderTextureManager> renderTextureManager_;
     Engine::Ref<TemplateAdvertManager> advertManager_;
-    Engine::Ref<Template::UiSoundManager> uiSoundManager_;
+    Engine::Ref<Kestrune::Ui::UiSoundManager> uiSoundManager_;
     Engine::Ref<TemplatePiggyBankManager> piggyBankManager_;
     Engine::Ref<Template::RuntimeConfiguration> runtimeConfiguration_;
     Engine::Ref<Template::LogoSplash> logoSplash_;

@@ -9,11 +9,17 @@
 #include "ui/data/UiDataStorageNodeFilterAttribute.h"
 #include "ui/data/UiDataStorageNodePanel.h"
 #include "ui/data/UiManager.h"
+#include "ui/data/UiRenderTextureManager.h"
+#include "ui/data/UiSoundManager.h"
 
 namespace Kestrune::Ui {
 
 void RegisterDataTypes(Engine::Registry& registry) {
+    registry.Class<UiSoundManager>();
+    registry.Enum<UiSoundManager::ButtonSound>(ENGINE_ENUM_NAMES(None, Click, Tap, Open, Close));
+    registry.Interface<IUiManager>();
     registry.Class<UiManager>();
+    registry.Class<UiRenderTextureManager>();
     registry.Class<UiDataStorageNodeFilterAttribute>();
     registry.Class<UiDataStorageNode>();
     registry.Enum<UiDataStorageNode::ActionState>(ENGINE_ENUM_NAMES(Continue, Stop));

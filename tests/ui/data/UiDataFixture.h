@@ -51,34 +51,16 @@ public:
 class SharedFlag : public Kestrune::Ui::UiDataStorageNodeValue<bool> {
     ENGINE_REFLECTED(SharedFlag, UiDataStorageNode)
 
-public:
-    bool used = true;
-    bool value = false;
-    bool Assigned() const override { return used; }
-    const bool& AssignedValue() const override { return value; }
-
 private:
-    static void Reflect(Engine::TypeBuilder<SharedFlag>& builder) {
-        builder.Field("used", &SharedFlag::used);
-        builder.Field("value", &SharedFlag::value);
-    }
+    static void Reflect(Engine::TypeBuilder<SharedFlag>& builder) { ReflectValue(builder); }
 };
 
 /// A shared number read by data values: gives `value` while `used`.
 class SharedNumber : public Kestrune::Ui::UiDataStorageNodeValue<std::int32_t> {
     ENGINE_REFLECTED(SharedNumber, UiDataStorageNode)
 
-public:
-    bool used = true;
-    std::int32_t value = 0;
-    bool Assigned() const override { return used; }
-    const std::int32_t& AssignedValue() const override { return value; }
-
 private:
-    static void Reflect(Engine::TypeBuilder<SharedNumber>& builder) {
-        builder.Field("used", &SharedNumber::used);
-        builder.Field("value", &SharedNumber::value);
-    }
+    static void Reflect(Engine::TypeBuilder<SharedNumber>& builder) { ReflectValue(builder); }
 };
 
 /// A node with two data values and a reference to another node of its asset.
@@ -115,12 +97,14 @@ class Label : public UiDataStorageNode {
     ENGINE_REFLECTED(Label, UiDataStorageNode)
 };
 
-/// A UI manager with no converter.
+/// A UI manager with no converter and no sound manager.
 class TestUiManager : public Kestrune::Ui::UiManager {
     ENGINE_COMPONENT(TestUiManager, Kestrune::Ui::UiManager)
+    ENGINE_INTERFACES(Kestrune::Ui::IUiManager);
 
 public:
     Engine::Ref<Kestrune::ILocalisationConverter> LocalisationConverter() const override { return {}; }
+    Engine::Ref<Kestrune::Ui::UiSoundManager> SoundManager() const override { return {}; }
 };
 
 inline Engine::Registry& TestRegistry() {
