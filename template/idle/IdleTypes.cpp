@@ -1,6 +1,7 @@
 #include "engine/lang/Registry.h"
 #include "template/TemplateTypeLists.h"
 #include "template/idle/BaseTemplateGameManager.h"
+#include "template/idle/BasicTemplateGameManager.h"
 #include "template/idle/BaseTemplateInitialiser.h"
 #include "template/idle/GameSettingsConfiguration.h"
 #include "template/idle/IdleTemplateInitialiser.h"
@@ -58,6 +59,7 @@ void RegisterIdleTypes(Engine::Registry& registry) {
     registry.Class<TemplateSaveGameManager>();
     registry.Class<GameSettingsConfiguration>();
     registry.Class<BaseTemplateGameManager>().Abstract();
+    registry.Class<BasicTemplateGameManager>().Abstract();
     registry.Class<BaseTemplateInitialiser>();
     registry.Enum<IdleTemplateInitialiser::ExperimentMode>(ENGINE_ENUM_NAMES(FloatersWithPopup, SlidersWithPopup, NewPrestige));
     registry.Class<IdleTemplateInitialiser::Experiment>();

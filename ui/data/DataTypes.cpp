@@ -3,6 +3,7 @@
 #include "ui/data/UiDataStorage.h"
 #include "ui/data/UiDataStorageAsset.h"
 #include "ui/data/UiDataStorageLoader.h"
+#include "ui/data/UiDataStorageNodeAudioClip.h"
 #include "ui/data/UiDataStorageNode.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
 #include "ui/data/UiDataStorageNodeDataValue.h"
@@ -53,6 +54,7 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNode::ColourShaderValue>();
     registry.Class<UiDataStorageNode::FloatShaderValue>();
     registry.Class<UiDataStorageNodePanel>();
+    registry.Class<UiDataStorageNodeAudioClip>();
     registry.Class<UiDataStorageNodeAnimate>();
     registry.Class<UiDataStorageAsset>();
     registry.Class<UiDataStorage>();
