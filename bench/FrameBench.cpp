@@ -1,11 +1,11 @@
 // One frame of the engine's loop over behaviours that override the frame step (each increments
 // its own counter), beside a plain loop of virtual calls over as many separately allocated objects
 // whose classes the loop cannot see (FrameBaselineObjects.cpp). The frame's pass itself is a load,
-// a test and a virtual call per behaviour (plus a fixed ~50 ns per frame for the other passes); the
-// rest of the gap is memory: a behaviour is an engine object of about 128 bytes, two cache lines
-// (its vtable pointer and its counter), where the baseline's 16-byte objects share lines, so 1,000
-// of them stay in the first-level cache. Components come from a pool per class, so the behaviours
-// lie side by side although a scene object and a transform are made between each two of them.
+// a test and a virtual call per behaviour (plus a fixed ~50 ns per frame for the other passes). A
+// behaviour carries no name and no routine list of its own (its scene object and the routine
+// scheduler hold them), so this one with its counter fits one 64-byte cache line, and components
+// come from a pool per class, so the behaviours lie side by side although a scene object and a
+// transform are made between each two of them.
 
 #include <benchmark/benchmark.h>
 

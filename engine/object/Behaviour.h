@@ -118,8 +118,6 @@ private:
     std::uint8_t steps_ = 0;
     /// The place in each step list (-1 when not in it), indexed by Detail::StepLists::Kind.
     std::int32_t listIndex_[4] = {-1, -1, -1, -1};
-    /// The running routines of this behaviour.
-    std::vector<Detail::RoutineEntry*> routines_;
 };
 
 } // namespace Engine

@@ -139,6 +139,7 @@ public:
 
 protected:
     Component() = default;
+    ~Component() override;
 
 private:
     friend class SceneObject;
@@ -161,6 +162,9 @@ private:
 
     void DestroyNow() override;
     const SceneObject& Owner() const { return *sceneObject().Get(); }
+
+    /// Keeps the scene object's name for a destroyed component (error reports ask for it).
+    void KeepLastName(const std::string& name);
 
     SceneObject* sceneObject_ = nullptr;
 };

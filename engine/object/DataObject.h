@@ -37,6 +37,9 @@ public:
     /// Whether the enable step has run and the disable step not yet.
     bool IsEnabled() const { return enabled_; }
 
+    std::string name() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
+
 protected:
     DataObject() = default;
 
@@ -58,6 +61,8 @@ private:
     static void ResetAll();
     void Enable();
     void DestroyNow() override;
+
+    std::string name_;
 
     bool enabled_ = false;
     bool enableDone_ = false;

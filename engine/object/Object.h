@@ -35,8 +35,8 @@ public:
     ~Object() override;
 
     /// The object's name (a component's name is its scene object's name).
-    virtual std::string name() const { return name_; }
-    virtual void SetName(std::string name) { name_ = std::move(name); }
+    virtual std::string name() const = 0;
+    virtual void SetName(std::string name) = 0;
     /// A number unique among the objects of this run.
     std::int32_t GetInstanceID() const { return instanceId_; }
     /// Whether the engine has destroyed the object (its Refs read as null).
@@ -96,7 +96,6 @@ private:
     /// The destruction is running (steps included) or done.
     bool destroying_ = false;
 
-    std::string name_;
     std::int32_t instanceId_;
     Detail::ObjectIdentity identity_;
 

@@ -252,7 +252,7 @@ void SceneObject::DestroyNow() {
     CollectHierarchy(hierarchy);
     for (SceneObject* object : hierarchy) {
         for (Component* component : object->components_) {
-            component->name_ = object->name_;
+            component->KeepLastName(object->name_);
             component->sceneObject_ = nullptr;
             Detail::ObjectTable::Kill(*component);
         }

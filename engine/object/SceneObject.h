@@ -56,6 +56,9 @@ public:
     /// Use Create(); the key keeps construction inside the engine.
     SceneObject(Key, std::string name);
 
+    std::string name() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
+
     /// A new active scene object with a transform, as a root object of the active scene.
     static Ref<SceneObject> Create(std::string name = "New Scene Object");
     /// A new active scene object as a root object of the given scene (loaded or being loaded);
@@ -141,6 +144,7 @@ public:
     std::vector<Ref<Component>> GetComponentsInParent(const Type& type, bool includeInactive = false) const;
 
 private:
+    std::string name_;
     friend class Object;
     friend class Component;
     friend class Transform;

@@ -27,7 +27,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     raw->stack.push_back(std::move(routine));
     const std::uint64_t id = raw->id;
     entries_.emplace(id, std::move(entry));
-    owner.routines_.push_back(raw);
+    owned_[&owner].push_back(raw);
     Advance(*raw);
     return RoutineHandleAccess::Make(id);
 }
@@ -41,7 +41,10 @@ void RoutineScheduler::Stop(Behaviour& owner, std::uint64_t id) {
 }
 
 void RoutineScheduler::StopAll(Behaviour& owner) {
-    const std::vector<RoutineEntry*> owned = std::exchange(owner.routines_, {});
+    const auto found = owned_.find(&owner);
+    if (found == owned_.end()) return;
+    const std::vector<RoutineEntry*> owned = std::move(found->second);
+    owned_.erase(found);
     for (RoutineEntry* entry : owned) {
         entry->owner = nullptr;
         if (entry->running) entry->stopped = true;
@@ -133,11 +136,14 @@ void RoutineScheduler::Advance(RoutineEntry& entry) {
 void RoutineScheduler::Finish(RoutineEntry& entry) {
     entry.stopped = true;
     if (entry.owner != nullptr) {
-        std::vector<RoutineEntry*>& owned = entry.owner->routines_;
-        const auto it = std::find(owned.begin(), owned.end(), &entry);
-        if (it != owned.end()) {
-            *it = owned.back();
-            owned.pop_back();
+        if (const auto found = owned_.find(entry.owner); found != owned_.end()) {
+            std::vector<RoutineEntry*>& owned = found->second;
+            const auto it = std::find(owned.begin(), owned.end(), &entry);
+            if (it != owned.end()) {
+                *it = owned.back();
+                owned.pop_back();
+            }
+            if (owned.empty()) owned_.erase(found);
         }
         entry.owner = nullptr;
     }
@@ -194,10 +200,8 @@ void RoutineScheduler::ResumeEndOfFrameWaits() { Resume(endOfFrameWaiters_); }
 void RoutineScheduler::ResumeFixedWaits() { Resume(fixedWaiters_); }
 
 void RoutineScheduler::Reset() {
-    for (auto& [id, entry] : entries_) {
-        if (entry->owner != nullptr) entry->owner->routines_.clear();
-        entry->owner = nullptr;
-    }
+    owned_.clear();
+    for (auto& [id, entry] : entries_) entry->owner = nullptr;
     auto dropped = std::exchange(entries_, {});
     frameWaiters_.clear();
     endOfFrameWaiters_.clear();

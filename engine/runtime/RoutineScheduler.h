@@ -82,6 +82,9 @@ private:
     static void Resume(std::vector<std::uint64_t>& waiters);
 
     static inline std::unordered_map<std::uint64_t, std::unique_ptr<RoutineEntry>> entries_;
+    // The running routines of each behaviour that has any. Kept here rather than in the behaviour,
+    // which stays small enough for the frame pass to touch one cache line per behaviour.
+    static inline std::unordered_map<const Behaviour*, std::vector<RoutineEntry*>> owned_;
     static inline std::vector<std::uint64_t> frameWaiters_;
     static inline std::vector<std::uint64_t> endOfFrameWaiters_;
     static inline std::vector<std::uint64_t> fixedWaiters_;
