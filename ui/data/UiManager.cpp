@@ -526,7 +526,8 @@ void UiManager::FormatTimeDynamic(std::string& builder, float seconds, std::int3
     const float rest = seconds - hours * 3600.0f;
     const float minutes = std::floor(rest / 60.0f);
     const float secs = std::floor(std::fmod(rest, 60.0f));
-    const auto write = [&builder](float number) { builder += Engine::Text::ToString(static_cast<std::int64_t>(number)); };
+    // Whole numbers written as text without a cast, which would be undefined for a huge time.
+    const auto write = [&builder](float number) { builder += Engine::Text::Format(static_cast<double>(number), "0"); };
     builder.clear();
     if (hours > 0.0f) {
         write(hours);

@@ -56,6 +56,8 @@ public:
     using Kestrune::BaseManager::ManagedCount;
     /// The scene hand-over's pass.
     void Deactivate() { OnDeactivate(); }
+    /// The shut-down pass.
+    void Shutdown() { OnShutdown(); }
 
     Engine::Ref<UiSoundManager> sound;
 };

@@ -17,6 +17,7 @@
 #include "support/ExpectThrow.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
 #include "ui/data/UiDataStorageNodePanel.h"
+#include "ui/data/UiManagerReference.h"
 #include "ui/widgets/GraphicRaycaster.h"
 #include "ui/widgets/Occluder.h"
 #include "UiManagerFixture.h"
@@ -245,6 +246,23 @@ TEST_F(UiManagerTest, DeactivationDisposesNonPersistentPanelsAndReleasesSharedDa
     EXPECT_FALSE(shared) << "shared data that is not persistent is unloaded";
 }
 
+TEST_F(UiManagerTest, ShutdownUnloadsPersistentPanelsAndTheEventSystem) {
+    const auto operation = Recorder("kept");
+    ui().Load<Panel>("MenuPanel", operation, nullptr, nullptr, true);
+    Frame();
+    ASSERT_EQ(operation->panels.size(), 1u);
+    EXPECT_TRUE(operation->panels[0]->persistent);
+    ui().Deactivate();
+    EXPECT_EQ(ui().OpenPanels().size(), 1u) << "a persistent panel outlives deactivation";
+    const Engine::Ref<Engine::UI::EventSystem> system = ui().UiEventSystem();
+    ui().Shutdown();
+    EXPECT_EQ(notifications, (Strings{"opened MenuPanel", "closed MenuPanel"}));
+    EXPECT_TRUE(ui().OpenPanels().empty());
+    Frame();
+    EXPECT_FALSE(system);
+    EXPECT_FALSE(SceneLoaded("MenuPanel"));
+}
+
 TEST_F(UiManagerTest, ACornerOccluderCountsAsCoveringTheScreen) {
     const PanelPtr panel = Open("CornerPanel");
     ASSERT_TRUE(panel);
@@ -336,6 +354,35 @@ TEST(UiManagerText, FormatTimeDynamicAtEveryBoundary) {
 TEST(UiManagerText, FormatTimeUsesTheTimeSpanFormat) {
     EXPECT_EQ(UiManager::FormatTime(3725.0, "hh\\:mm\\:ss"), "01:02:05");
     EXPECT_EQ(UiManager::FormatTime(59.0, "mm\\:ss"), "00:59");
+}
+
+} // namespace
+
+namespace {
+
+using Kestrune::Ui::UiManagerReference;
+
+TEST_F(UiManagerTest, AReferenceMadeAfterActivationFindsTheUiManagerAtOnce) {
+    const Engine::Ref<UiManagerReference> reference = Engine::SceneObject::Create("Button")->AddComponent<UiManagerReference>();
+    EXPECT_EQ(reference->FoundInitialiser(), Engine::Ref<Kestrune::Initialiser>(initialiser()));
+    ASSERT_TRUE(reference->UiManager());
+    EXPECT_EQ(reference->UiManager()->SoundManager(), ui().SoundManager());
+}
+
+TEST(UiManagerReferenceWaiting, WaitsForActivationAndStopsWaitingWhenDestroyed) {
+    const Engine::Registry::Scope scope(TestRegistry());
+    Engine::TestEngine engine;
+    Engine::Resources::Initialise(TestSupport::TestData() / "ui" / "uimanager");
+    const Engine::Ref<PanelInitialiser> starting = Engine::SceneObject::Create("Initialiser")->AddComponent<PanelInitialiser>();
+    const Engine::Ref<UiManagerReference> waiting = Engine::SceneObject::Create("Early")->AddComponent<UiManagerReference>();
+    const Engine::Ref<UiManagerReference> gone = Engine::SceneObject::Create("Gone")->AddComponent<UiManagerReference>();
+    EXPECT_FALSE(waiting->UiManager());
+    Engine::Object::DestroyImmediate(gone->sceneObject());
+    Engine::Application::Step(0.02);
+    Engine::Application::Step(0.02);
+    ASSERT_TRUE(waiting->UiManager());
+    EXPECT_EQ(waiting->UiManager().TryGet(), static_cast<Kestrune::Ui::IUiManager*>(starting->GetManager<PanelUiManager>().TryGet()));
+    EXPECT_TRUE(Engine::Application::Errors().empty());
 }
 
 } // namespace
