@@ -10,6 +10,7 @@
 #include "ui/data/UiDataStorageNodeFilterAttribute.h"
 #include "ui/data/UiDataStorageNodePanel.h"
 #include "ui/data/UiManager.h"
+#include "ui/data/UiManagerReference.h"
 #include "ui/data/UiRenderTextureManager.h"
 #include "ui/data/UiSoundManager.h"
 
@@ -59,6 +60,13 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageAsset>();
     registry.Class<UiDataStorage>();
     registry.Class<UiDataStorageLoader>();
+    registry.Struct<UiSoundManager::ButtonSoundData>();
+    registry.Class<ManagedObject<UiManager>>("Kestrune.ManagedObject`1[Kestrune.Ui.UiManager]").GenericOf<UiManager>("Kestrune.ManagedObject`1");
+    registry.Class<UiManager::Panel>();
+    registry.Class<ManagedBehaviour<UiRenderTextureManager>>("Kestrune.ManagedBehaviour`1[Kestrune.Ui.UiRenderTextureManager]")
+        .GenericOf<UiRenderTextureManager>("Kestrune.ManagedBehaviour`1");
+    registry.Class<UiRenderTexture>();
+    registry.Class<UiManagerReference>();
 }
 
 } // namespace Kestrune::Ui
