@@ -257,14 +257,6 @@ const std::vector<Engine::Ref<MetaDataStorageIdleHardCurrencyItem>>& IdleTemplat
     return *cachedHardCurrencyItemList;
 }
 
-void IdleTemplateGameManager::ClearEconomyDataCaches() {
-    cachedUnlocksList.reset();
-    cachedWorldList.reset();
-    cachedZoneList.reset();
-    cachedHardCurrencyItemList.reset();
-    cachedLevelUpList.reset();
-}
-
 Engine::Ref<MetaDataStorageIdleWorld> IdleTemplateGameManager::GetWorld(std::int32_t world) const {
     const auto& list = WorldList();
     if (world < 0 || static_cast<std::size_t>(world) >= list.size()) throw Engine::ArgumentOutOfRangeException("world");

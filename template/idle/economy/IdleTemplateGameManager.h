@@ -35,6 +35,7 @@
 #include "engine/object/Ref.h"
 #include "framework/core/execution/UpdateState.h"
 #include "template/idle/BasicTemplateGameManager.h"
+#include "template/idle/economy/IdleEconomyOpportunitySource.h"
 #include "template/idle/economy/IdleEnumerations.h"
 #include "template/idle/economy/MetaDataStorageIdleOpportunity.h"
 #include "template/idle/economy/MetaDataStorageIdleRewardOpportunity.h"
@@ -46,7 +47,6 @@ class SaveGameManager;
 
 namespace Template {
 
-class IdleEconomyOpportunitySource;
 class IdleTemplateInitialiser;
 class IdleTemplateExperimentManager;
 class MetaDataStorageIdleGlobals;
@@ -330,6 +330,11 @@ public:
     Engine::Event<Engine::Ref<MetaDataStorageIdleTab>>& TabHasChanged() { return tabHasChanged; }
 
 protected:
+    /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
+    /// the deferred balance raises no event, the bank raises BankCurrencyHasChanged).
+    void SetDeferredCurrency(double value);
+    void SetBankCurrency(double value);
+
     // ---- Lifecycle hooks (see the top of this header) ----
     void OnInitialise() override;
     void OnRegister() override;
@@ -391,16 +396,12 @@ private:
     double ReadBalance(Cache& cache, bool perWorld, const std::string& key, double defaultValue);
     /// Returns the old value and whether it changed; writes the key when it did.
     bool WriteBalance(Cache& cache, bool perWorld, const std::string& key, double value, double& old);
-    /// DeferredCurrency and BankCurrency setters (protected in intent: only the economy writes them).
-    void SetDeferredCurrency(double value);
-    void SetBankCurrency(double value);
     /// Adds to the deferred balance of `world` (the current world through the setter).
     void AddDeferred(std::int32_t world, double amount);
     /// Moves `amount` from the deferred balance of `world` into its soft currency.
     void ReleaseDeferred(std::int32_t world, double amount);
     template <typename T>
     std::vector<Engine::Ref<T>> Nodes() const;
-    void ClearEconomyDataCaches();
     /// Handlers held so the exact subscriptions can be removed at shutdown.
     void SubscribeOpportunitySource();
     void UnsubscribeOpportunitySource();
@@ -501,17 +502,6 @@ public:
     virtual bool OpenMenu(MenuState state) = 0;
     /// Closes an open generic menu.
     virtual void CloseGeneric() = 0;
-};
-
-/// The opportunity manager as the economy sees it: its per-frame check and the two events the
-/// economy listens to. The opportunity manager provides it when it comes.
-class IdleEconomyOpportunitySource {
-public:
-    virtual ~IdleEconomyOpportunitySource() = default;
-    /// Offers, expires and ends opportunities as their times come.
-    virtual void CheckOpportunities() = 0;
-    virtual Engine::Event<>& OpportunityOfferActivated() = 0;
-    virtual Engine::Event<>& OpportunityOfferComplete() = 0;
 };
 
 std::string ToString(IdleTemplateGameManager::PatchMode value);

@@ -180,6 +180,8 @@ TEST_F(Economy, UnreleasedRewardsAreCreditedAtTheNextStart) {
     EXPECT_EQ(economy->DeferredCurrency(), 0);
     EXPECT_EQ(Save().GetDouble("IdleGameManager_DeferredSoftCurrency_0", -1), 0);
 
+    reward->Release();  // its manager went with the last run: a change of a dead manager pays nothing
+    EXPECT_EQ(economy->Currency(), 290);
     Restart();
     EXPECT_EQ(economy->Currency(), 290) << "credited once";
 }
