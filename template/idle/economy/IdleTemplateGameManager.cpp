@@ -12,6 +12,7 @@
 #include "framework/core/savegame/SaveGameManager.h"
 #include "framework/services/datastorage/DataStorageAsset.h"
 #include "framework/services/device/HapticFeedback.h"
+#include "services/adverts/TemplateAdvertManager.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
 #include "services/experiments/IdleTemplateExperimentManager.h"
 #include "template/idle/IdleTemplateInitialiser.h"
@@ -87,10 +88,12 @@ bool IdleTemplateGameManager::SupportsHardCurrency() {
 
 std::string IdleTemplateGameManager::GameManagerKey() const { return "IdleGameManager"; }
 float IdleTemplateGameManager::MaximumAdvertWaitTime() const { return 1.0f; }
+bool IdleTemplateGameManager::BypassRewardedVideos() const { return true; }
+
+bool IdleTemplateGameManager::AllowRequestAdvert(AdType adType) { return adType == AdType::Banner ? SupportsBanners() : true; }
 
 std::string IdleTemplateGameManager::DebugInfoText() const {
-    // The base manager's own text comes with the base manager; until then the economy has none.
-    const std::string baseText;
+    const std::string baseText = BasicTemplateGameManager::DebugInfoText();
     const Engine::Ref<IdleTemplateInitialiser> initialiser = Initialiser();
     if (!initialiser) return baseText;
     const std::shared_ptr<IdleTemplateInitialiser::Experiment> experiment = initialiser->CurrentExperiment();
@@ -99,9 +102,10 @@ std::string IdleTemplateGameManager::DebugInfoText() const {
 }
 
 bool IdleTemplateGameManager::SoundEnabled() const { return SaveGame().GetBoolean(SoundEnabledKey, true); }
-void IdleTemplateGameManager::SetSoundEnabled(bool value) { SaveGame().SetBoolean(SoundEnabledKey, value); }
+void IdleTemplateGameManager::SetSoundEnabled(bool enabled) { SaveGame().SetBoolean(SoundEnabledKey, enabled); }
 
-void IdleTemplateGameManager::SetupScene(const std::shared_ptr<Kestrune::SceneManagement::IScene>&) {
+void IdleTemplateGameManager::SetupScene(const ScenePtr& scene) {
+    BasicTemplateGameManager::SetupScene(scene);
     CheckOpportunities();
     if (!IsRegisteredForUpdate(Kestrune::Execution::UpdateType::Update)) RegisterForUpdate(Kestrune::Execution::UpdateType::Update);
     sceneStarted = true;
@@ -122,6 +126,10 @@ void IdleTemplateGameManager::OnInitialise() {
     SetSoundEnabled(SoundEnabled());
     SetHapticEnabled(HapticEnabled());
     SetFirstLaunchDay(FirstLaunchDay());
+    if (!subscribedToVideoRewards) {
+        VideoRewardAvailabilityHasChanged().Add(Engine::Action<bool>(this, &IdleTemplateGameManager::OnVideoRewardAvailabilityChange));
+        subscribedToVideoRewards = true;
+    }
 }
 
 void IdleTemplateGameManager::OnRegister() {
@@ -132,6 +140,10 @@ void IdleTemplateGameManager::OnRegister() {
 
 void IdleTemplateGameManager::OnShutdown() {
     UnsubscribeOpportunitySource();
+    if (subscribedToVideoRewards) {
+        VideoRewardAvailabilityHasChanged().Remove(Engine::Action<bool>(this, &IdleTemplateGameManager::OnVideoRewardAvailabilityChange));
+        subscribedToVideoRewards = false;
+    }
     if (IsRegisteredForUpdate(Kestrune::Execution::UpdateType::Update)) UnregisterForUpdate(Kestrune::Execution::UpdateType::Update);
     BasicTemplateGameManager::OnShutdown();
 }
@@ -151,7 +163,11 @@ void IdleTemplateGameManager::OnPause(bool paused) {
     SaveGame().SetInt(OfflineTimeKey, EpochSeconds());
 }
 
-void IdleTemplateGameManager::LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>&) {}
+void IdleTemplateGameManager::LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>& parentHandle) {
+    // The scene load goes through the game manager's panel seam; the menu's panel object comes with
+    // the game menus, so none is handed on yet.
+    LoadScenePanel(MainMenuSceneName, parentHandle, {});
+}
 
 void IdleTemplateGameManager::MainMenuLoaded(const std::shared_ptr<MainMenuPanel>& panel) {
     mainMenuPanel = panel;
@@ -166,7 +182,26 @@ void IdleTemplateGameManager::CheckOpportunities() {
 
 void IdleTemplateGameManager::Online() { onlineTime = EpochSeconds(); }
 double IdleTemplateGameManager::OfflineReward(std::int32_t) { return 0; }
-void IdleTemplateGameManager::OnVideoRewardAvailabilityChange(bool) {}
+void IdleTemplateGameManager::OnVideoRewardAvailabilityChange(bool available) {
+    const std::pair<const char*, Engine::Event<bool>*> placements[] = {{"bank_collect", &bankCollectAvailabilityHasChanged},
+                                                                        {"level_up", &levelUpAvailabilityHasChanged},
+                                                                        {"offline_earnings", &offlineEarningsAvailabilityHasChanged}};
+    for (const auto& [placement, event] : placements) {
+        if (!available) {
+            event->Raise(false);
+            continue;
+        }
+        Engine::Event<bool>* raised = event;
+        const Engine::Ref<IdleTemplateGameManager> self(this);
+        const bool capped = IsAdvertCapped(AdType::VideoReward, placement, [self, raised] {
+            // The manager may be gone by the time a cap lifts.
+            if (!self) return;
+            const Engine::Ref<TemplateAdvertManager> adverts = self->AdvertManager();
+            if (adverts && adverts->HasAdvert(AdType::VideoReward)) raised->Raise(true);
+        });
+        if (!capped) event->Raise(true);
+    }
+}
 void IdleTemplateGameManager::OnOpportunityOfferActivated() {}
 void IdleTemplateGameManager::OnOpportunityOfferComplete() {}
 
@@ -449,15 +484,8 @@ void IdleTemplateGameManager::RequireCurrency(const std::string& action, const s
 // ---- Reports ----
 
 Kestrune::SaveGameManager& IdleTemplateGameManager::SaveGame() const {
-    const Engine::Ref<IdleTemplateInitialiser> initialiser = Initialiser();
-    if (initialiser)
-        if (const Engine::Ref<TemplateSaveGameManager> save = initialiser->TemplateSaveGameManager()) return *save;
+    if (const Engine::Ref<Template::TemplateSaveGameManager> save = TemplateSaveGameManager()) return *save;
     throw Engine::InvalidOperationException("The economy has no save game");
-}
-
-Engine::Ref<TemplateAnalyticsManager> IdleTemplateGameManager::Analytics() const {
-    const Engine::Ref<IdleTemplateInitialiser> initialiser = Initialiser();
-    return initialiser ? initialiser->AnalyticsManager() : Engine::Ref<TemplateAnalyticsManager>();
 }
 
 namespace {
@@ -470,23 +498,23 @@ float AsFloat(double amount) {
 } // namespace
 
 void IdleTemplateGameManager::LogCurrencySource(const std::string& type, const std::string& id, double amount) {
-    if (const Engine::Ref<TemplateAnalyticsManager> analytics = Analytics())
+    if (const Engine::Ref<TemplateAnalyticsManager> analytics = AnalyticsManager())
         analytics->LogResourceEvent(TemplateAnalyticsManager::Flow::Source, type, id, AsFloat(amount), "SoftCurrency");
 }
 
 void IdleTemplateGameManager::LogCurrencySink(const std::string& type, const std::string& id, double cost) {
     LogAccumulatedProduct();
-    if (const Engine::Ref<TemplateAnalyticsManager> analytics = Analytics())
+    if (const Engine::Ref<TemplateAnalyticsManager> analytics = AnalyticsManager())
         analytics->LogResourceEvent(TemplateAnalyticsManager::Flow::Sink, type, id, AsFloat(cost), "SoftCurrency");
 }
 
 void IdleTemplateGameManager::LogHardCurrencySource(const std::string& type, const std::string& id, double amount) {
-    if (const Engine::Ref<TemplateAnalyticsManager> analytics = Analytics())
+    if (const Engine::Ref<TemplateAnalyticsManager> analytics = AnalyticsManager())
         analytics->LogResourceEvent(TemplateAnalyticsManager::Flow::Source, type, id, AsFloat(amount), "HardCurrency");
 }
 
 void IdleTemplateGameManager::LogHardCurrencySink(const std::string& type, const std::string& id, double cost) {
-    if (const Engine::Ref<TemplateAnalyticsManager> analytics = Analytics())
+    if (const Engine::Ref<TemplateAnalyticsManager> analytics = AnalyticsManager())
         analytics->LogResourceEvent(TemplateAnalyticsManager::Flow::Sink, type, id, AsFloat(cost), "HardCurrency");
 }
 

@@ -162,18 +162,22 @@ public:
     virtual bool SupportsRequestDialog() { return false; }
 
     // ---- Overrides of the game manager's operations ----
-    /// "IdleGameManager": the owner prefix of every economy key.
-    virtual std::string GameManagerKey() const;
+    /// "IdleGameManager": the owner prefix of every economy key and of the consent keys.
+    std::string GameManagerKey() const override;
     /// 1 second.
-    virtual float MaximumAdvertWaitTime() const;
+    float MaximumAdvertWaitTime() const override;
+    /// true: every rewarded placement of the economy grants without showing an advert.
+    bool BypassRewardedVideos() const override;
+    /// Banners: SupportsBanners; every other kind: true.
+    bool AllowRequestAdvert(AdType adType) override;
     /// "<mode>/" when the current experiment has a mode, the base text, then "." and the hash; the
     /// base text alone without a mode.
-    virtual std::string DebugInfoText() const;
+    std::string DebugInfoText() const override;
     /// The saved sound flag (default true); the setter stores it.
-    virtual bool SoundEnabled() const;
-    virtual void SetSoundEnabled(bool value);
-    /// Starts the economy (see the top of this header); called once after consent.
-    virtual void SetupScene(const std::shared_ptr<Kestrune::SceneManagement::IScene>& scene);
+    bool SoundEnabled() const override;
+    void SetSoundEnabled(bool enabled) override;
+    /// The base step, then the economy starts (see the top of this header); called once after consent.
+    void SetupScene(const ScenePtr& scene) override;
     /// Runs the opportunity check; keeps running.
     Kestrune::Execution::UpdateState OnUpdate() override;
 
@@ -347,9 +351,9 @@ protected:
     /// ArgumentException naming it. Every spending operation asks this first.
     void RequireCurrency(const std::string& action, const std::string& item, double cost);
 
-    /// Loads the main menu panel under the parent handle and hands it to MainMenuLoaded. The panels
-    /// of the UI manager are not available to the economy yet, so nothing is loaded here; a game or a
-    /// test supplies the panel by overriding this one seam.
+    /// Loads the main menu panel "uiscene_idle" under the parent handle and hands it to MainMenuLoaded.
+    /// The one seam for the panel: here the scene load goes through the game manager's LoadScenePanel
+    /// and no panel object is made until the game menus bring one; a game or a test overrides it.
     virtual void LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>& parentHandle);
     /// Keeps the loaded panel and sets it up with this manager.
     void MainMenuLoaded(const std::shared_ptr<MainMenuPanel>& panel);
@@ -363,7 +367,9 @@ protected:
     virtual void Online();
     /// The offline reward of an absence of `duration` seconds; none is computed by the template yet.
     virtual double OfflineReward(std::int32_t duration);
-    /// The base manager's rewarded-video availability for the placements of the economy's dialogs.
+    /// The base manager's rewarded-video availability, passed on for the placements "bank_collect",
+    /// "level_up" and "offline_earnings" in this order: false at once; true at once unless the
+    /// placement is capped, else when the cap lifts with a rewarded advert at hand.
     virtual void OnVideoRewardAvailabilityChange(bool available);
     /// The opportunity source's offer-activated and completion events.
     virtual void OnOpportunityOfferActivated();
@@ -371,8 +377,6 @@ protected:
 
     /// The template save game; InvalidOperationException ("The economy has no save game") without one.
     Kestrune::SaveGameManager& SaveGame() const;
-    /// The analytics manager; empty when there is none.
-    Engine::Ref<TemplateAnalyticsManager> Analytics() const;
 
     std::shared_ptr<MainMenuPanel> mainMenuPanel;
     /// Products and soft currency credited since the last product report.
@@ -455,6 +459,7 @@ private:
     std::int32_t plane = 0;
 
     bool subscribedToOpportunities = false;
+    bool subscribedToVideoRewards = false;
     bool sceneStarted = false;
 };
 

@@ -84,6 +84,10 @@ protected:
 class EconomyInitialiser : public Template::IdleTemplateInitialiser {
     ENGINE_COMPONENT(EconomyInitialiser, Template::IdleTemplateInitialiser)
 
+public:
+    /// The repository's asset scene, as the game's initialiser names it.
+    EconomyInitialiser() { assetSceneName = "Airport"; }
+
 protected:
     Engine::Ref<Template::IdleTemplateGameManager> AcquireGameManager() override { return AcquireManager<TestEconomyManager>(); }
 };
@@ -132,8 +136,8 @@ protected:
         return loaded.asset.As<Kestrune::DataStorageAsset>();
     }
 
-    /// A later session of the install: the initialiser sets up its managers; the economy is started
-    /// (SetupScene) once it has loaded.
+    /// A later session of the install, run to its first playable frame: the initialiser sets up its
+    /// managers, the scene's assets load and the start-up wait calls SetupScene.
     void Start() {
         if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
         auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
@@ -144,9 +148,11 @@ protected:
         ASSERT_TRUE(initialiser->GameManager());
         economy = initialiser->GameManager().As<TestEconomyManager>();
         ASSERT_TRUE(economy);
-        // The scene's assets, the main menu among them, load in the frames after the set-up.
-        for (int frame = 0; frame < 120 && !economy->GetMainMenuPanel(); ++frame) Engine::Application::Step(1.0 / 60.0);
-        if (economy->setupSceneCalls == 0) economy->SetupScene(nullptr);
+        // The scene's assets (the main menu among them) load in the frames after the set-up; then the
+        // game manager's start-up wait starts the economy.
+        for (int frame = 0; frame < 300 && economy->setupSceneCalls == 0; ++frame) Engine::Application::Step(1.0 / 60.0);
+        ASSERT_EQ(economy->setupSceneCalls, 1);
+        ASSERT_TRUE(economy->GetMainMenuPanel());
     }
 
     /// The application quits (the save game is flushed); then the same install starts again from
