@@ -278,9 +278,23 @@ TEST_F(Economy, StartsTheEconomyAndRemovesItsSubscriptionsAtShutdown) {
     TestEconomyManager::nextMenu->state = IdleTemplateGameManager::MenuState::Worlds;
     EXPECT_EQ(economy->CurrentMenuState(), IdleTemplateGameManager::MenuState::Worlds);
 
+    EXPECT_FALSE(economy->VideoRewardAvailabilityHasChanged().IsEmpty());
     economy->OnShutdown();
     EXPECT_TRUE(opportunities->activated.IsEmpty());
     EXPECT_TRUE(opportunities->complete.IsEmpty());
+    EXPECT_TRUE(economy->VideoRewardAvailabilityHasChanged().IsEmpty()) << "the economy's handler and the base's";
+}
+
+TEST_F(Economy, RewardedVideoAvailabilityReachesTheDialogPlacementsInOrder) {
+    std::vector<std::string> raised;
+    economy->BankCollectAvailabilityHasChanged().Add([&](bool available) { raised.push_back(std::string("bank_collect ") + (available ? "1" : "0")); });
+    economy->LevelUpAvailabilityHasChanged().Add([&](bool available) { raised.push_back(std::string("level_up ") + (available ? "1" : "0")); });
+    economy->OfflineEarningsAvailabilityHasChanged().Add(
+        [&](bool available) { raised.push_back(std::string("offline_earnings ") + (available ? "1" : "0")); });
+    economy->VideoRewardAvailabilityHasChanged().Raise(false);
+    economy->VideoRewardAvailabilityHasChanged().Raise(true);  // no placement is capped
+    EXPECT_EQ(raised, (std::vector<std::string>{"bank_collect 0", "level_up 0", "offline_earnings 0", "bank_collect 1", "level_up 1",
+                                                "offline_earnings 1"}));
 }
 
 TEST_F(Economy, TemplateAnswersOfTheVirtualTable) {
@@ -296,6 +310,10 @@ TEST_F(Economy, TemplateAnswersOfTheVirtualTable) {
     EXPECT_TRUE(economy->CanShowRandomRewardOpportunity());
     EXPECT_EQ(economy->MaximumLevel(), 2);
     EXPECT_EQ(economy->CurrentMenuState(), IdleTemplateGameManager::MenuState::None);
+    EXPECT_TRUE(economy->BypassRewardedVideos());
+    EXPECT_FALSE(economy->AllowRequestAdvert(IdleTemplateGameManager::AdType::Banner));
+    EXPECT_TRUE(economy->AllowRequestAdvert(IdleTemplateGameManager::AdType::VideoReward));
+    EXPECT_EQ(economy->DebugInfoText(), economy->BasicTemplateGameManager::DebugInfoText()) << "a control has no mode";
 }
 
 TEST_F(Economy, PauseSavesTheOfflineTime) {
