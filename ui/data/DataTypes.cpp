@@ -6,6 +6,7 @@
 #include "ui/data/UiDataStorageNodeAudioClip.h"
 #include "ui/data/UiDataStorageNode.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
+#include "ui/data/UiDataStorageNodeAnimator.h"
 #include "ui/data/UiDataStorageNodeDataValue.h"
 #include "ui/data/UiDataStorageNodeFilterAttribute.h"
 #include "ui/data/UiDataStorageNodePanel.h"
@@ -59,6 +60,10 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageAsset>();
     registry.Class<UiDataStorage>();
     registry.Class<UiDataStorageLoader>();
+
+    // Playback clocks and animators, scroll views and page snapping, screen adjustments.
+    registry.Enum<UiDataStorageNodeAnimate::State>(ENGINE_ENUM_NAMES(Start, Forward, End, Backward));
+    registry.Class<UiDataStorageNodeAnimator>();
 }
 
 } // namespace Kestrune::Ui
