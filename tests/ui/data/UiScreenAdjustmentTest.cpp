@@ -12,9 +12,13 @@
 #include "engine/animation/clips/AnimationCurve.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Application.h"
+#include "engine/scene/DataFileReader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/core/RectTransform.h"
 #include "support/EngineErrors.h"
+#include "support/TestData.h"
 #include "ui/data/UiAdjustAnchoredPosition.h"
 #include "ui/data/UiAdjustAnimation.h"
 #include "ui/data/UiAdjustCanvasScalerWidthHeightMatch.h"
@@ -204,6 +208,24 @@ TEST_F(UiScreenAdjustmentTest, AClipSwitchShowsTheNewClipAtTheAnimateNodesPlayba
     adjust->AdjustUi(UiAdjustDisplayType::iPhoneX, ScreenOrientation::LandscapeLeft);
     EXPECT_EQ(animation->clip(), tall) << "the authored clip, at the node's position";
     EXPECT_FLOAT_EQ(object->transform()->localPosition().x, 0.0f);
+}
+
+TEST_F(UiScreenAdjustmentTest, AnAuthoredSceneAdjustsItsInactiveElementsToo) {
+    const Engine::Scene scene = Engine::SceneRegistry::CreateScene("Adjusted");
+    const std::filesystem::path file = TestSupport::TestData() / "ui" / "animate" / "adjust.scene.json";
+    Engine::DataFileReader::PopulateScene(Engine::DataFileReader::ReadFile(file, "adjust.scene.json"), scene);
+    Engine::Application::Step(0.02);
+
+    const Engine::Ref<Engine::SceneObject> canvas = scene.GetRootSceneObjects().at(0);
+    const Engine::Ref<RectTransform> header = canvas->transform()->GetChild(0)->GetComponent<RectTransform>();
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->sceneObject()->activeSelf());
+    EXPECT_EQ(canvas->GetComponent<Engine::UI::CanvasScaler>()->m_MatchWidthOrHeight, 0.5f);
+    EXPECT_EQ(Height(header), 180.0f) << "an entry without a display type is for the notch display";
+    TurnTo(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Height(header), 100.0f);
+    EXPECT_EQ(canvas->GetComponent<Engine::UI::CanvasScaler>()->m_MatchWidthOrHeight, 1.0f);
+    EXPECT_TRUE(TestSupport::EngineErrorMessages().empty());
 }
 
 } // namespace
