@@ -1,0 +1,11 @@
+#include "game/GameTypes.h"
+
+#include "game/GameTypeLists.h"
+
+namespace Game {
+
+void RegisterGameTypes(Engine::Registry& registry) {
+    RegisterSimulationTypes(registry);
+}
+
+} // namespace Game
