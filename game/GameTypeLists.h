@@ -10,5 +10,7 @@ namespace Game {
 
 /// The airport's shared enumerations and small simulation types.
 void RegisterSimulationTypes(Engine::Registry& registry);
+/// The airport's data nodes of the economy data (countries, planes, security, passport and bus lanes).
+void RegisterSimulationDataTypes(Engine::Registry& registry);
 
 } // namespace Game

@@ -6,6 +6,7 @@ namespace Game {
 
 void RegisterGameTypes(Engine::Registry& registry) {
     RegisterSimulationTypes(registry);
+    RegisterSimulationDataTypes(registry);
 }
 
 } // namespace Game
