@@ -12,6 +12,7 @@
 #include "services/analytics/TemplateAnalyticsManager.h"
 #include "services/experiments/IdleTemplateExperimentManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
+#include "template/idle/economy/IdleTemplateGameManager.h"
 
 namespace Template {
 
@@ -182,6 +183,8 @@ void IdleTemplateInitialiser::ClearDebugExperiment() {
 // ---- Start-up ----
 
 Engine::Ref<BaseTemplateExperimentManager> IdleTemplateInitialiser::BaseExperimentManager() const { return experimentManager_; }
+
+Engine::Ref<BaseTemplateGameManager> IdleTemplateInitialiser::BaseGameManager() const { return gameManager_; }
 
 void IdleTemplateInitialiser::OnInitialise() {
     experimentManager_ = AcquireManager<IdleTemplateExperimentManager>();

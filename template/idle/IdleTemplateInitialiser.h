@@ -27,6 +27,7 @@
 namespace Template {
 
 class IdleTemplateExperimentManager;
+class IdleTemplateGameManager;
 class IdleTemplateInitialiserData;
 
 /// The idle flavour's initialiser (see the top of this header).
@@ -123,10 +124,10 @@ public:
     Engine::Ref<Kestrune::DataStorageAsset> MetaDataStorage() const { return metaDataStorage_; }
     /// The idle experiment manager, the scene's first manager.
     Engine::Ref<IdleTemplateExperimentManager> ExperimentManager() const { return experimentManager_; }
-    /// The game manager acquired last; empty until a game's initialiser acquires one.
-    Engine::Ref<BaseTemplateGameManager> GameManager() const { return gameManager_; }
+    /// The game's economy manager, acquired last; empty until a game's initialiser acquires one.
+    Engine::Ref<IdleTemplateGameManager> GameManager() const { return gameManager_; }
 
-    Engine::Ref<BaseTemplateGameManager> BaseGameManager() const override { return gameManager_; }
+    Engine::Ref<BaseTemplateGameManager> BaseGameManager() const override;
     Engine::Ref<BaseTemplateExperimentManager> BaseExperimentManager() const override;
     /// The template's version text, then "." and the current experiment's hash when it has a mode.
     std::string VersionText() const override;
@@ -141,15 +142,16 @@ protected:
     void OnInitialise() override;
     /// On resume: the segment, reported to analytics when it changed.
     void OnPause(bool paused) override;
-    /// The game's manager, acquired last; none here.
-    virtual Engine::Ref<BaseTemplateGameManager> AcquireGameManager() { return {}; }
+    /// The game's economy manager, acquired last (a game's initialiser acquires its own subclass of
+    /// the abstract economy manager); none here.
+    virtual Engine::Ref<IdleTemplateGameManager> AcquireGameManager() { return {}; }
 
 private:
     mutable std::vector<std::shared_ptr<Experiment>> experimentList;
     mutable bool experimentListBuilt = false;
     bool experimentsReady = false;
     std::string previousSegment;
-    Engine::Ref<BaseTemplateGameManager> gameManager_;
+    Engine::Ref<IdleTemplateGameManager> gameManager_;
     Engine::Ref<IdleTemplateExperimentManager> experimentManager_;
     Engine::Ref<Kestrune::DataStorageAsset> metaDataStorage_;
 };

@@ -7,6 +7,7 @@
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/LogoSplash.h"
 #include "template/idle/RestartInitialiser.h"
+#include "template/idle/StandaloneTemplateGameManager.h"
 #include "template/idle/TemplatePiggyBankManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
 
@@ -55,6 +56,10 @@ void LogoSplash::Reflect(Engine::TypeBuilder<LogoSplash>& builder) {
     builder.Field("bootErrorButton", &LogoSplash::bootErrorButton);
 }
 
+void BasicTemplateGameManager::Reflect(Engine::TypeBuilder<BasicTemplateGameManager>& builder) {
+    builder.Field("showDebugAdverts", &BasicTemplateGameManager::showDebugAdverts);
+}
+
 void RegisterIdleTypes(Engine::Registry& registry) {
     registry.Class<TemplateSaveGameManager>();
     registry.Class<GameSettingsConfiguration>();
@@ -69,6 +74,11 @@ void RegisterIdleTypes(Engine::Registry& registry) {
     registry.Class<LogoSplash>();
     registry.Class<RestartInitialiser>();
     registry.Class<TemplatePiggyBankManager>();
+    // Game managers.
+    registry.Class<GameNotificationsManager>();
+    registry.Enum<BasicTemplateGameManager::GdprMode>(
+        ENGINE_ENUM_NAMES(None, Welcome, Confirm, Settings, Information, Access, BasicWelcome, BasicConfirm, CcpaSettings, Tracking));
+    registry.Class<StandaloneTemplateGameManager>().Abstract();
 }
 
 } // namespace Template

@@ -1,6 +1,9 @@
+#include <array>
+
 #include "engine/lang/Registry.h"
 #include "template/TemplateTypeLists.h"
 #include "template/idle/economy/IdleEnumerations.h"
+#include "template/idle/economy/IdleTemplateGameManager.h"
 #include "template/idle/economy/MetaDataStorageIdle.h"
 #include "template/idle/economy/MetaDataStorageIdleAsset.h"
 #include "template/idle/economy/MetaDataStorageIdleButton.h"
@@ -85,6 +88,17 @@ void RegisterEconomyTypes(Engine::Registry& registry) {
     registry.Class<MetaDataStorageIdleNotification::Message>();
     registry.Class<MetaDataStorageIdleNotification>();
     registry.Class<MetaDataStorageIdlePiggyBank>();
+
+    registry.Class<IdleTemplateGameManager>().Abstract();
+    registry.Enum<IdleTemplateGameManager::PatchMode>(ENGINE_ENUM_NAMES(None, World, Zone));
+    // Twenty-two names are more than ENGINE_ENUM_NAMES takes at once, so the list is built in two runs.
+    registry.Enum<IdleTemplateGameManager::MenuState>(Engine::EnumNames{[](auto tag) {
+        using EnumType = typename decltype(tag)::Type;
+        return std::array{ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_ENTRY, None, UpgradeMenu1, UpgradeMenu2, Settings, OfflineRewards1,
+                                                 OfflineRewards2, LevelUp1, LevelUp2, Ornaments, Worlds, Zones)
+                              ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_ENTRY, Reward, Unlocks, Generic1, Generic2, BankCollect1,
+                                                     BankCollect2, ExpressMenu, LeftSideUnlock, BusSideUnlock, GameMenu, Request)};
+    }});
 }
 
 } // namespace Template

@@ -1,0 +1,515 @@
+#pragma once
+// The manager that owns the idle economy of the live flavour: soft currency per world, deferred,
+// bank and hard currency, experience and levels, worlds and zones, upgrades, production, offline
+// earnings, ornaments and hard-currency items. What it knows is either authored economy data (the
+// initialiser's MetaDataStorage) or a key of the template save game; what it changes is announced
+// through the multicast events below, to which the main menu, the game's managers and its stations
+// subscribe. The game derives its own manager from this abstract class.
+//
+// Lifecycle: OnInitialise (settings written back, first launch day stored, the rewarded-video
+// availability handler subscribed) -> OnRegister (the opportunity source) -> OnLoadSceneAssets
+// (the main menu through LoadMainMenuPanel) -> SetupScene (deferred currency credited, the per-frame
+// call registered, coming online) -> OnPause brackets the offline time -> OnShutdown removes every
+// subscription the earlier hooks made.
+//
+// Save keys: GetKeySuffix(w) is "_" + w, or the world node's id with no separator when the globals'
+// useWorldId is set; GetWorldKey(id, w) = GameManagerKey + "_" + id + suffix; GetWorldZoneKey adds
+// "_" + zone. Stored saves rely on the station and destination forms that append their index with no
+// separator, so they are kept even though they can collide (see UpgradeLevelKey).
+//
+// Balances: every balance is cached after its first read; the caches of the per-world balances
+// (soft, deferred and bank) belong to the world they were read in, so a world change drops them
+// whichever way the world key changed. A balance never turns into infinity or NaN: a setter refuses
+// NaN with an argument error naming the value and caps an overflow at the largest finite value.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/lang/Event.h"
+#include "engine/lang/Reflected.h"
+#include "engine/lang/Value.h"
+#include "engine/object/Ref.h"
+#include "framework/core/execution/UpdateState.h"
+#include "template/idle/BasicTemplateGameManager.h"
+#include "template/idle/economy/IdleEconomyOpportunitySource.h"
+#include "template/idle/economy/IdleEnumerations.h"
+#include "template/idle/economy/MetaDataStorageIdleOpportunity.h"
+#include "template/idle/economy/MetaDataStorageIdleRewardOpportunity.h"
+
+namespace Kestrune {
+class DataStorageAsset;
+class SaveGameManager;
+} // namespace Kestrune
+
+namespace Template {
+
+class IdleTemplateInitialiser;
+class IdleTemplateExperimentManager;
+class MetaDataStorageIdleGlobals;
+class MetaDataStorageIdleHardCurrencyItem;
+class MetaDataStorageIdleLevelUp;
+class MetaDataStorageIdleTab;
+class MetaDataStorageIdleUnlocks;
+class MetaDataStorageIdleWorld;
+class MetaDataStorageIdleZone;
+class TemplateAnalyticsManager;
+
+/// The idle economy manager (see the top of this header).
+class IdleTemplateGameManager : public BasicTemplateGameManager {
+    ENGINE_COMPONENT(IdleTemplateGameManager, BasicTemplateGameManager)
+
+public:
+    /// How older save keys are migrated.
+    enum class PatchMode : std::int32_t { None = 0, World = 1, Zone = 2 };
+    /// The main menu's states; shared by the menu, the game and this manager.
+    enum class MenuState : std::int32_t {
+        None = 0,
+        UpgradeMenu1 = 1,
+        UpgradeMenu2 = 2,
+        Settings = 3,
+        OfflineRewards1 = 4,
+        OfflineRewards2 = 5,
+        LevelUp1 = 6,
+        LevelUp2 = 7,
+        Ornaments = 8,
+        Worlds = 9,
+        Zones = 10,
+        Reward = 11,
+        Unlocks = 13,
+        Generic1 = 14,
+        Generic2 = 15,
+        BankCollect1 = 16,
+        BankCollect2 = 17,
+        ExpressMenu = 18,
+        LeftSideUnlock = 19,
+        BusSideUnlock = 20,
+        GameMenu = 21,
+        Request = 22,
+    };
+
+    class DeferredCurrencyChange;
+    class MainMenuPanel;
+    using DeferredChangePointer = std::shared_ptr<DeferredCurrencyChange>;
+
+    // ---- Fixed save keys ----
+    static inline const std::string SoftCurrencyKey = "IdleGameManager_SoftCurrency";
+    static inline const std::string DeferredSoftCurrencyKey = "IdleGameManager_DeferredSoftCurrency";
+    static inline const std::string BankSoftCurrencyKey = "IdleGameManager_BankSoftCurrency";
+    static inline const std::string HardCurrencyKey = "IdleGameManager_HardCurrency";
+    static inline const std::string WorldKey = "IdleGameManager_World";
+    static inline const std::string WorldActivatedKeyPrefix = "IdleGameManager_WorldActivated_";
+    static inline const std::string ZoneUnlockedKeyPrefix = "IdleGameManager_ZoneUnlocked_";
+    static inline const std::string ZoneActivatedKeyPrefix = "IdleGameManager_ZoneActivated_";
+    static inline const std::string XpKey = "IdleGameManager_XP";
+    static inline const std::string LevelKey = "IdleGameManager_Level";
+    static inline const std::string OfflineTimeKey = "IdleGameManager_OfflineTime";
+    static inline const std::string HardCurrencyItemLevelKeyPrefix = "IdleGameManager_HardCurrencyItemLevel_";
+    static inline const std::string UnlocksUnblockKey = "IdleGameManager_UnlocksUnblock";
+    static inline const std::string UnlocksLockoutEndKey = "IdleGameManager_UnlocksLockoutEnd";
+    static inline const std::string FirstLaunchDayKey = "IdleGameManager_FirstLaunchDay";
+    static inline const std::string ReviewLastSeenDayKey = "IdleGameManager_ReviewLastSeenDay";
+    static inline const std::string SoundEnabledKey = "IdleGameManager_SoundEnabled";
+    static inline const std::string HapticKey = "IdleGameManager_Haptic";
+    /// The main menu panel's scene.
+    static inline const std::string MainMenuSceneName = "uiscene_idle";
+
+    IdleTemplateGameManager();
+    ~IdleTemplateGameManager() override;
+
+    // ---- Virtual operations, in slot order (template answers) ----
+    /// true.
+    virtual bool CanShowTab(const Engine::Ref<MetaDataStorageIdleTab>& tab);
+    /// A new empty list.
+    virtual std::vector<std::string> GameButtonList();
+    /// The first (second) side-button list is not empty.
+    virtual bool CanShowUpgradeButton1();
+    virtual bool CanShowUpgradeButton2();
+    /// The ornament list is not empty.
+    virtual bool CanShowOrnamentButton();
+    /// How older save keys are migrated; the game answers World.
+    virtual PatchMode PreferencesPatchMode() = 0;
+    /// The offline reward of the duration as a new deferred change.
+    virtual DeferredChangePointer UpdateOfflineEarnings(std::int32_t duration);
+    /// The saved haptic flag (default true); the setter applies it to the device's haptics and, on a
+    /// change of the saved value, stores it and plays one selection vibration.
+    virtual bool HapticEnabled();
+    virtual void SetHapticEnabled(bool value);
+    /// CanShowRewardOpportunity(Random).
+    virtual bool CanShowRandomRewardOpportunity();
+    /// true.
+    virtual bool CanShowRewardOpportunity(MetaDataStorageIdleRewardOpportunity::Type type);
+    /// The game's own factors: 1.0, 1.0, 1.0 and 0 here.
+    virtual double GetGameCostMuliplier(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone);
+    virtual double GetGameRateMuliplier(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone);
+    virtual double GetGameValueMuliplier(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone);
+    virtual std::int32_t GetGameCapacityModifier(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone);
+    virtual bool SupportsSound() { return false; }
+    virtual bool SupportsCrossPromotion() { return true; }
+    virtual bool SupportsBanners() { return false; }
+    virtual bool SupportsUnlocks() { return false; }
+    virtual bool SupportsGenericMenu1() { return false; }
+    virtual bool SupportsGenericMenu2() { return false; }
+    virtual bool SupportsEarnEffect() { return true; }
+    virtual bool SupportsEarnHardCurrencyEffect() { return true; }
+    virtual bool SupportsBank() { return false; }
+    virtual bool UseZonesMenu() { return true; }
+    /// The economy data gives the game hard currency: it holds hard-currency items or a starting balance.
+    virtual bool SupportsHardCurrency();
+    virtual bool SupportsRequestDialog() { return false; }
+
+    // ---- Overrides of the game manager's operations ----
+    /// "IdleGameManager": the owner prefix of every economy key and of the consent keys.
+    std::string GameManagerKey() const override;
+    /// 1 second.
+    float MaximumAdvertWaitTime() const override;
+    /// true: every rewarded placement of the economy grants without showing an advert.
+    bool BypassRewardedVideos() const override;
+    /// Banners: SupportsBanners; every other kind: true.
+    bool AllowRequestAdvert(AdType adType) override;
+    /// "<mode>/" when the current experiment has a mode, the base text, then "." and the hash; the
+    /// base text alone without a mode.
+    std::string DebugInfoText() const override;
+    /// The saved sound flag (default true); the setter stores it.
+    bool SoundEnabled() const override;
+    void SetSoundEnabled(bool enabled) override;
+    /// The base step, then the economy starts (see the top of this header); called once after consent.
+    void SetupScene(const ScenePtr& scene) override;
+    /// Runs the opportunity check; keeps running.
+    Kestrune::Execution::UpdateState OnUpdate() override;
+
+    // ---- Accessors ----
+    /// The scene's initialiser, as the idle initialiser; empty before acquisition.
+    Engine::Ref<IdleTemplateInitialiser> Initialiser() const;
+    Engine::Ref<IdleTemplateExperimentManager> ExperimentManager() const;
+    /// The current experiment's mode; none for a control.
+    std::optional<std::int64_t> ExperimentMode() const;
+    /// The current experiment's hash; "" for a control.
+    std::string ExperimentModeHash() const;
+    /// The economy data the initialiser instantiated.
+    Engine::Ref<Kestrune::DataStorageAsset> MetaDataStorage() const;
+    /// The single globals node; InvalidOperationException when there is not exactly one.
+    Engine::Ref<MetaDataStorageIdleGlobals> Globals() const;
+    /// The main menu's state; None while no menu is loaded.
+    MenuState CurrentMenuState() const;
+    /// The loaded main menu; null before it has loaded.
+    const std::shared_ptr<MainMenuPanel>& GetMainMenuPanel() const { return mainMenuPanel; }
+    std::int32_t OnlineTime() const { return onlineTime; }
+    double OpportunityShownTime() const { return opportunityShownTime; }
+    void SetOpportunityShownTime(double value) { opportunityShownTime = value; }
+    /// The selected world ("IdleGameManager_World", default 0).
+    std::int32_t World() const;
+    /// Highest level index: the level table's count - 1.
+    std::int32_t MaximumLevel() const;
+
+    // The current zone, stations, destination and plane, set by the game and its stations; not saved.
+    std::int32_t Zone() const { return zone; }
+    void SetZone(std::int32_t value) { zone = value; }
+    std::int32_t InputZone() const { return inputZone; }
+    void SetInputZone(std::int32_t value) { inputZone = value; }
+    std::int32_t OutputZone() const { return outputZone; }
+    void SetOutputZone(std::int32_t value) { outputZone = value; }
+    std::int32_t BusZone() const { return busZone; }
+    void SetBusZone(std::int32_t value) { busZone = value; }
+    void SetBus(std::int32_t value) { busZone = value; }
+    std::int32_t Country() const { return country; }
+    void SetCountry(std::int32_t value) { country = value; }
+    std::int32_t Plane() const { return plane; }
+    void SetPlane(std::int32_t value) { plane = value; }
+    /// Free state slot of the game; not read by the template.
+    std::int32_t currentState = 0;
+
+    // ---- Economy data, read on first use and kept ----
+    const std::vector<Engine::Ref<MetaDataStorageIdleWorld>>& WorldList() const;
+    const std::vector<Engine::Ref<MetaDataStorageIdleZone>>& ZoneList() const;
+    const std::vector<Engine::Ref<MetaDataStorageIdleLevelUp>>& LevelUpList() const;
+    const std::vector<Engine::Ref<MetaDataStorageIdleUnlocks>>& UnlocksList() const;
+    const std::vector<Engine::Ref<MetaDataStorageIdleHardCurrencyItem>>& HardCurrencyItemList() const;
+    /// World node w; ArgumentOutOfRangeException ("world") outside the world list.
+    Engine::Ref<MetaDataStorageIdleWorld> GetWorld(std::int32_t world) const;
+    /// Zone node z; ArgumentOutOfRangeException ("zone") outside the zone list.
+    Engine::Ref<MetaDataStorageIdleZone> GetZone(std::int32_t zone) const;
+
+    // ---- Save keys ----
+    /// "_" + w, or world node w's id when the globals' useWorldId is set; ArgumentOutOfRangeException
+    /// ("world") outside the world list.
+    std::string GetKeySuffix(std::int32_t world) const;
+    /// GameManagerKey + "_" + id + GetKeySuffix(world).
+    std::string GetWorldKey(const std::string& id, std::int32_t world) const;
+    /// GetWorldKey(id, world) + "_" + zone.
+    std::string GetWorldZoneKey(const std::string& id, std::int32_t world, std::int32_t zone) const;
+    /// "IdleGameManager_WorldActivated_" + w (no world suffix).
+    static std::string GetWorldActivatedKey(std::int32_t world);
+    std::string GetZoneUnlockedKey(std::int32_t zone, std::int32_t world) const;
+    std::string GetZoneActivatedKey(std::int32_t zone, std::int32_t world) const;
+    std::string GetOrnamentLevelKey(const std::string& id, std::int32_t world) const;
+    static std::string GetHardCurrencyItemLevelKey(const std::string& id);
+    /// The level key of an upgrade of world w and zone z: GetWorldZoneKey(name, w, z).
+    std::string UpgradeLevelKey(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone) const;
+    /// That key followed directly by the destination index. Kept without a separator because stored
+    /// saves use it; it is ambiguous once a zone number reaches 10 (zone 1 with destination 12 and
+    /// zone 11 with destination 2 share a key).
+    std::string DestinationUpgradeLevelKey(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone, std::int32_t destination) const;
+    /// That key + "plane" + plane index.
+    std::string PlaneUpgradeLevelKey(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone, std::int32_t plane) const;
+    /// That key + "Input", "Output" or "Bus" + station index (the same caveat for zones of 10 or more).
+    std::string StationUpgradeLevelKey(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone, PartialZone station,
+                                       std::int32_t index) const;
+    /// Days since 1970-01-01 on the device's local clock (integer division of whole seconds).
+    std::int32_t CurrentDay() const;
+    /// The first launch day ("IdleGameManager_FirstLaunchDay", default CurrentDay).
+    std::int32_t FirstLaunchDay() const;
+    void SetFirstLaunchDay(std::int32_t day);
+
+    // ---- Balances ----
+    /// Soft currency of the current world (default: the world's initialCurrency).
+    double Currency();
+    /// Nothing when equal to the cached value; otherwise cached, saved and CurrencyHasChanged(old,
+    /// new) raised (old = new when nothing was cached). NaN: ArgumentException naming the value;
+    /// infinities are capped at the largest finite value.
+    void SetCurrency(double value);
+    /// Deferred soft currency of the current world (default 0); no event.
+    double DeferredCurrency();
+    /// Bank balance of the current world (default 0); BankCurrencyHasChanged.
+    double BankCurrency();
+    /// Hard currency of all worlds (default: the globals' initialHardCurrency); HardCurrencyHasChanged.
+    double HardCurrency();
+    void SetHardCurrency(double value);
+    /// Debug tools: adds the amount to Currency (HardCurrency).
+    void SetDebugMoney(double amount);
+    void SetDebugGems(double amount);
+    /// Currency += DeferredCurrency, then DeferredCurrency := 0: credits what was granted and never
+    /// released before the game closed.
+    void ApplyDeferredCurrency();
+    /// Forgets the cached per-world balances so the next read loads the current world's keys.
+    void DropWorldCaches();
+
+    // ---- Currency reports ----
+    void LogCurrencySource(const std::string& type, const std::string& id, double amount);
+    /// Reports the product batch first, so the income before a spending is reported before it.
+    void LogCurrencySink(const std::string& type, const std::string& id, double cost);
+    void LogHardCurrencySource(const std::string& type, const std::string& id, double amount);
+    void LogHardCurrencySink(const std::string& type, const std::string& id, double cost);
+    /// Reports the batched products as one source and clears the batch.
+    void LogAccumulatedProduct();
+
+    /// Raises GameModifierHasChanged; a game calls it when its own factors change.
+    void GameModifierChanged() { gameModifierHasChanged.Raise(); }
+
+    // ---- Events ----
+    Engine::Event<double, double>& CurrencyHasChanged() { return currencyHasChanged; }
+    Engine::Event<double, double>& HardCurrencyHasChanged() { return hardCurrencyHasChanged; }
+    Engine::Event<double, double>& BankCurrencyHasChanged() { return bankCurrencyHasChanged; }
+    Engine::Event<IdleUpgrade, std::int32_t>& UpgradeHasChangedLevel() { return upgradeHasChangedLevel; }
+    Engine::Event<Engine::Ref<MetaDataStorageIdleHardCurrencyItem>, std::int32_t>& HardCurrencyItemHasChangedLevel() {
+        return hardCurrencyItemHasChangedLevel;
+    }
+    Engine::Event<std::int32_t, std::int32_t>& WorldHasChanged() { return worldHasChanged; }
+    Engine::Event<std::int32_t>& ZoneHasUnlocked() { return zoneHasUnlocked; }
+    Engine::Event<std::int32_t, std::int32_t>& ZoneHasChanged() { return zoneHasChanged; }
+    Engine::Event<>& GameModifierHasChanged() { return gameModifierHasChanged; }
+    /// (count, value of one product, the object that produced it).
+    Engine::Event<std::int32_t, double, Engine::Value>& ProductHasProcessed() { return productHasProcessed; }
+    Engine::Event<std::int32_t, double, Engine::Value>& GemHasProcessed() { return gemHasProcessed; }
+    Engine::Event<MetaDataStorageIdleBoostOpportunity::Type>& BoostHasStarted() { return boostHasStarted; }
+    Engine::Event<MetaDataStorageIdleBoostOpportunity::Type>& BoostHasEnded() { return boostHasEnded; }
+    Engine::Event<double>& SpeedBoostHasStarted() { return speedBoostHasStarted; }
+    Engine::Event<>& SpeedBoostHasEnded() { return speedBoostHasEnded; }
+    Engine::Event<>& MultiplierHasStarted() { return multiplierHasStarted; }
+    Engine::Event<>& MultiplierHasEnded() { return multiplierHasEnded; }
+    Engine::Event<MetaDataStorageIdleRewardOpportunity::Type, DeferredChangePointer>& RewardHasTriggered() { return rewardHasTriggered; }
+    Engine::Event<std::int32_t, std::int32_t>& PlayerHasGainedXp() { return playerHasGainedXp; }
+    Engine::Event<std::int32_t>& PlayerHasLevelledUp() { return playerHasLevelledUp; }
+    Engine::Event<std::int32_t>& WorldHasBecomeAvailable() { return worldHasBecomeAvailable; }
+    Engine::Event<std::pair<std::string, std::int32_t>, std::int32_t>& OrnamentLevelHasChanged() { return ornamentLevelHasChanged; }
+    Engine::Event<std::int32_t, DeferredChangePointer>& OfflineHasEnded() { return offlineHasEnded; }
+    Engine::Event<bool>& UiHasCoveredScreen() { return uiHasCoveredScreen; }
+    Engine::Event<bool>& BankCollectAvailabilityHasChanged() { return bankCollectAvailabilityHasChanged; }
+    Engine::Event<bool>& LevelUpAvailabilityHasChanged() { return levelUpAvailabilityHasChanged; }
+    Engine::Event<bool>& OfflineEarningsAvailabilityHasChanged() { return offlineEarningsAvailabilityHasChanged; }
+    Engine::Event<>& CurrentMenuStateHasChanged() { return currentMenuStateHasChanged; }
+    Engine::Event<Engine::Ref<MetaDataStorageIdleTab>>& TabHasChanged() { return tabHasChanged; }
+
+protected:
+    /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
+    /// the deferred balance raises no event, the bank raises BankCurrencyHasChanged).
+    void SetDeferredCurrency(double value);
+    void SetBankCurrency(double value);
+
+    // ---- Lifecycle hooks (see the top of this header) ----
+    void OnInitialise() override;
+    void OnRegister() override;
+    void OnShutdown() override;
+    void OnLoadSceneAssets(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>& parentHandle) override;
+    void OnPause(bool paused) override;
+
+    /// Fails with InvalidOperationException "Insufficient currency to <action>: <item>: have:
+    /// <Currency>: require: <cost>" when cost > Currency, before anything changes; a NaN cost is an
+    /// ArgumentException naming it. Every spending operation asks this first.
+    void RequireCurrency(const std::string& action, const std::string& item, double cost);
+
+    /// Loads the main menu panel "uiscene_idle" under the parent handle and hands it to MainMenuLoaded.
+    /// The one seam for the panel: here the scene load goes through the game manager's LoadScenePanel
+    /// and no panel object is made until the game menus bring one; a game or a test overrides it.
+    virtual void LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>& parentHandle);
+    /// Keeps the loaded panel and sets it up with this manager.
+    void MainMenuLoaded(const std::shared_ptr<MainMenuPanel>& panel);
+
+    /// The opportunity manager as the economy sees it, asked for once in OnRegister. The opportunity
+    /// manager is not part of the template yet, so there is none here.
+    virtual std::shared_ptr<IdleEconomyOpportunitySource> AcquireOpportunitySource();
+    /// The opportunity manager's check, through its source; nothing while there is none.
+    void CheckOpportunities();
+    /// Coming online after an absence; the template computes no offline earnings yet.
+    virtual void Online();
+    /// The offline reward of an absence of `duration` seconds; none is computed by the template yet.
+    virtual double OfflineReward(std::int32_t duration);
+    /// The base manager's rewarded-video availability, passed on for the placements "bank_collect",
+    /// "level_up" and "offline_earnings" in this order: false at once; true at once unless the
+    /// placement is capped, else when the cap lifts with a rewarded advert at hand.
+    virtual void OnVideoRewardAvailabilityChange(bool available);
+    /// The opportunity source's offer-activated and completion events.
+    virtual void OnOpportunityOfferActivated();
+    virtual void OnOpportunityOfferComplete();
+
+    /// The template save game; InvalidOperationException ("The economy has no save game") without one.
+    Kestrune::SaveGameManager& SaveGame() const;
+
+    std::shared_ptr<MainMenuPanel> mainMenuPanel;
+    /// Products and soft currency credited since the last product report.
+    std::int32_t accumulatedProduct = 0;
+    double accumulatedCurrency = 0;
+    /// The opportunity check and its events; null until an opportunity manager provides it.
+    std::shared_ptr<IdleEconomyOpportunitySource> opportunitySource;
+    double opportunityShownTime = 0;
+    std::int32_t onlineTime = 0;
+
+private:
+    friend class DeferredCurrencyChange;
+
+    /// A cached balance: the value and, for per-world balances, the world it was read in.
+    struct Cache {
+        std::optional<double> value;
+        std::int32_t world = 0;
+    };
+    /// The cache's value when it belongs to `world` (or to any world when `perWorld` is false).
+    static std::optional<double> Cached(const Cache& cache, bool perWorld, std::int32_t world);
+    double ReadBalance(Cache& cache, bool perWorld, const std::string& key, double defaultValue);
+    /// Returns the old value and whether it changed; writes the key when it did.
+    bool WriteBalance(Cache& cache, bool perWorld, const std::string& key, double value, double& old);
+    /// Adds to the deferred balance of `world` (the current world through the setter).
+    void AddDeferred(std::int32_t world, double amount);
+    /// Moves `amount` from the deferred balance of `world` into its soft currency.
+    void ReleaseDeferred(std::int32_t world, double amount);
+    template <typename T>
+    std::vector<Engine::Ref<T>> Nodes() const;
+    /// Handlers held so the exact subscriptions can be removed at shutdown.
+    void SubscribeOpportunitySource();
+    void UnsubscribeOpportunitySource();
+
+    Cache currency;
+    Cache deferredCurrency;
+    Cache bankCurrency;
+    Cache hardCurrency;
+
+    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleUnlocks>>> cachedUnlocksList;
+    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleWorld>>> cachedWorldList;
+    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleZone>>> cachedZoneList;
+    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleHardCurrencyItem>>> cachedHardCurrencyItemList;
+    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleLevelUp>>> cachedLevelUpList;
+
+    Engine::Event<double, double> currencyHasChanged;
+    Engine::Event<double, double> hardCurrencyHasChanged;
+    Engine::Event<double, double> bankCurrencyHasChanged;
+    Engine::Event<IdleUpgrade, std::int32_t> upgradeHasChangedLevel;
+    Engine::Event<Engine::Ref<MetaDataStorageIdleHardCurrencyItem>, std::int32_t> hardCurrencyItemHasChangedLevel;
+    Engine::Event<std::int32_t, std::int32_t> worldHasChanged;
+    Engine::Event<std::int32_t> zoneHasUnlocked;
+    Engine::Event<std::int32_t, std::int32_t> zoneHasChanged;
+    Engine::Event<> gameModifierHasChanged;
+    Engine::Event<std::int32_t, double, Engine::Value> productHasProcessed;
+    Engine::Event<std::int32_t, double, Engine::Value> gemHasProcessed;
+    Engine::Event<MetaDataStorageIdleBoostOpportunity::Type> boostHasStarted;
+    Engine::Event<MetaDataStorageIdleBoostOpportunity::Type> boostHasEnded;
+    Engine::Event<double> speedBoostHasStarted;
+    Engine::Event<> speedBoostHasEnded;
+    Engine::Event<> multiplierHasStarted;
+    Engine::Event<> multiplierHasEnded;
+    Engine::Event<MetaDataStorageIdleRewardOpportunity::Type, DeferredChangePointer> rewardHasTriggered;
+    Engine::Event<std::int32_t, std::int32_t> playerHasGainedXp;
+    Engine::Event<std::int32_t> playerHasLevelledUp;
+    Engine::Event<std::int32_t> worldHasBecomeAvailable;
+    Engine::Event<std::pair<std::string, std::int32_t>, std::int32_t> ornamentLevelHasChanged;
+    Engine::Event<std::int32_t, DeferredChangePointer> offlineHasEnded;
+    Engine::Event<bool> uiHasCoveredScreen;
+    Engine::Event<bool> bankCollectAvailabilityHasChanged;
+    Engine::Event<bool> levelUpAvailabilityHasChanged;
+    Engine::Event<bool> offlineEarningsAvailabilityHasChanged;
+    Engine::Event<> currentMenuStateHasChanged;
+    Engine::Event<Engine::Ref<MetaDataStorageIdleTab>> tabHasChanged;
+
+    std::int32_t zone = 0;
+    std::int32_t inputZone = 0;
+    std::int32_t outputZone = 0;
+    std::int32_t busZone = 0;
+    std::int32_t country = 0;
+    std::int32_t plane = 0;
+
+    bool subscribedToOpportunities = false;
+    bool subscribedToVideoRewards = false;
+    bool sceneStarted = false;
+};
+
+/// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred
+/// balance of the world it was granted in (saved at once); Release moves it, and then each change
+/// along Link, into that world's soft currency exactly once. The manager keeps no list of them: the
+/// code holding a change owns it, and the saved deferred balance mirrors what is pending.
+class IdleTemplateGameManager::DeferredCurrencyChange {
+public:
+    /// A change of `amount` granted by `manager` in its current world. NaN: ArgumentException naming it.
+    DeferredCurrencyChange(IdleTemplateGameManager& manager, double amount);
+    /// A change granted on top of `link` (a bonus on its base reward), in the link's world.
+    DeferredCurrencyChange(const std::shared_ptr<DeferredCurrencyChange>& link, double amount);
+
+    IdleTemplateGameManager* Manager() const { return manager_.TryGet(); }
+    double Amount() const { return amount_; }
+    void SetAmount(double value);
+    const std::shared_ptr<DeferredCurrencyChange>& Link() const { return link_; }
+    /// Amount plus the LinkedAmount of Link: the whole reward the chain will pay.
+    double LinkedAmount() const;
+    /// The world the change was granted in and releases into.
+    std::int32_t World() const { return world_; }
+    /// Moves this change's amount, then each linked one's, from the deferred balance into the soft
+    /// currency of its world; a second release credits nothing. Nothing once the manager is gone.
+    void Release();
+
+private:
+    Engine::Ref<IdleTemplateGameManager> manager_;
+    double amount_ = 0;
+    std::shared_ptr<DeferredCurrencyChange> link_;
+    std::int32_t world_ = 0;
+};
+
+/// What the economy needs of the idle main menu (the menu itself comes with the game menus): it is
+/// set up once with the manager when its panel has loaded, reports its menu state and opens or
+/// closes menus on request.
+class IdleTemplateGameManager::MainMenuPanel {
+public:
+    virtual ~MainMenuPanel() = default;
+    /// Binds the menu to the economy (subscribes to its events, fills its labels).
+    virtual void Setup(IdleTemplateGameManager& gameManager) = 0;
+    /// The menu state the panel shows.
+    virtual MenuState CurrentMenuState() const = 0;
+    /// Opens that menu state; whether it opened.
+    virtual bool OpenMenu(MenuState state) = 0;
+    /// Closes an open generic menu.
+    virtual void CloseGeneric() = 0;
+};
+
+std::string ToString(IdleTemplateGameManager::PatchMode value);
+std::string ToString(IdleTemplateGameManager::MenuState value);
+
+} // namespace Template
