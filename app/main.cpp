@@ -61,6 +61,7 @@
 #include "framework/core/scenemanagement/IScene.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/services/FrameworkServicesTypes.h"
+#include "game/GameTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "template/idle/BaseTemplateInitialiser.h"
@@ -445,6 +446,7 @@ int main(int argc, char** argv) {
     Kestrune::Ui::RegisterUiTypes(registry);
     Template::RegisterTemplateTypes(registry);
     Template::RegisterServicesTypes(registry);
+    Game::RegisterGameTypes(registry);
     registry.Class<App::SessionReporter>();
     registry.Seal();
 

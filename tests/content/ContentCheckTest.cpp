@@ -14,11 +14,17 @@
 //     names at run time are not seen there, hence
 //   - FixedKeys() below: the keys the template and the game build from fixed names (menus, statuses,
 //     upgrades, gem items, reminders, the rating prompt, the changelog).
+//
+// The economy data of every experiment keeps the authoring rules of content/EconomyRules.h, checked
+// against the localisation tables, the flag sprites (the sprite assets in any resources folder named
+// "flags", by file name) and the carousels of the scenes and object templates (a "CS_Carousel"
+// component's last entry of "Upgrades", a "CS_CarouselUpgrade" with its "iMaxBags").
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +33,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/lang/TypeOf.h"
 #include "engine/object/DataObject.h"
@@ -38,8 +46,11 @@
 #include "engine/scene/SceneRegistry.h"
 #include "framework/services/localisation/LocalisationDataStorage.h"
 #include "framework/services/localisation/LocalisationHelper.h"
+#include "content/EconomyRules.h"
 #include "support/TestData.h"
 #include "support/TestEngine.h"
+#include "template/idle/IdleTemplateInitialiser.h"
+#include "template/idle/economy/MetaDataStorageIdleAsset.h"
 #include "template/idle/data/MetaDataStorageChangelogAsset.h"
 #include "template/idle/data/MetaDataStorageNodeChangelog.h"
 #include "template/idle/data/TemplateDataManager.h"
@@ -338,6 +349,89 @@ TEST(ContentCheck, ChangelogVersionsAreVersionNumbers) {
         }
     }
     EXPECT_EQ(bad, Strings{});
+}
+
+// ---- Economy data ----
+
+/// The last stage of every carousel in the scenes and object templates (see the top of this file).
+std::vector<ContentRules::CarouselStage> CarouselStages() {
+    std::vector<ContentRules::CarouselStage> stages;
+    const auto endsWith = [](const std::string& text, const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (const fs::path& file : FilesUnder(AssetsRoot())) {
+        if (file.extension() != ".json") continue;
+        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadAll(file), nullptr, false);
+        if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) continue;
+        // Stage sizes by object id.
+        std::map<long long, std::int32_t> stageBags;
+        for (const auto& object : document["objects"])
+            for (const auto& component : object.value("components", nlohmann::ordered_json::array()))
+                if (endsWith(component.value("class", std::string()), "CS_CarouselUpgrade"))
+                    stageBags[object.value("id", -1LL)] = component.value("fields", nlohmann::ordered_json::object()).value("iMaxBags", 0);
+        for (const auto& object : document["objects"])
+            for (const auto& component : object.value("components", nlohmann::ordered_json::array())) {
+                if (!endsWith(component.value("class", std::string()), "CS_Carousel")) continue;
+                const std::string where = Shown(file) + " object " + object.value("name", std::string("?"));
+                const auto upgrades = component.value("fields", nlohmann::ordered_json::object()).value("Upgrades", nlohmann::ordered_json::array());
+                const auto last = upgrades.empty() || !upgrades.back().is_object() ? stageBags.end()
+                                                                                    : stageBags.find(upgrades.back().value("ref", -2LL));
+                stages.push_back({where, last == stageBags.end() ? 0 : last->second});
+            }
+    }
+    return stages;
+}
+
+/// The flag sprites' names in lower case (see the top of this file).
+std::set<std::string> FlagSprites() {
+    std::set<std::string> names;
+    for (const fs::path& file : FilesUnder(AssetsRoot() / "resources")) {
+        std::string folder = file.parent_path().filename().string();
+        std::transform(folder.begin(), folder.end(), folder.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (folder != "flags") continue;
+        std::string name = file.stem().string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        names.insert(name);
+    }
+    return names;
+}
+
+TEST(ContentCheck, EveryExperimentHasEconomyDataThatKeepsTheAuthoringRules) {
+    Engine::TestEngine engine;
+    std::vector<Engine::Ref<Kestrune::LocalisationDataStorage>> tables;
+    for (const std::string* name : {&Template::TemplateDataManager::GameLocalisationName, &Template::TemplateDataManager::TemplateLocalisationName}) {
+        tables.push_back(Kestrune::LocalisationDataStorage::LoadFromResources(*name));
+        ASSERT_TRUE(tables.back()) << "no table at resources " << *name;
+    }
+    ContentRules::EconomyContext context;
+    context.hasKey = [&tables](const std::string& key) {
+        return std::any_of(tables.begin(), tables.end(), [&key](const auto& table) { return table->Map().contains(key); });
+    };
+    context.flagSprites = FlagSprites();
+    context.carousels = CarouselStages();
+
+    // Each experiment names its own data; every economy asset under resources is checked.
+    const auto data = Engine::Resources::Load<Template::IdleTemplateInitialiserData>("Initialisation/IdleTemplateInitialiserData");
+    ASSERT_TRUE(data);
+    Strings failures;
+    if (!data->defaultMetaData) failures.push_back("Initialisation/IdleTemplateInitialiserData: no defaultMetaData (the controls' economy data)");
+    for (const auto& experiment : data->experimentList)
+        if (experiment && !experiment->metaDataStorage)
+            failures.push_back("Initialisation/IdleTemplateInitialiserData: the experiment '" + experiment->modeString + "' has no economy data");
+    int checked = 0;
+    for (const fs::path& file : FilesUnder(AssetsRoot() / "resources")) {
+        if (file.extension() != ".json") continue;
+        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadAll(file), nullptr, false);
+        if (!document.is_object() || document.value("class", std::string()) != "Template.MetaDataStorageIdleAsset") continue;
+        fs::path resourcePath = fs::relative(file, AssetsRoot() / "resources");
+        resourcePath.replace_extension();
+        const auto asset = Engine::Resources::Load<Template::MetaDataStorageIdleAsset>(resourcePath.generic_string());
+        ASSERT_TRUE(asset) << Shown(file);
+        ++checked;
+        for (std::string& problem : ContentRules::EconomyProblems(*asset, Shown(file), context)) failures.push_back(std::move(problem));
+    }
+    EXPECT_EQ(checked, 2) << "the controls' data and the sliders experiment's";
+    EXPECT_EQ(failures, Strings{});
 }
 
 } // namespace

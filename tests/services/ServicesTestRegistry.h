@@ -8,13 +8,14 @@
 #include "engine/lang/Registry.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/services/FrameworkServicesTypes.h"
+#include "game/GameTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "ui/UiTypes.h"
 
 namespace TestSupport {
 
-/// Registers every library's types up to the services, then the fixture's, into `registry`, and seals it.
+/// Registers every library's types, then the fixture's, into `registry`, and seals it.
 template <typename AddTypes>
 void SealServiceLibrariesTestRegistry(Engine::Registry& registry, AddTypes&& addFixtureTypes) {
     const Engine::Registry::Scope scope(registry);
@@ -24,6 +25,7 @@ void SealServiceLibrariesTestRegistry(Engine::Registry& registry, AddTypes&& add
     Kestrune::Ui::RegisterUiTypes(registry);
     Template::RegisterTemplateTypes(registry);
     Template::RegisterServicesTypes(registry);
+    Game::RegisterGameTypes(registry);
     std::forward<AddTypes>(addFixtureTypes)(registry);
     registry.Seal();
 }

@@ -4,6 +4,7 @@
 #include "engine/lang/Registry.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/services/FrameworkServicesTypes.h"
+#include "game/GameTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "ui/UiTypes.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     Kestrune::Ui::RegisterUiTypes(registry);
     Template::RegisterTemplateTypes(registry);
     Template::RegisterServicesTypes(registry);
+    Game::RegisterGameTypes(registry);
     // After Seal: the registry-wide tables read the sealed registry when the tests are registered.
     registry.Seal();
     ::testing::InitGoogleTest(&argc, argv);

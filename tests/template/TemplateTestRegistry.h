@@ -6,6 +6,7 @@
 #include "engine/lang/Registry.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/services/FrameworkServicesTypes.h"
+#include "game/GameTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "ui/UiTypes.h"
@@ -24,6 +25,7 @@ Engine::Registry& RegistryWith(const char* name) {
         Kestrune::Ui::RegisterUiTypes(registry);
         Template::RegisterTemplateTypes(registry);
         Template::RegisterServicesTypes(registry);
+        Game::RegisterGameTypes(registry);
         registry.Class<TFixture>(name);
         registry.Seal();
         return true;

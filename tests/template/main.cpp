@@ -4,6 +4,7 @@
 #include "engine/lang/Registry.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/services/FrameworkServicesTypes.h"
+#include "game/GameTypes.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "ui/UiTypes.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     Template::RegisterTemplateTypes(registry);
     // The template's start-up acquires the service managers.
     Template::RegisterServicesTypes(registry);
+    Game::RegisterGameTypes(registry);
     registry.Seal();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -122,6 +122,7 @@ Kestrune::Execution::UpdateState IdleTemplateGameManager::OnUpdate() {
 
 void IdleTemplateGameManager::OnInitialise() {
     BasicTemplateGameManager::OnInitialise();
+    SetupData();
     // Written back through the setters so the saved haptic setting reaches the device's haptics.
     SetSoundEnabled(SoundEnabled());
     SetHapticEnabled(HapticEnabled());
@@ -130,6 +131,12 @@ void IdleTemplateGameManager::OnInitialise() {
         VideoRewardAvailabilityHasChanged().Add(Engine::Action<bool>(this, &IdleTemplateGameManager::OnVideoRewardAvailabilityChange));
         subscribedToVideoRewards = true;
     }
+}
+
+void IdleTemplateGameManager::SetupData() {
+    // MaximumLevel reads the level-up list itself; the ornament maps and the older save keys' migration
+    // that follow the tables are not built yet.
+    if (const Engine::Ref<Kestrune::DataStorageAsset> data = MetaDataStorage()) upgradeTables.Build(*data);
 }
 
 void IdleTemplateGameManager::OnRegister() {

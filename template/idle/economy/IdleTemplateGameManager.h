@@ -37,6 +37,7 @@
 #include "template/idle/BasicTemplateGameManager.h"
 #include "template/idle/economy/IdleEconomyOpportunitySource.h"
 #include "template/idle/economy/IdleEnumerations.h"
+#include "template/idle/economy/IdleUpgradeTables.h"
 #include "template/idle/economy/MetaDataStorageIdleOpportunity.h"
 #include "template/idle/economy/MetaDataStorageIdleRewardOpportunity.h"
 
@@ -205,6 +206,16 @@ public:
     /// Highest level index: the level table's count - 1.
     std::int32_t MaximumLevel() const;
 
+    // ---- Upgrade tables (IdleUpgradeTables.h), built by SetupData when the manager initialises ----
+    /// The shared (upgrade, level) pair every table lookup goes through.
+    IdleUpgradeTables::TupleKey GetUpgradeTuple(IdleUpgrade upgrade, std::int32_t level) const {
+        return upgradeTables.GetUpgradeTuple(upgrade, level);
+    }
+    std::int32_t GetMaximumUpgradeLevel(IdleUpgrade upgrade) const { return upgradeTables.GetMaximumUpgradeLevel(upgrade); }
+    double GetInitialCost(std::int32_t country) const { return upgradeTables.GetInitialCost(country); }
+    double GetInitialCost(std::int32_t country, std::int32_t plane) const { return upgradeTables.GetInitialCost(country, plane); }
+    const IdleUpgradeTables& UpgradeTables() const { return upgradeTables; }
+
     // The current zone, stations, destination and plane, set by the game and its stations; not saved.
     std::int32_t Zone() const { return zone; }
     void SetZone(std::int32_t value) { zone = value; }
@@ -339,6 +350,9 @@ protected:
     void SetDeferredCurrency(double value);
     void SetBankCurrency(double value);
 
+    /// Builds the upgrade tables from the economy data (nothing without data); run by OnInitialise.
+    void SetupData();
+
     // ---- Lifecycle hooks (see the top of this header) ----
     void OnInitialise() override;
     void OnRegister() override;
@@ -410,6 +424,7 @@ private:
     void SubscribeOpportunitySource();
     void UnsubscribeOpportunitySource();
 
+    IdleUpgradeTables upgradeTables;
     Cache currency;
     Cache deferredCurrency;
     Cache bankCurrency;

@@ -1,0 +1,16 @@
+#pragma once
+// The game's registration list, one function per folder, called by RegisterGameTypes in the order
+// below, which is the registration order.
+
+namespace Engine {
+class Registry;
+}
+
+namespace Game {
+
+/// The airport's shared enumerations and small simulation types.
+void RegisterSimulationTypes(Engine::Registry& registry);
+/// The airport's data nodes of the economy data (countries, planes, security, passport and bus lanes).
+void RegisterSimulationDataTypes(Engine::Registry& registry);
+
+} // namespace Game

@@ -1,0 +1,12 @@
+#include "game/GameTypes.h"
+
+#include "game/GameTypeLists.h"
+
+namespace Game {
+
+void RegisterGameTypes(Engine::Registry& registry) {
+    RegisterSimulationTypes(registry);
+    RegisterSimulationDataTypes(registry);
+}
+
+} // namespace Game

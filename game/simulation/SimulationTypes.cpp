@@ -1,0 +1,23 @@
+#include "engine/lang/Registry.h"
+#include "game/GameTypeLists.h"
+#include "game/simulation/DebugObject.h"
+#include "game/simulation/GameEnumerations.h"
+#include "game/simulation/NotificationTimelineEnd.h"
+#include "game/simulation/NotificationTimelineStart.h"
+
+namespace Game {
+
+void RegisterSimulationTypes(Engine::Registry& registry) {
+    registry.Enum<Zone>(ENGINE_ENUM_NAMES(NONE, INPUT, OUTPUT, PLANES, DEST, BUS));
+    registry.Enum<Area>(ENGINE_ENUM_NAMES(BAGGAGE, PASSPORT1, PASSPORT2, PASSPORT3, SECURITY1, SECURITY2, SECURITY3, BUS1, BUS2, BUS3, NONE));
+    registry.Enum<ObjectType>(ENGINE_ENUM_NAMES(RUBBISH, UNATTENDEDBAG, LEAKYPIPE, PIGEON, SPILAGE));
+    registry.Enum<HCUpgrades>(ENGINE_ENUM_NAMES(hc_walkspeed, hc_planespeed, hc_securityspeed, hc_ticketvalue, hc_planeseatcap,
+                                                hc_passportspeed, hc_baggagespeed, hc_baggagevalue, hc_securitydiscount,
+                                                hc_ticketdiscount, hc_planediscount, hc_passportdiscount, hc_baggagediscount));
+    registry.Enum<Colour>(ENGINE_ENUM_NAMES(BLUE, GREEN, BROWN));
+    registry.Class<DebugObject>();
+    registry.Class<NotificationTimelineStart>();
+    registry.Class<NotificationTimelineEnd>();
+}
+
+} // namespace Game
