@@ -10,5 +10,7 @@ namespace Kestrune::Ui {
 
 /// The UI data model: data storage assets, nodes and data values.
 void RegisterDataTypes(Engine::Registry& registry);
+/// The widgets and panel components the UI manager reads.
+void RegisterWidgetsTypes(Engine::Registry& registry);
 
 } // namespace Kestrune::Ui

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -50,6 +51,7 @@ void SkinnedMeshRenderer::Reflect(TypeBuilder<SkinnedMeshRenderer>& builder) {
 
 void RegisterRenderTypes(Registry& registry) {
     registry.Class<Texture>();
+    registry.Class<RenderTexture>();
     registry.Class<Material>();
     registry.Class<Mesh>();
     registry.Class<Renderer>();

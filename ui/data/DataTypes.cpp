@@ -59,6 +59,12 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageAsset>();
     registry.Class<UiDataStorage>();
     registry.Class<UiDataStorageLoader>();
+    registry.Struct<UiSoundManager::ButtonSoundData>();
+    registry.Class<ManagedObject<UiManager>>("Kestrune.ManagedObject`1[Kestrune.Ui.UiManager]").GenericOf<UiManager>("Kestrune.ManagedObject`1");
+    registry.Class<UiManager::Panel>();
+    registry.Class<ManagedBehaviour<UiRenderTextureManager>>("Kestrune.ManagedBehaviour`1[Kestrune.Ui.UiRenderTextureManager]")
+        .GenericOf<UiRenderTextureManager>("Kestrune.ManagedBehaviour`1");
+    registry.Class<UiRenderTexture>();
 }
 
 } // namespace Kestrune::Ui

@@ -38,6 +38,11 @@ std::vector<Ref<Camera>> Camera::allCameras() {
     return Enabled();
 }
 
+void Camera::Render() {
+    ++renderCount_;
+    if (RenderTexture* target = targetTexture.TryGet()) ++target->renderCount;
+}
+
 void Camera::EnableStep() {
     Behaviour::EnableStep();
     Prune();

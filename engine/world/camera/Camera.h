@@ -27,6 +27,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/world/camera/CameraClearFlags.h"
 #include "engine/world/camera/DepthTextureMode.h"
 
@@ -73,6 +74,14 @@ public:
     /// The extra textures rendered (none by default).
     DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
+    /// The texture the camera renders into instead of the screen (none: the screen); not stored.
+    Ref<RenderTexture> targetTexture;
+    /// Renders the camera once now, also while it is disabled. Headless nothing is drawn: the
+    /// target texture, when set, counts the render.
+    void Render();
+    /// The renders made by Render().
+    std::int32_t renderCount() const { return renderCount_; }
+
     /// The viewport in screen pixels (rect clamped to 0..1, times the screen's size).
     Rect pixelRect() const;
     std::int32_t pixelWidth() const;
@@ -104,6 +113,7 @@ protected:
 
 private:
     std::optional<float> aspect_;
+    std::int32_t renderCount_ = 0;
 };
 
 } // namespace Engine

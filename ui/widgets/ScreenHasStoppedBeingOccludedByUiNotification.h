@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/lang/Reflected.h"
+#include "framework/core/notifications/INotification.h"
+
+namespace Kestrune::Ui {
+
+/// Sent after a frame in which opaque UI stopped covering the screen.
+class ScreenHasStoppedBeingOccludedByUiNotification : public NotificationManagement::INotification {
+    ENGINE_INTERFACES(NotificationManagement::INotification);
+};
+
+} // namespace Kestrune::Ui

@@ -1,0 +1,26 @@
+#include "engine/lang/Registry.h"
+#include "ui/UiTypeLists.h"
+#include "ui/widgets/GraphicRaycaster.h"
+#include "ui/widgets/NotificationUiPanel.h"
+#include "ui/widgets/Occluder.h"
+#include "ui/widgets/ScreenHasBecomeOccludedByUiNotification.h"
+#include "ui/widgets/ScreenHasStoppedBeingOccludedByUiNotification.h"
+#include "ui/widgets/StandaloneInputModuleExtended.h"
+#include "ui/widgets/UiPanel.h"
+
+namespace Kestrune::Ui {
+
+void RegisterWidgetsTypes(Engine::Registry& registry) {
+    registry.Class<UiPanel>();
+    registry.Class<GraphicRaycaster>();
+    registry.Class<Occluder>();
+    registry.Class<NotificationUiPanel>();
+    registry.Enum<NotificationUiPanel::State>(ENGINE_ENUM_NAMES(Opened, Closed));
+    registry.Class<ScreenHasBecomeOccludedByUiNotification>();
+    registry.Class<ScreenHasStoppedBeingOccludedByUiNotification>();
+    registry.Class<StandaloneInputModuleExtended>();
+    registry.Class<StandaloneInputModuleExtended::TouchedObjectInfo>();
+    registry.Class<StandaloneInputModuleExtended::TouchUiInteractionInfo>();
+}
+
+} // namespace Kestrune::Ui
