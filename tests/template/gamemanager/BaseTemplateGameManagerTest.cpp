@@ -8,6 +8,7 @@
 #include "engine/runtime/DeviceClock.h"
 #include "support/ExpectThrow.h"
 #include "support/ParamName.h"
+#include "template/idle/TemplateSaveGameManager.h"
 
 namespace {
 
@@ -116,6 +117,36 @@ TEST_F(BaseGameManager, TimersMeasureOnTheSteadyClockUntilARebootThenOnTheWallCl
     game.ClearTimer("chest");
     EXPECT_FALSE(game.HasTimer("chest"));
     EXPECT_FALSE(game.SaveGameManager()->HasKey("chest_uptime"));
+}
+
+// ---- Consent choices ----
+
+TEST_F(BaseGameManager, ConsentChoicesDefaultToTheBasicWelcomeAndAreStoredAtOnce) {
+    TestGameManager& game = Playing();
+    EXPECT_TRUE(game.AcceptedGdprAnalytics());
+    EXPECT_TRUE(game.GdprAgeConfirmed());
+    EXPECT_TRUE(game.AcceptedGdprAds());
+    EXPECT_FALSE(game.CompletedGdpr());
+    EXPECT_FALSE(game.CcpaDoNotSell());
+    EXPECT_TRUE(game.AcceptedAllGdpr());
+
+    game.SetAcceptedGdprAds(false);
+    game.SetCompletedGdpr(true);
+    Kestrune::SaveGameManager& save = *game.SaveGameManager();
+    EXPECT_EQ(save.GetInt("IdleGameManager_GDPRAds", -1), 0) << "an integer, not a boolean";
+    EXPECT_TRUE(save.GetBoolean("IdleGameManager_GDPR", false));
+    EXPECT_FALSE(game.AcceptedAllGdpr());
+    // Flushed at once: the store holds the choices without a pause.
+    EXPECT_NE(store.GetString(std::string(Template::TemplateSaveGameManager::ContentsKey)).find("IdleGameManager_GDPRAds"), std::string::npos);
+}
+
+TEST_F(BaseGameManager, ShowGdprOpensTheBasicWelcomeWhileTheAgeIsNotConfirmed) {
+    TestGameManager& game = Playing();
+    game.SetGdprAgeConfirmed(false);
+    game.ShowGdpr(Template::BasicTemplateGameManager::GdprMode::Settings, nullptr);
+    EXPECT_EQ(game.GdprPanelMode(), Template::BasicTemplateGameManager::GdprMode::BasicWelcome);
+    game.CloseGdpr();
+    EXPECT_FALSE(game.ShowingGdpr());
 }
 
 TEST_F(BaseGameManager, DebugInfoTextIsSegmentAndVersion) {
