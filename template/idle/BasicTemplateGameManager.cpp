@@ -5,7 +5,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/log/Logger.h"
 #include "engine/runtime/Time.h"
+#include "framework/core/async/DefaultAsynchronousOperation.h"
+#include "framework/core/async/IError.h"
+#include "ui/data/UiManager.h"
 #include "framework/core/versioning/VersionNumber.h"
 #include "framework/services/application/ApplicationHelper.h"
 #include "framework/services/assetmanagement/AssetManager.h"
@@ -146,9 +150,30 @@ void BasicTemplateGameManager::LoadBusy(const HandlePtr& parentHandle) { LoadSce
 
 void BasicTemplateGameManager::LoadOverlay(const HandlePtr& parentHandle) { LoadScenePanel(OverlaySceneName, parentHandle, nullptr); }
 
-void BasicTemplateGameManager::LoadScenePanel(const std::string& sceneName, const HandlePtr&, Engine::Action<> loaded) {
+void BasicTemplateGameManager::LoadScenePanel(const std::string& sceneName, const HandlePtr& parentHandle, Engine::Action<> loaded) {
     loadedScenePanels.push_back(sceneName);
-    if (loaded) loaded();
+    const Engine::Ref<Kestrune::Ui::UiManager> ui = UiManager();
+    if (!ui) {
+        if (loaded) loaded();
+        return;
+    }
+    using Panel = Kestrune::Ui::UiManager::Panel;
+    using PanelOperation = Kestrune::DefaultAsynchronousOperation<std::shared_ptr<Panel>>;
+    const Engine::Ref<BasicTemplateGameManager> self(this);
+    auto operation = std::make_shared<PanelOperation>(PanelOperation::CompletionAction([self, sceneName](std::shared_ptr<Panel> panel) {
+        if (BasicTemplateGameManager* manager = self.TryGet()) manager->scenePanelMap[sceneName] = panel;
+    }));
+    // A panel that does not load leaves the start-up going: the load still finishes under the parent.
+    operation->failedAction += Engine::Action<std::shared_ptr<Kestrune::IError>>([sceneName](std::shared_ptr<Kestrune::IError> error) {
+        Engine::Debug::LogWarning("BasicTemplateGameManager: the panel " + sceneName + " did not load");
+        if (error) error->Log();
+    });
+    ui->Load<Panel>(sceneName, operation, parentHandle, std::move(loaded), false, true);
+}
+
+std::shared_ptr<Kestrune::Ui::UiManager::Panel> BasicTemplateGameManager::ScenePanel(const std::string& sceneName) const {
+    const auto found = scenePanelMap.find(sceneName);
+    return found == scenePanelMap.end() ? nullptr : found->second.lock();
 }
 
 void BasicTemplateGameManager::OnAssetLoadingComplete(const ScenePtr& scene) {

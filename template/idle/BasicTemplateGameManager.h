@@ -28,7 +28,7 @@
 // shutdown during that wait leaves nothing registered.
 //
 // Panels loaded with the scene's assets ("uiscene_busy", "uiscene_overlay") go through the seam
-// LoadScenePanel, which records the load until the UI manager's panel loading is wired.
+// LoadScenePanel, the one seam through the UI manager's Load.
 //
 // Adverts. Interstitials and banners are always blocked; a rewarded placement runs its completion on
 // the next frame without an advert while rewarded videos are bypassed. The display path (busy and
@@ -52,6 +52,7 @@
 #include "services/analytics/AnalyticsEventData.h"
 #include "template/idle/AdvertServedTypes.h"
 #include "template/idle/BaseTemplateGameManager.h"
+#include "ui/data/UiManager.h"
 
 namespace Kestrune {
 class DataStorageNode;
@@ -183,6 +184,8 @@ public:
     void ScheduleReminderNotifications();
     /// The names of the panel scenes loaded with the scene's assets, in order.
     const std::vector<std::string>& LoadedScenePanels() const { return loadedScenePanels; }
+    /// The open panel loaded through LoadScenePanel under that name; null when none loaded or it closed.
+    std::shared_ptr<Kestrune::Ui::UiManager::Panel> ScenePanel(const std::string& sceneName) const;
 
     // ---- Consent ----
 
@@ -270,8 +273,9 @@ protected:
 
     void LoadBusy(const HandlePtr& parentHandle);
     void LoadOverlay(const HandlePtr& parentHandle);
-    /// Loads a panel scene under the parent handle; `loaded` runs when the load has finished.
-    /// Records the name; the panel types come with the template panels.
+    /// Loads a panel scene through the UI manager's Load under the parent handle (not persisted,
+    /// enabled); `loaded` is its finalise action, run once the load has finished, also after a failure.
+    /// The panel is kept by name (ScenePanel); the panel classes come with the template panels.
     virtual void LoadScenePanel(const std::string& sceneName, const HandlePtr& parentHandle, Engine::Action<> loaded);
     /// Takes what is held while an advert is on screen: a busy token (overlay up) and a mute token
     /// (sound off), released by resetting the result. Nothing is held here: the busy overlay and the
@@ -335,6 +339,7 @@ private:
     bool visibilitySubscribed = false;
     bool availabilitySubscribed = false;
     std::vector<std::string> loadedScenePanels;
+    std::map<std::string, std::weak_ptr<Kestrune::Ui::UiManager::Panel>> scenePanelMap;
     /// The draw of the 96-hour reminder's text (a small linear congruential generator).
     std::uint32_t reminderDraw = 20240101u;
 };

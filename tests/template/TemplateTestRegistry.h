@@ -13,11 +13,13 @@
 
 namespace TemplateTesting {
 
-/// Every library's types and `TFixture` under `name` (the name of its first call).
-template <typename TFixture>
-Engine::Registry& RegistryWith(const char* name) {
+/// Every library's types and `TFixture` under `name`, then each of `TMore` under the matching name
+/// of `moreNames` (the names of its first call).
+template <typename TFixture, typename... TMore, typename... Names>
+Engine::Registry& RegistryWith(const char* name, Names... moreNames) {
+    static_assert(sizeof...(TMore) == sizeof...(Names), "one name per fixture class");
     static Engine::Registry registry;
-    static const bool ready = [name] {
+    static const bool ready = [name, moreNames...] {
         const Engine::Registry::Scope scope(registry);
         Engine::RegisterEngineTypes(registry);
         Kestrune::RegisterFrameworkCoreTypes(registry);
@@ -27,6 +29,7 @@ Engine::Registry& RegistryWith(const char* name) {
         Template::RegisterServicesTypes(registry);
         Game::RegisterGameTypes(registry);
         registry.Class<TFixture>(name);
+        (registry.Class<TMore>(static_cast<const char*>(moreNames)), ...);
         registry.Seal();
         return true;
     }();
