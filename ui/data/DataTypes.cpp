@@ -1,5 +1,6 @@
 #include "engine/lang/Registry.h"
 #include "ui/UiTypeLists.h"
+#include "ui/data/IUiDataStorageTextSubstitution.h"
 #include "ui/data/UiDataStorage.h"
 #include "ui/data/UiDataStorageAsset.h"
 #include "ui/data/UiDataStorageLoader.h"
@@ -99,6 +100,7 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorage>();
     registry.Class<UiDataStorageLoader>();
     // Value and text nodes.
+    registry.Interface<IUiDataStorageTextSubstitution>();
     registry.Class<RectTransformInset>();
     registry.Class<UiDataStorageNode::SpriteArrayValue>();
     registry.Class<UiDataStorageNode::TransformInsetValue>();
@@ -117,7 +119,7 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeRectTransformValue>();
     registry.Class<UiDataStorageNodeRectTransformChildValue>();
     registry.Class<UiDataStorageNodeFontValue>();
-    registry.Class<UiDataStorageNodeLocalisedColourValue::Entry>("Kestrune.Ui.UiDataStorageNodeLocalisedColourValue+Entry");
+    registry.Class<UiDataStorageNodeLocalisedColourValue::Entry>();
     registry.Class<UiDataStorageNodeLocalisedColourValue>();
     registry.Class<UiDataStorageNodeRichTextFontValue>();
     registry.Class<UiDataStorageNodeFontStyleValue>();
@@ -130,7 +132,7 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeStringIntPairValue>();
     registry.Class<UiDataStorageNodeStringValue>();
     registry.Class<UiDataStorageNodeLocalisationValue>();
-    registry.Enum<UiDataStorageNodeConstantStringValue::ConstantValue>("Kestrune.Ui.UiDataStorageNodeConstantStringValue+ConstantValue", ENGINE_ENUM_NAMES(ApplicationName, Version));
+    registry.Enum<UiDataStorageNodeConstantStringValue::ConstantValue>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeConstantStringValue+ConstantValue"), ENGINE_ENUM_NAMES(ApplicationName, Version));
     registry.Class<UiDataStorageNodeConstantStringValue>();
     registry.Class<UiDataStorageNodeTextCommon>();
     registry.Class<UiDataStorageNodeText>();

@@ -22,6 +22,7 @@
 #include "ui/data/UiDataStorageNodeAnimate.h"
 #include "ui/data/UiDataStorageNodeDataValue.h"
 #include "ui/data/UiDataStorageNodeValue.h"
+#include "ui/data/UiDataStorageNodeVersionText.h"
 #include "ui/data/UiManager.h"
 
 namespace UiDataTesting {
@@ -97,6 +98,15 @@ class Label : public UiDataStorageNode {
     ENGINE_REFLECTED(Label, UiDataStorageNode)
 };
 
+/// A version text with an experiment hash as its suffix.
+class HashedVersion : public Kestrune::Ui::UiDataStorageNodeVersionText {
+    ENGINE_REFLECTED(HashedVersion, Kestrune::Ui::UiDataStorageNodeVersionText)
+
+public:
+    std::string hash;
+    std::string Suffix() const override { return hash; }
+};
+
 /// A converter that answers "<language>:<key>" in its settable language.
 class TestConverter : public Engine::DataObject, public Kestrune::ILocalisationConverter {
     ENGINE_REFLECTED(TestConverter, Engine::DataObject)
@@ -136,6 +146,7 @@ inline Engine::Registry& TestRegistry() {
         registry.Class<Label>("Test.Label");
         registry.Class<TestUiManager>("Test.TestUiManager");
         registry.Class<TestConverter>("Test.TestConverter");
+        registry.Class<HashedVersion>("Test.HashedVersion");
         registry.Seal();
         return true;
     }();
