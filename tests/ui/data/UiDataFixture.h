@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/EngineTypes.h"
 #include "engine/lang/Registry.h"
 #include "engine/object/DataObject.h"
 #include "engine/object/SceneObject.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "framework/core/audio/NotificationPlayAudioClip.h"
 #include "framework/services/FrameworkServicesTypes.h"
 #include "support/TestEngine.h"
 #include "ui/UiTypes.h"
@@ -131,6 +133,20 @@ public:
     Engine::Ref<Kestrune::Ui::UiSoundManager> SoundManager() const override { return {}; }
 };
 
+/// A test UI manager that keeps the clips it is asked to play instead of passing them on.
+class SoundRecordingUiManager : public TestUiManager {
+    ENGINE_COMPONENT(SoundRecordingUiManager, TestUiManager)
+    ENGINE_INTERFACES(Kestrune::Ui::IUiManager);
+
+public:
+    std::vector<Kestrune::AudioManagement::AudioClipProperties> playedClips;
+
+    void TriggerNotification(Kestrune::NotificationManagement::INotification& notification) override {
+        if (auto* play = dynamic_cast<Kestrune::AudioManagement::NotificationPlayAudioClip*>(&notification))
+            playedClips.push_back(*play->properties);
+    }
+};
+
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
     static const bool ready = [] {
@@ -147,6 +163,7 @@ inline Engine::Registry& TestRegistry() {
         registry.Class<TestUiManager>("Test.TestUiManager");
         registry.Class<TestConverter>("Test.TestConverter");
         registry.Class<HashedVersion>("Test.HashedVersion");
+        registry.Class<SoundRecordingUiManager>("Test.SoundRecordingUiManager");
         registry.Seal();
         return true;
     }();
