@@ -70,6 +70,8 @@
 #include "ui/data/UiDataStorageNodeProgress.h"
 #include "ui/data/UiDataStorageNodeProgressNumber.h"
 #include "ui/data/UiDataStorageNodeCount.h"
+#include "ui/data/UiDataStorageNodeNumberCountProgress.h"
+#include "ui/data/UiDataStorageNodeNumberCountText.h"
 
 namespace Kestrune::Ui {
 
@@ -163,6 +165,8 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeProgress>();
     registry.Class<UiDataStorageNodeProgressNumber>();
     registry.Class<UiDataStorageNodeCount>();
+    registry.Class<UiDataStorageNodeNumberCountText>();
+    registry.Class<UiDataStorageNodeNumberCountProgress>();
 
     // Playback clocks and animators, scroll views and page snapping, screen adjustments.
     registry.Enum<UiDataStorageNodeAnimate::State>(ENGINE_ENUM_NAMES(Start, Forward, End, Backward));

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "engine/lang/Exception.h"
+#include "engine/lang/Text.h"
 #include "engine/runtime/Application.h"
 #include "support/ExpectThrow.h"
 #include "ui/data/UiDataFixture.h"
 #include "ui/data/UiDataStorageNodeCount.h"
 #include "ui/data/UiDataStorageNodeIntegerValue.h"
+#include "ui/data/UiDataStorageNodeNumberCountProgress.h"
+#include "ui/data/UiDataStorageNodeNumberCountText.h"
 #include "ui/data/UiDataStorageNodeNumberText.h"
 #include "ui/data/UiDataStorageNodeOrdinalNumber.h"
 #include "ui/data/UiDataStorageNodeProgressNumber.h"
@@ -24,6 +27,8 @@ namespace {
 using namespace UiDataTesting;
 using Kestrune::Ui::UiDataStorageNodeCount;
 using Kestrune::Ui::UiDataStorageNodeIntegerValue;
+using Kestrune::Ui::UiDataStorageNodeNumberCountProgress;
+using Kestrune::Ui::UiDataStorageNodeNumberCountText;
 using Kestrune::Ui::UiDataStorageNodeNumberText;
 using Kestrune::Ui::UiDataStorageNodeOrdinalNumber;
 using Kestrune::Ui::UiDataStorageNodeProgressNumber;
@@ -213,6 +218,102 @@ TEST_F(NumberNode, ProgressNumberKeepsItsTextInStepAndCountFallsBackToItsDefault
     EXPECT_EQ(count->Count(), 8);
     count->SetCount(5);
     EXPECT_EQ(count->Count(), 5);
+}
+
+class NumberCount : public NumberNode {
+protected:
+    using State = UiDataStorageNodeAnimate::State;
+
+    NumberCount() {
+        clock = asset->Author<UiDataStorageNodeAnimate>("clock");
+        label = asset->Author<UiDataStorageNodeNumberCountText>("label");
+        label->animateCountDataStorage = clock;
+        asset->Initialise(Engine::SceneObject::Create("Ui")->AddComponent<TestUiManager>());
+    }
+    ~NumberCount() override { asset->Shutdown(); }
+
+    /// What the currency label does after an earning: continue from where the count stands.
+    void CountTo(double target) {
+        label->SetCountValues(label->RawCurrentValue(), target);
+        clock->SetAnimateState(State::Start);
+        clock->SetAnimateState(State::Forward);
+    }
+
+    Engine::Ref<UiDataStorageNodeAnimate> clock;
+    Engine::Ref<UiDataStorageNodeNumberCountText> label;
+};
+
+TEST_F(NumberCount, CountsWithItsClockToTheTargetAndContinuesFromWhereItStands) {
+    label->linearDuration = 0.5f;
+    label->SetCountValues(10.0, 10.0);
+    clock->SetAnimateState(State::End);
+    EXPECT_EQ(label->Format(""), "10");
+    CountTo(110.0);
+    EXPECT_EQ(clock->AnimationLength(), 0.5f);
+    EXPECT_EQ(label->Format(""), "10");
+    std::vector<double> shown;
+    for (int frame = 0; frame < 20 && clock->AnimateState() != State::End; ++frame) {
+        Frame();
+        label->Format("");
+        shown.push_back(label->Number());
+    }
+    ASSERT_EQ(clock->AnimateState(), State::End);
+    EXPECT_EQ(label->Format(""), "110");
+    ASSERT_GE(shown.size(), 3u);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i - 1], shown[i]);
+    EXPECT_GT(shown.front(), 10.0);
+
+    // A new earning during a count goes on from the unrounded point reached.
+    CountTo(210.0);
+    Frame();
+    Frame();
+    const double reached = label->RawCurrentValue();
+    CountTo(300.0);
+    EXPECT_EQ(label->StartValue(), reached);
+    EXPECT_EQ(label->Format(""), Engine::Text::ToString(std::floor(reached)));
+}
+
+TEST_F(NumberCount, LengthPerIntervalAndACountOfNoLength) {
+    label->linearDuration = 0.5f;
+    label->perInterval = true;
+    label->SetCountValues(2.0, 10.0);
+    EXPECT_EQ(clock->AnimationLength(), 4.0f);
+
+    // Equal ends give a length of 0: the target shows at once and the clock ends on its next step.
+    label->SetCountValues(5.0, 5.0);
+    clock->SetAnimateState(State::Start);
+    EXPECT_EQ(label->Format(""), "5");
+    label->SetCountValues(5.0, 9.0);
+    label->linearDuration = 0.0f;
+    label->SetCountValues(5.0, 9.0);
+    clock->SetAnimateState(State::Forward);
+    EXPECT_EQ(label->Format(""), "9");
+    Frame();
+    EXPECT_EQ(clock->AnimateState(), State::End);
+    EXPECT_EQ(label->Format(""), "9");
+
+    // Without a clock the count shows its target.
+    label->animateCountDataStorage = Engine::Ref<UiDataStorageNodeAnimate>();
+    label->SetCountValues(1.0, 3.5);
+    EXPECT_EQ(label->Format(""), "3");
+}
+
+TEST_F(NumberCount, ProgressFollowsTheRawCountBetweenItsBounds) {
+    const Engine::Ref<UiDataStorageNodeNumberCountProgress> bar = asset->Author<UiDataStorageNodeNumberCountProgress>("bar");
+    bar->defaultValue = 0.75f;
+    EXPECT_EQ(bar->Progress(), 0.75f);
+    bar->numberCountText = label;
+    label->SetCountValues(0.0, 150.0);
+    clock->SetAnimateState(State::End);
+    struct Row {
+        float minimum, maximum, progress;
+    };
+    const Row rows[] = {{0.0f, 0.0f, 0.0f}, {0.0f, 100.0f, 1.0f}, {0.0f, 300.0f, 0.5f}, {200.0f, 300.0f, 0.0f}, {300.0f, 0.0f, 0.5f}};
+    for (const Row& row : rows) {
+        bar->minimumValue = row.minimum;
+        bar->maximumValue = row.maximum;
+        EXPECT_EQ(bar->Progress(), row.progress) << row.minimum << ".." << row.maximum;
+    }
 }
 
 } // namespace
