@@ -72,6 +72,10 @@
 #include "ui/data/UiDataStorageNodeCount.h"
 #include "ui/data/UiDataStorageNodeNumberCountProgress.h"
 #include "ui/data/UiDataStorageNodeNumberCountText.h"
+#include "ui/data/UiDataStorageNodeTimer.h"
+#include "ui/data/UiDataStorageNodeTimeSpanText.h"
+#include "ui/data/UiDataStorageNodeDateTime.h"
+#include "ui/data/UiDataStorageNodeShortDate.h"
 
 namespace Kestrune::Ui {
 
@@ -167,6 +171,12 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeCount>();
     registry.Class<UiDataStorageNodeNumberCountText>();
     registry.Class<UiDataStorageNodeNumberCountProgress>();
+    registry.Enum<UiDataStorageNodeTimer::Mode>(ENGINE_ENUM_NAMES(None, Epoch, Duration, Relative));
+    registry.Class<UiDataStorageNodeTimer>();
+    registry.Enum<UiDataStorageNodeTimeSpanText::TimeMask>(ENGINE_ENUM_NAMES(None, Milliseconds, Seconds, Minutes, All)).FlagsEnum();
+    registry.Class<UiDataStorageNodeTimeSpanText>();
+    registry.Class<UiDataStorageNodeDateTime>();
+    registry.Class<UiDataStorageNodeShortDate>();
 
     // Playback clocks and animators, scroll views and page snapping, screen adjustments.
     registry.Enum<UiDataStorageNodeAnimate::State>(ENGINE_ENUM_NAMES(Start, Forward, End, Backward));
