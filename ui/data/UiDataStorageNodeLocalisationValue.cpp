@@ -4,7 +4,9 @@ namespace Kestrune::Ui {
 
 void UiDataStorageNodeLocalisationValue::OnInitialise(const Engine::Ref<UiDataStorageNode>& source) {
     UiDataStorageNode::OnInitialise(source);
+    // A clone's copied field still holds its original's string object: it gets one of its own.
     if (!value) value = std::make_shared<Kestrune::LocalisationString>();
+    else if (source) value = std::make_shared<Kestrune::LocalisationString>(value->Key());
     value->Initialise(LocalisationConverter());
 }
 

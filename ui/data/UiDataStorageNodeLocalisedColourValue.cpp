@@ -70,6 +70,11 @@ const Engine::Colour& UiDataStorageNodeLocalisedColourValue::Value() const {
     return value;
 }
 
+void UiDataStorageNodeLocalisedColourValue::OnInitialise(const Engine::Ref<UiDataStorageNode>& source) {
+    UiDataStorageNodeColourValue::OnInitialise(source);
+    OnAfterDeserialise();
+}
+
 void UiDataStorageNodeLocalisedColourValue::OnAfterDeserialise() {
     map.clear();
     for (const Entry& entry : entryList) map.insert_or_assign(ToLowerAscii(entry.language), entry);

@@ -43,6 +43,10 @@ public:
     /// The UI manager's language once the asset is initialised, else the framework's locale language.
     std::string Language() const;
 
+    /// The base initialisation, then the entries are filed again: a clone gets its stored
+    /// fields copied without the after-reading hook.
+    void OnInitialise(const Engine::Ref<UiDataStorageNode>& source) override;
+
     void OnBeforeSerialise() override {}
     /// Files the entries by lower-case language; a later entry replaces an earlier one.
     void OnAfterDeserialise() override;

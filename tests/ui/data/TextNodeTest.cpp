@@ -222,4 +222,29 @@ TEST_F(ApplicationText, ApplicationNameTextShowsTheProductName) {
     EXPECT_EQ(name->AssignedText(), "raw");
 }
 
+TEST_F(TextNode, ACloneSubstitutesFromTheClonesMadeWithItAndKeepsItsOwnStrings) {
+    const Engine::Ref<UiDataStorageNodeRawText> count = Raw("count", "1");
+    const Engine::Ref<UiDataStorageNodeLocalisationValue> word = asset->Author<UiDataStorageNodeLocalisationValue>("word");
+    word->value = std::make_shared<Kestrune::LocalisationString>("loc_word");
+    const Engine::Ref<UiDataStorageNodeRawText> label = Raw("label", "");
+    label->substitutionList = {Entry(count), Entry(word)};
+    asset->Initialise(ManagerSpeaking("en"));
+
+    UiDataStorageNode::ReferenceMap map;
+    const Engine::Ref<UiDataStorageNodeRawText> countClone = asset->AddNode<UiDataStorageNodeRawText>(map, count, "row1");
+    map.AddMapping(count, countClone);
+    const Engine::Ref<UiDataStorageNodeRawText> labelClone = asset->AddNode<UiDataStorageNodeRawText>(map, label, "row1");
+    map.AddMapping(label, labelClone);
+    labelClone->RemapReferences(map);
+    countClone->text.SetValue("2");
+    EXPECT_EQ(labelClone->Format("{count} {word}"), "2 en:loc_word");
+    EXPECT_EQ(label->Format("{count} {word}"), "1 en:loc_word");
+
+    const Engine::Ref<UiDataStorageNodeLocalisationValue> wordClone = asset->AddNode<UiDataStorageNodeLocalisationValue>(map, word, "row1");
+    wordClone->value->SetKey("loc_other");
+    EXPECT_EQ(wordClone->AssignedText(), "en:loc_other");
+    EXPECT_EQ(word->AssignedText(), "en:loc_word");
+    asset->Shutdown();
+}
+
 } // namespace

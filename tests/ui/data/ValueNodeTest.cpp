@@ -157,6 +157,18 @@ TEST_F(ValueNode, LocalisedColourWithoutEntryOrReferenceUsesItsOwnOverrideThenCo
     EXPECT_FALSE(node->Assigned());
 }
 
+TEST_F(ValueNode, ACloneOfALocalisedColourKeepsItsLanguageEntries) {
+    const Engine::Ref<UiDataStorageNodeLocalisedColourValue> node = asset->Author<UiDataStorageNodeLocalisedColourValue>("accent");
+    node->value = Grey;
+    node->entryList = {{"fr", Red, true, {}}};
+    node->OnAfterDeserialise();
+    asset->Initialise(ManagerSpeaking("fr"));
+    UiDataStorageNode::ReferenceMap map;
+    const Engine::Ref<UiDataStorageNodeLocalisedColourValue> clone = asset->AddNode<UiDataStorageNodeLocalisedColourValue>(map, node, "copy");
+    EXPECT_EQ(Name(clone->AssignedValue()), "red");
+    asset->Shutdown();
+}
+
 TEST_F(ValueNode, TextValueNodesAnswerPlaceholdersWithTheirAssignedText) {
     const Engine::Ref<UiDataStorageNodeStringValue> currency = asset->Author<UiDataStorageNodeStringValue>("currency");
     currency->value = "$";
