@@ -1,5 +1,6 @@
 #include "engine/lang/Registry.h"
 #include "ui/UiTypeLists.h"
+#include "ui/data/IUiDataStorageTextSubstitution.h"
 #include "ui/data/AnchorInfo.h"
 #include "ui/data/UiAdjustAnchoredPosition.h"
 #include "ui/data/UiAdjustAnimation.h"
@@ -31,6 +32,51 @@
 #include "ui/data/UiManagerReference.h"
 #include "ui/data/UiRenderTextureManager.h"
 #include "ui/data/UiSoundManager.h"
+#include "ui/data/UiDataStorageNodeBooleanValue.h"
+#include "ui/data/UiDataStorageNodeIntegerValue.h"
+#include "ui/data/UiDataStorageNodeFloatValue.h"
+#include "ui/data/UiDataStorageNodeColourValue.h"
+#include "ui/data/UiDataStorageNodeRectangleValue.h"
+#include "ui/data/UiDataStorageNodeVector2Value.h"
+#include "ui/data/UiDataStorageNodeVector3Value.h"
+#include "ui/data/UiDataStorageNodeSpriteValue.h"
+#include "ui/data/UiDataStorageNodeSpriteArrayValue.h"
+#include "ui/data/UiDataStorageNodeTextureValue.h"
+#include "ui/data/UiDataStorageNodeMaterialValue.h"
+#include "ui/data/UiDataStorageNodeArchetypeValue.h"
+#include "ui/data/UiDataStorageNodeRectTransformValue.h"
+#include "ui/data/UiDataStorageNodeRectTransformChildValue.h"
+#include "ui/data/UiDataStorageNodeFontValue.h"
+#include "ui/data/UiDataStorageNodeRichTextFontValue.h"
+#include "ui/data/UiDataStorageNodeFontStyleValue.h"
+#include "ui/data/UiDataStorageNodeRichTextFontStyleValue.h"
+#include "ui/data/UiDataStorageNodeTextAnchorValue.h"
+#include "ui/data/UiDataStorageNodeTransformInsetValue.h"
+#include "ui/data/UiDataStorageNodeCacheUrlValue.h"
+#include "ui/data/UiDataStorageNodeStringBoolPairValue.h"
+#include "ui/data/UiDataStorageNodeStringFloatPairValue.h"
+#include "ui/data/UiDataStorageNodeStringIntPairValue.h"
+#include "ui/data/UiDataStorageNodeStringValue.h"
+#include "ui/data/UiDataStorageNodeLocalisationValue.h"
+#include "ui/data/UiDataStorageNodeConstantStringValue.h"
+#include "ui/data/UiDataStorageNodeLocalisedColourValue.h"
+#include "ui/data/RectTransformInset.h"
+#include "ui/data/UiDataStorageNodeTextCommon.h"
+#include "ui/data/UiDataStorageNodeText.h"
+#include "ui/data/UiDataStorageNodeRawText.h"
+#include "ui/data/UiDataStorageNodeApplicationNameText.h"
+#include "ui/data/UiDataStorageNodeVersionText.h"
+#include "ui/data/UiDataStorageNodeNumberText.h"
+#include "ui/data/UiDataStorageNodeOrdinalNumber.h"
+#include "ui/data/UiDataStorageNodeProgress.h"
+#include "ui/data/UiDataStorageNodeProgressNumber.h"
+#include "ui/data/UiDataStorageNodeCount.h"
+#include "ui/data/UiDataStorageNodeNumberCountProgress.h"
+#include "ui/data/UiDataStorageNodeNumberCountText.h"
+#include "ui/data/UiDataStorageNodeTimer.h"
+#include "ui/data/UiDataStorageNodeTimeSpanText.h"
+#include "ui/data/UiDataStorageNodeDateTime.h"
+#include "ui/data/UiDataStorageNodeShortDate.h"
 
 namespace Kestrune::Ui {
 
@@ -85,6 +131,60 @@ void RegisterDataTypes(Engine::Registry& registry) {
         .GenericOf<UiRenderTextureManager>("Kestrune.ManagedBehaviour`1");
     registry.Class<UiRenderTexture>();
     registry.Class<UiManagerReference>();
+    // Value and text nodes.
+    registry.Interface<IUiDataStorageTextSubstitution>();
+    registry.Class<RectTransformInset>();
+    registry.Class<UiDataStorageNode::SpriteArrayValue>();
+    registry.Class<UiDataStorageNode::TransformInsetValue>();
+    registry.Class<UiDataStorageNodeBooleanValue>();
+    registry.Class<UiDataStorageNodeIntegerValue>();
+    registry.Class<UiDataStorageNodeFloatValue>();
+    registry.Class<UiDataStorageNodeColourValue>();
+    registry.Class<UiDataStorageNodeRectangleValue>();
+    registry.Class<UiDataStorageNodeVector2Value>();
+    registry.Class<UiDataStorageNodeVector3Value>();
+    registry.Class<UiDataStorageNodeSpriteValue>();
+    registry.Class<UiDataStorageNodeSpriteArrayValue>();
+    registry.Class<UiDataStorageNodeTextureValue>();
+    registry.Class<UiDataStorageNodeMaterialValue>();
+    registry.Class<UiDataStorageNodeArchetypeValue>();
+    registry.Class<UiDataStorageNodeRectTransformValue>();
+    registry.Class<UiDataStorageNodeRectTransformChildValue>();
+    registry.Class<UiDataStorageNodeFontValue>();
+    registry.Class<UiDataStorageNodeLocalisedColourValue::Entry>();
+    registry.Class<UiDataStorageNodeLocalisedColourValue>();
+    registry.Class<UiDataStorageNodeRichTextFontValue>();
+    registry.Class<UiDataStorageNodeFontStyleValue>();
+    registry.Class<UiDataStorageNodeRichTextFontStyleValue>();
+    registry.Class<UiDataStorageNodeTextAnchorValue>();
+    registry.Class<UiDataStorageNodeTransformInsetValue>();
+    registry.Class<UiDataStorageNodeCacheUrlValue>();
+    registry.Class<UiDataStorageNodeStringBoolPairValue>();
+    registry.Class<UiDataStorageNodeStringFloatPairValue>();
+    registry.Class<UiDataStorageNodeStringIntPairValue>();
+    registry.Class<UiDataStorageNodeStringValue>();
+    registry.Class<UiDataStorageNodeLocalisationValue>();
+    registry.Enum<UiDataStorageNodeConstantStringValue::ConstantValue>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeConstantStringValue+ConstantValue"), ENGINE_ENUM_NAMES(ApplicationName, Version));
+    registry.Class<UiDataStorageNodeConstantStringValue>();
+    registry.Class<UiDataStorageNodeTextCommon>();
+    registry.Class<UiDataStorageNodeText>();
+    registry.Class<UiDataStorageNodeRawText>();
+    registry.Class<UiDataStorageNodeApplicationNameText>();
+    registry.Class<UiDataStorageNodeVersionText>();
+    registry.Enum<UiDataStorageNodeNumberText::ValueRoundingOption>(ENGINE_ENUM_NAMES(None, Floor, Ceiling, Round, RoundToNearest10));
+    registry.Class<UiDataStorageNodeNumberText>();
+    registry.Class<UiDataStorageNodeOrdinalNumber>();
+    registry.Class<UiDataStorageNodeProgress>();
+    registry.Class<UiDataStorageNodeProgressNumber>();
+    registry.Class<UiDataStorageNodeCount>();
+    registry.Class<UiDataStorageNodeNumberCountText>();
+    registry.Class<UiDataStorageNodeNumberCountProgress>();
+    registry.Enum<UiDataStorageNodeTimer::Mode>(ENGINE_ENUM_NAMES(None, Epoch, Duration, Relative));
+    registry.Class<UiDataStorageNodeTimer>();
+    registry.Enum<UiDataStorageNodeTimeSpanText::TimeMask>(ENGINE_ENUM_NAMES(None, Milliseconds, Seconds, Minutes, All)).FlagsEnum();
+    registry.Class<UiDataStorageNodeTimeSpanText>();
+    registry.Class<UiDataStorageNodeDateTime>();
+    registry.Class<UiDataStorageNodeShortDate>();
 
     // Playback clocks and animators, scroll views and page snapping, screen adjustments.
     registry.Enum<UiDataStorageNodeAnimate::State>(ENGINE_ENUM_NAMES(Start, Forward, End, Backward));

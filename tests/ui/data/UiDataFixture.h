@@ -24,6 +24,7 @@
 #include "ui/data/UiDataStorageNodeAnimate.h"
 #include "ui/data/UiDataStorageNodeDataValue.h"
 #include "ui/data/UiDataStorageNodeValue.h"
+#include "ui/data/UiDataStorageNodeVersionText.h"
 #include "ui/data/UiManager.h"
 
 namespace UiDataTesting {
@@ -99,13 +100,36 @@ class Label : public UiDataStorageNode {
     ENGINE_REFLECTED(Label, UiDataStorageNode)
 };
 
-/// A UI manager with no converter and no sound manager.
+/// A version text with an experiment hash as its suffix.
+class HashedVersion : public Kestrune::Ui::UiDataStorageNodeVersionText {
+    ENGINE_REFLECTED(HashedVersion, Kestrune::Ui::UiDataStorageNodeVersionText)
+
+public:
+    std::string hash;
+    std::string Suffix() const override { return hash; }
+};
+
+/// A converter that answers "<language>:<key>" in its settable language.
+class TestConverter : public Engine::DataObject, public Kestrune::ILocalisationConverter {
+    ENGINE_REFLECTED(TestConverter, Engine::DataObject)
+
+public:
+    std::string language = "en";
+
+    std::string Language() const override { return language; }
+    std::string LanguageCode() const override { return language + "-GB"; }
+    std::string ConvertLocalisationText(const std::string& key) override { return language + ":" + key; }
+};
+
+/// A UI manager with no sound manager and the converter a test gives it (none by default).
 class TestUiManager : public Kestrune::Ui::UiManager {
     ENGINE_COMPONENT(TestUiManager, Kestrune::Ui::UiManager)
     ENGINE_INTERFACES(Kestrune::Ui::IUiManager);
 
 public:
-    Engine::Ref<Kestrune::ILocalisationConverter> LocalisationConverter() const override { return {}; }
+    Engine::Ref<Kestrune::ILocalisationConverter> converter;
+
+    Engine::Ref<Kestrune::ILocalisationConverter> LocalisationConverter() const override { return converter; }
     Engine::Ref<Kestrune::Ui::UiSoundManager> SoundManager() const override { return {}; }
 };
 
@@ -137,6 +161,8 @@ inline Engine::Registry& TestRegistry() {
         registry.Class<Cell>("Test.Cell");
         registry.Class<Label>("Test.Label");
         registry.Class<TestUiManager>("Test.TestUiManager");
+        registry.Class<TestConverter>("Test.TestConverter");
+        registry.Class<HashedVersion>("Test.HashedVersion");
         registry.Class<SoundRecordingUiManager>("Test.SoundRecordingUiManager");
         registry.Seal();
         return true;
@@ -150,6 +176,16 @@ class UiDataTest : public ::testing::Test {
 protected:
     Engine::Registry::Scope scope{TestRegistry()};
     Engine::TestEngine engine;
+
+    /// A UI manager whose converter answers in `language`, on a scene object of its own.
+    static Engine::Ref<TestUiManager> ManagerSpeaking(const std::string& language, Engine::Ref<TestConverter>* converterOut = nullptr) {
+        Engine::Ref<TestUiManager> manager = Engine::SceneObject::Create("Ui")->AddComponent<TestUiManager>();
+        Engine::Ref<TestConverter> converter = Engine::DataObject::CreateInstance<TestConverter>();
+        converter->language = language;
+        manager->converter = Engine::Ref<Kestrune::ILocalisationConverter>(converter.TryGet());
+        if (converterOut != nullptr) *converterOut = converter;
+        return manager;
+    }
 };
 
 } // namespace UiDataTesting

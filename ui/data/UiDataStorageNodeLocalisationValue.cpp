@@ -1,0 +1,18 @@
+#include "ui/data/UiDataStorageNodeLocalisationValue.h"
+
+namespace Kestrune::Ui {
+
+void UiDataStorageNodeLocalisationValue::OnInitialise(const Engine::Ref<UiDataStorageNode>& source) {
+    UiDataStorageNode::OnInitialise(source);
+    // A clone's copied field still holds its original's string object: it gets one of its own.
+    if (!value) value = std::make_shared<Kestrune::LocalisationString>();
+    else if (source) value = std::make_shared<Kestrune::LocalisationString>(value->Key());
+    value->Initialise(LocalisationConverter());
+}
+
+std::string UiDataStorageNodeLocalisationValue::AssignedText() {
+    const std::shared_ptr<Kestrune::LocalisationString>& text = AssignedValue();
+    return text ? text->Value() : std::string();
+}
+
+} // namespace Kestrune::Ui
