@@ -32,6 +32,45 @@
 #include "ui/data/UiManager.h"
 #include "ui/data/UiRenderTextureManager.h"
 #include "ui/data/UiSoundManager.h"
+#include "ui/data/UiDataStorageNodeBooleanValue.h"
+#include "ui/data/UiDataStorageNodeIntegerValue.h"
+#include "ui/data/UiDataStorageNodeFloatValue.h"
+#include "ui/data/UiDataStorageNodeColourValue.h"
+#include "ui/data/UiDataStorageNodeRectangleValue.h"
+#include "ui/data/UiDataStorageNodeVector2Value.h"
+#include "ui/data/UiDataStorageNodeVector3Value.h"
+#include "ui/data/UiDataStorageNodeSpriteValue.h"
+#include "ui/data/UiDataStorageNodeSpriteArrayValue.h"
+#include "ui/data/UiDataStorageNodeTextureValue.h"
+#include "ui/data/UiDataStorageNodeMaterialValue.h"
+#include "ui/data/UiDataStorageNodeArchetypeValue.h"
+#include "ui/data/UiDataStorageNodeRectTransformValue.h"
+#include "ui/data/UiDataStorageNodeRectTransformChildValue.h"
+#include "ui/data/UiDataStorageNodeFontValue.h"
+#include "ui/data/UiDataStorageNodeRichTextFontValue.h"
+#include "ui/data/UiDataStorageNodeFontStyleValue.h"
+#include "ui/data/UiDataStorageNodeRichTextFontStyleValue.h"
+#include "ui/data/UiDataStorageNodeTextAnchorValue.h"
+#include "ui/data/UiDataStorageNodeTransformInsetValue.h"
+#include "ui/data/UiDataStorageNodeCacheUrlValue.h"
+#include "ui/data/UiDataStorageNodeStringBoolPairValue.h"
+#include "ui/data/UiDataStorageNodeStringFloatPairValue.h"
+#include "ui/data/UiDataStorageNodeStringIntPairValue.h"
+#include "ui/data/UiDataStorageNodeStringValue.h"
+#include "ui/data/UiDataStorageNodeLocalisationValue.h"
+#include "ui/data/UiDataStorageNodeConstantStringValue.h"
+#include "ui/data/UiDataStorageNodeLocalisedColourValue.h"
+#include "ui/data/RectTransformInset.h"
+#include "ui/data/UiDataStorageNodeTextCommon.h"
+#include "ui/data/UiDataStorageNodeText.h"
+#include "ui/data/UiDataStorageNodeRawText.h"
+#include "ui/data/UiDataStorageNodeApplicationNameText.h"
+#include "ui/data/UiDataStorageNodeVersionText.h"
+#include "ui/data/UiDataStorageNodeNumberText.h"
+#include "ui/data/UiDataStorageNodeOrdinalNumber.h"
+#include "ui/data/UiDataStorageNodeProgress.h"
+#include "ui/data/UiDataStorageNodeProgressNumber.h"
+#include "ui/data/UiDataStorageNodeCount.h"
 
 namespace Kestrune::Ui {
 
@@ -112,6 +151,51 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeEnable>();
     registry.Enum<UiDataStorageNodeEnable::State>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeEnable+State"), ENGINE_ENUM_NAMES(Default, Enabled, Disabled));
     registry.Class<UiDataStorageNodeOnboarding>();
+    // Value and text nodes.
+    registry.Class<RectTransformInset>();
+    registry.Class<UiDataStorageNode::SpriteArrayValue>();
+    registry.Class<UiDataStorageNode::TransformInsetValue>();
+    registry.Class<UiDataStorageNodeBooleanValue>();
+    registry.Class<UiDataStorageNodeIntegerValue>();
+    registry.Class<UiDataStorageNodeFloatValue>();
+    registry.Class<UiDataStorageNodeColourValue>();
+    registry.Class<UiDataStorageNodeRectangleValue>();
+    registry.Class<UiDataStorageNodeVector2Value>();
+    registry.Class<UiDataStorageNodeVector3Value>();
+    registry.Class<UiDataStorageNodeSpriteValue>();
+    registry.Class<UiDataStorageNodeSpriteArrayValue>();
+    registry.Class<UiDataStorageNodeTextureValue>();
+    registry.Class<UiDataStorageNodeMaterialValue>();
+    registry.Class<UiDataStorageNodeArchetypeValue>();
+    registry.Class<UiDataStorageNodeRectTransformValue>();
+    registry.Class<UiDataStorageNodeRectTransformChildValue>();
+    registry.Class<UiDataStorageNodeFontValue>();
+    registry.Class<UiDataStorageNodeLocalisedColourValue::Entry>("Kestrune.Ui.UiDataStorageNodeLocalisedColourValue+Entry");
+    registry.Class<UiDataStorageNodeLocalisedColourValue>();
+    registry.Class<UiDataStorageNodeRichTextFontValue>();
+    registry.Class<UiDataStorageNodeFontStyleValue>();
+    registry.Class<UiDataStorageNodeRichTextFontStyleValue>();
+    registry.Class<UiDataStorageNodeTextAnchorValue>();
+    registry.Class<UiDataStorageNodeTransformInsetValue>();
+    registry.Class<UiDataStorageNodeCacheUrlValue>();
+    registry.Class<UiDataStorageNodeStringBoolPairValue>();
+    registry.Class<UiDataStorageNodeStringFloatPairValue>();
+    registry.Class<UiDataStorageNodeStringIntPairValue>();
+    registry.Class<UiDataStorageNodeStringValue>();
+    registry.Class<UiDataStorageNodeLocalisationValue>();
+    registry.Enum<UiDataStorageNodeConstantStringValue::ConstantValue>("Kestrune.Ui.UiDataStorageNodeConstantStringValue+ConstantValue", ENGINE_ENUM_NAMES(ApplicationName, Version));
+    registry.Class<UiDataStorageNodeConstantStringValue>();
+    registry.Class<UiDataStorageNodeTextCommon>();
+    registry.Class<UiDataStorageNodeText>();
+    registry.Class<UiDataStorageNodeRawText>();
+    registry.Class<UiDataStorageNodeApplicationNameText>();
+    registry.Class<UiDataStorageNodeVersionText>();
+    registry.Enum<UiDataStorageNodeNumberText::ValueRoundingOption>(ENGINE_ENUM_NAMES(None, Floor, Ceiling, Round, RoundToNearest10));
+    registry.Class<UiDataStorageNodeNumberText>();
+    registry.Class<UiDataStorageNodeOrdinalNumber>();
+    registry.Class<UiDataStorageNodeProgress>();
+    registry.Class<UiDataStorageNodeProgressNumber>();
+    registry.Class<UiDataStorageNodeCount>();
 }
 
 } // namespace Kestrune::Ui

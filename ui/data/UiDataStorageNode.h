@@ -165,6 +165,8 @@ public:
     class StringFloatPairValue;
     class StringIntPairValue;
     class SpriteValue;
+    class SpriteArrayValue;
+    class TransformInsetValue;
     class TextureValue;
     class MaterialValue;
     class ArchetypeValue;

@@ -14,6 +14,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/lang/Event.h"
 #include "engine/lang/Exception.h"
@@ -33,6 +34,7 @@
 #include "framework/services/cache/CacheUrl.h"
 #include "engine/object/Ref.h"
 #include "framework/services/localisation/LocalisationString.h"
+#include "ui/data/RectTransformInset.h"
 #include "ui/data/UiDataStorageNode.h"
 #include "ui/data/UiDataStorageNodeValue.h"
 
@@ -244,6 +246,7 @@ public:
 };
 
 class UiDataStorageNode::SpriteValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::UI::Sprite>> {};
+class UiDataStorageNode::SpriteArrayValue : public UiDataStorageNode::ReferencedValue<std::vector<Engine::Ref<Engine::UI::Sprite>>> {};
 class UiDataStorageNode::TextureValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::Texture>> {};
 class UiDataStorageNode::MaterialValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::Material>> {};
 class UiDataStorageNode::ArchetypeValue : public UiDataStorageNode::ReferencedValue<Engine::Ref<Engine::SceneObjectTemplate>> {};
@@ -261,6 +264,8 @@ public:
     /// Sets a new, empty URL.
     void SetEmpty() { SetValue(std::make_shared<Kestrune::CacheUrl>()); }
 };
+
+class UiDataStorageNode::TransformInsetValue : public UiDataStorageNode::ReferencedValue<std::shared_ptr<RectTransformInset>> {};
 
 /// A localised text: the held string objects keep the converter, and a set copies the key into
 /// the held current string, so views holding it see the new key. A set that changes the key

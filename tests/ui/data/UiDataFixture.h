@@ -104,13 +104,27 @@ class Label : public UiDataStorageNode {
     ENGINE_REFLECTED(Label, UiDataStorageNode)
 };
 
-/// A UI manager with no converter and no sound manager.
+/// A converter that answers "<language>:<key>" in its settable language.
+class TestConverter : public Engine::DataObject, public Kestrune::ILocalisationConverter {
+    ENGINE_REFLECTED(TestConverter, Engine::DataObject)
+
+public:
+    std::string language = "en";
+
+    std::string Language() const override { return language; }
+    std::string LanguageCode() const override { return language + "-GB"; }
+    std::string ConvertLocalisationText(const std::string& key) override { return language + ":" + key; }
+};
+
+/// A UI manager with no sound manager and the converter a test gives it (none by default).
 class TestUiManager : public Kestrune::Ui::UiManager {
     ENGINE_COMPONENT(TestUiManager, Kestrune::Ui::UiManager)
     ENGINE_INTERFACES(Kestrune::Ui::IUiManager);
 
 public:
-    Engine::Ref<Kestrune::ILocalisationConverter> LocalisationConverter() const override { return {}; }
+    Engine::Ref<Kestrune::ILocalisationConverter> converter;
+
+    Engine::Ref<Kestrune::ILocalisationConverter> LocalisationConverter() const override { return converter; }
     Engine::Ref<Kestrune::Ui::UiSoundManager> SoundManager() const override { return {}; }
 };
 
@@ -169,6 +183,7 @@ inline Engine::Registry& TestRegistry() {
         registry.Class<MenuSelector>("Test.MenuSelector");
         registry.Class<FlagSelector>("Test.FlagSelector");
         registry.Class<UiTestInitialiser>("Test.UiTestInitialiser");
+        registry.Class<TestConverter>("Test.TestConverter");
         registry.Seal();
         return true;
     }();
@@ -181,6 +196,16 @@ class UiDataTest : public ::testing::Test {
 protected:
     Engine::Registry::Scope scope{TestRegistry()};
     Engine::TestEngine engine;
+
+    /// A UI manager whose converter answers in `language`, on a scene object of its own.
+    static Engine::Ref<TestUiManager> ManagerSpeaking(const std::string& language, Engine::Ref<TestConverter>* converterOut = nullptr) {
+        Engine::Ref<TestUiManager> manager = Engine::SceneObject::Create("Ui")->AddComponent<TestUiManager>();
+        Engine::Ref<TestConverter> converter = Engine::DataObject::CreateInstance<TestConverter>();
+        converter->language = language;
+        manager->converter = Engine::Ref<Kestrune::ILocalisationConverter>(converter.TryGet());
+        if (converterOut != nullptr) *converterOut = converter;
+        return manager;
+    }
 };
 
 /// A UI manager started by an initialiser (so notifications reach listeners) and an initialised
