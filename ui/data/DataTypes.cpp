@@ -29,6 +29,10 @@
 #include "ui/data/UiDataStorageNodeToggle.h"
 #include "ui/data/UiDataStorageNodeToggleGroup.h"
 #include "ui/data/UiToggleNotification.h"
+#include "ui/data/UiDataStorageNodeInput.h"
+#include "ui/data/UiDataStorageNodeInputContentTypeValue.h"
+#include "ui/data/UiDataStorageNodeTextEntryButton.h"
+#include "ui/data/UiDataStorageNodeUrlButton.h"
 #include "ui/data/UiManager.h"
 #include "ui/data/UiRenderTextureManager.h"
 #include "ui/data/UiSoundManager.h"
@@ -196,6 +200,14 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeProgress>();
     registry.Class<UiDataStorageNodeProgressNumber>();
     registry.Class<UiDataStorageNodeCount>();
+    // Input, text entry and URL buttons.
+    registry.Class<UiDataStorageNodeInput>();
+    registry.Enum<UiDataStorageNodeInput::ContentType>(ENGINE_ENUM_NAMES(Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name,
+                                                                         EmailAddress, Password, Pin, Custom));
+    registry.Class<UiDataStorageNodeInput::InputContentTypeValue>();
+    registry.Class<UiDataStorageNodeInputContentTypeValue>();
+    registry.Class<UiDataStorageNodeTextEntryButton>();
+    registry.Class<UiDataStorageNodeUrlButton>();
 }
 
 } // namespace Kestrune::Ui

@@ -1,33 +1,21 @@
 #include "ui/data/UiDataStorageNodeUrlButton.h"
 
 #include <exception>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/lang/Registry.h"
 #include "engine/platform/UrlLauncher.h"
-#include "framework/services/localisation/LocalisationString.h"
-#include "ui/data/IUiDataStorageTextSubstitution.h"
-#include "ui/data/UiDataStorageNodeValue.h"
 
 namespace Kestrune::Ui {
 
 namespace {
 
 /// The assigned text of a localised text node; none when it is missing or gives no text.
-std::optional<std::string> AssignedTextOf(const Engine::Ref<UiDataStorageNode>& node) {
-    UiDataStorageNode* raw = node.TryGet();
-    if (raw == nullptr) return std::nullopt;
-    if (auto* source = dynamic_cast<IUiDataStorageTextSubstitution*>(raw)) {
-        if (!source->Assigned()) return std::nullopt;
-        return source->AssignedText();
-    }
-    if (auto* value = dynamic_cast<UiDataStorageNodeValue<std::shared_ptr<LocalisationString>>*>(raw)) {
-        if (!value->Assigned() || !value->AssignedValue()) return std::nullopt;
-        return value->AssignedValue()->Value();
-    }
-    return std::nullopt;
+std::optional<std::string> AssignedTextOf(const Engine::Ref<UiDataStorageNodeLocalisationValue>& node) {
+    UiDataStorageNodeLocalisationValue* text = node.TryGet();
+    if (text == nullptr || !text->Assigned()) return std::nullopt;
+    return text->AssignedText();
 }
 
 void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {

@@ -12,6 +12,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "ui/data/UiDataStorageNodeInteractable.h"
+#include "ui/data/UiDataStorageNodeLocalisationValue.h"
 
 namespace Kestrune::Ui {
 
@@ -37,9 +38,9 @@ public:
     Engine::Event<> pressedAction;
     Engine::Event<const Engine::Ref<UiDataStorageNodeUrlButton>&> pressedActionShared;
     Engine::Event<const std::string&> pressedActionWithData;
-    /// Localised texts (UiDataStorageNodeLocalisationValue nodes); either may be null.
-    Engine::Ref<UiDataStorageNode> displayText;
-    Engine::Ref<UiDataStorageNode> titleText;
+    /// The link text with its placeholders, and the title; either may be null.
+    Engine::Ref<UiDataStorageNodeLocalisationValue> displayText;
+    Engine::Ref<UiDataStorageNodeLocalisationValue> titleText;
     bool openUrl = false;
     std::string url;
 };
