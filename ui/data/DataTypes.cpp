@@ -1,11 +1,30 @@
 #include "engine/lang/Registry.h"
 #include "ui/UiTypeLists.h"
+#include "ui/data/IUiDataStorageTextSubstitution.h"
+#include "ui/data/AnchorInfo.h"
+#include "ui/data/UiAdjustAnchoredPosition.h"
+#include "ui/data/UiAdjustAnimation.h"
+#include "ui/data/UiAdjustCanvasScalerWidthHeightMatch.h"
+#include "ui/data/UiAdjustComponent.h"
+#include "ui/data/UiAdjustDisplayType.h"
+#include "ui/data/UiAdjustFloat.h"
+#include "ui/data/UiAdjustGeneric.h"
+#include "ui/data/UiAdjustLocalPosition.h"
+#include "ui/data/UiAdjustRectHeight.h"
+#include "ui/data/UiAdjustSceneController.h"
+#include "ui/data/UiAdjustUiAnchor.h"
+#include "ui/data/UiAdjustVector3.h"
+#include "ui/data/UiAnimatePopulator.h"
 #include "ui/data/UiDataStorage.h"
 #include "ui/data/UiDataStorageAsset.h"
 #include "ui/data/UiDataStorageLoader.h"
 #include "ui/data/UiDataStorageNodeAudioClip.h"
 #include "ui/data/UiDataStorageNode.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
+#include "ui/data/UiDataStorageNodeAnimator.h"
+#include "ui/data/UiDataStorageNodeScrollView.h"
+#include "ui/data/UiDataStorageNodeScrollViewPagePriority.h"
+#include "ui/data/UiDataStorageNodeScrollViewPageSnap.h"
 #include "ui/data/UiDataStorageNodeDataValue.h"
 #include "ui/data/UiDataStorageNodeFilterAttribute.h"
 #include "ui/data/UiDataStorageNodePanel.h"
@@ -156,6 +175,7 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Enum<UiDataStorageNodeEnable::State>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeEnable+State"), ENGINE_ENUM_NAMES(Default, Enabled, Disabled));
     registry.Class<UiDataStorageNodeOnboarding>();
     // Value and text nodes.
+    registry.Interface<IUiDataStorageTextSubstitution>();
     registry.Class<RectTransformInset>();
     registry.Class<UiDataStorageNode::SpriteArrayValue>();
     registry.Class<UiDataStorageNode::TransformInsetValue>();
@@ -174,7 +194,7 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeRectTransformValue>();
     registry.Class<UiDataStorageNodeRectTransformChildValue>();
     registry.Class<UiDataStorageNodeFontValue>();
-    registry.Class<UiDataStorageNodeLocalisedColourValue::Entry>("Kestrune.Ui.UiDataStorageNodeLocalisedColourValue+Entry");
+    registry.Class<UiDataStorageNodeLocalisedColourValue::Entry>();
     registry.Class<UiDataStorageNodeLocalisedColourValue>();
     registry.Class<UiDataStorageNodeRichTextFontValue>();
     registry.Class<UiDataStorageNodeFontStyleValue>();
@@ -187,7 +207,7 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeStringIntPairValue>();
     registry.Class<UiDataStorageNodeStringValue>();
     registry.Class<UiDataStorageNodeLocalisationValue>();
-    registry.Enum<UiDataStorageNodeConstantStringValue::ConstantValue>("Kestrune.Ui.UiDataStorageNodeConstantStringValue+ConstantValue", ENGINE_ENUM_NAMES(ApplicationName, Version));
+    registry.Enum<UiDataStorageNodeConstantStringValue::ConstantValue>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeConstantStringValue+ConstantValue"), ENGINE_ENUM_NAMES(ApplicationName, Version));
     registry.Class<UiDataStorageNodeConstantStringValue>();
     registry.Class<UiDataStorageNodeTextCommon>();
     registry.Class<UiDataStorageNodeText>();
@@ -208,6 +228,40 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeInputContentTypeValue>();
     registry.Class<UiDataStorageNodeTextEntryButton>();
     registry.Class<UiDataStorageNodeUrlButton>();
+
+    // Playback clocks and animators, scroll views and page snapping, screen adjustments.
+    registry.Enum<UiDataStorageNodeAnimate::State>(ENGINE_ENUM_NAMES(Start, Forward, End, Backward));
+    registry.Class<UiDataStorageNodeAnimator>();
+    registry.Class<UiDataStorageNodeScrollView>();
+    registry.Class<UiDataStorageNodeScrollViewPagePriority>();
+    registry.Class<UiDataStorageNodeScrollViewPageSnap>();
+    registry.Class<UiDataStorageNodeScrollViewPageSnap::Instance>();
+    registry.Enum<UiAdjustDisplayType>(ENGINE_ENUM_NAMES(None, iPhoneX));
+    registry.Struct<AnchorInfo>();
+    registry.Class<UiAnimatePopulator>();
+    registry.Class<UiAdjustComponent>();
+    registry.GenericDefinition("Kestrune.Ui.UiAdjustGeneric`1", Engine::TypeKind::Class,
+                               {.baseFullName = "Kestrune.Ui.UiAdjustComponent", .isAbstract = true});
+    registry.Class<UiAdjustGeneric<float>>("Kestrune.Ui.UiAdjustGeneric`1[System.Single]").GenericOf<float>("Kestrune.Ui.UiAdjustGeneric`1");
+    registry.Class<UiAdjustGeneric<Engine::Vector3>>("Kestrune.Ui.UiAdjustGeneric`1[Engine.Vector3]")
+        .GenericOf<Engine::Vector3>("Kestrune.Ui.UiAdjustGeneric`1");
+    registry.Class<UiAdjustGeneric<AnchorInfo>>("Kestrune.Ui.UiAdjustGeneric`1[Kestrune.Ui.AnchorInfo]")
+        .GenericOf<AnchorInfo>("Kestrune.Ui.UiAdjustGeneric`1");
+    registry.Class<UiAdjustGeneric<Engine::Ref<Engine::AnimationClip>>>("Kestrune.Ui.UiAdjustGeneric`1[Engine.AnimationClip]")
+        .GenericOf<Engine::Ref<Engine::AnimationClip>>("Kestrune.Ui.UiAdjustGeneric`1");
+    registry.Class<UiAdjustFloat>();
+    registry.Struct<UiAdjustFloat::AdjustInfoFloat>();
+    registry.Class<UiAdjustRectHeight>();
+    registry.Class<UiAdjustCanvasScalerWidthHeightMatch>();
+    registry.Class<UiAdjustVector3>();
+    registry.Struct<UiAdjustVector3::AdjustInfoVector3>();
+    registry.Class<UiAdjustAnchoredPosition>();
+    registry.Class<UiAdjustLocalPosition>();
+    registry.Class<UiAdjustUiAnchor>();
+    registry.Struct<UiAdjustUiAnchor::AdjustInfoAnchor>();
+    registry.Class<UiAdjustAnimation>();
+    registry.Struct<UiAdjustAnimation::AdjustInfoAnimationClip>();
+    registry.Class<UiAdjustSceneController>();
 }
 
 } // namespace Kestrune::Ui

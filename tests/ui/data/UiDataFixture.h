@@ -15,6 +15,7 @@
 #include "engine/object/DataObject.h"
 #include "engine/object/SceneObject.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "framework/core/audio/NotificationPlayAudioClip.h"
 #include "framework/services/FrameworkServicesTypes.h"
 #include "support/TestEngine.h"
 #include "ui/UiTypes.h"
@@ -23,6 +24,7 @@
 #include "ui/data/UiDataStorageNodeAnimate.h"
 #include "ui/data/UiDataStorageNodeDataValue.h"
 #include "ui/data/UiDataStorageNodeValue.h"
+#include "ui/data/UiDataStorageNodeVersionText.h"
 #include "ui/data/UiManager.h"
 #include "engine/runtime/Application.h"
 #include "framework/core/initialisation/Initialiser.h"
@@ -104,6 +106,15 @@ class Label : public UiDataStorageNode {
     ENGINE_REFLECTED(Label, UiDataStorageNode)
 };
 
+/// A version text with an experiment hash as its suffix.
+class HashedVersion : public Kestrune::Ui::UiDataStorageNodeVersionText {
+    ENGINE_REFLECTED(HashedVersion, Kestrune::Ui::UiDataStorageNodeVersionText)
+
+public:
+    std::string hash;
+    std::string Suffix() const override { return hash; }
+};
+
 /// A converter that answers "<language>:<key>" in its settable language.
 class TestConverter : public Engine::DataObject, public Kestrune::ILocalisationConverter {
     ENGINE_REFLECTED(TestConverter, Engine::DataObject)
@@ -164,6 +175,20 @@ protected:
 /// A listener key for notification registrations.
 class TestListener : public virtual Kestrune::NotificationManagement::INotificationListener {};
 
+/// A test UI manager that keeps the clips it is asked to play instead of passing them on.
+class SoundRecordingUiManager : public TestUiManager {
+    ENGINE_COMPONENT(SoundRecordingUiManager, TestUiManager)
+    ENGINE_INTERFACES(Kestrune::Ui::IUiManager);
+
+public:
+    std::vector<Kestrune::AudioManagement::AudioClipProperties> playedClips;
+
+    void TriggerNotification(Kestrune::NotificationManagement::INotification& notification) override {
+        if (auto* play = dynamic_cast<Kestrune::AudioManagement::NotificationPlayAudioClip*>(&notification))
+            playedClips.push_back(*play->properties);
+    }
+};
+
 inline Engine::Registry& TestRegistry() {
     static Engine::Registry registry;
     static const bool ready = [] {
@@ -184,6 +209,8 @@ inline Engine::Registry& TestRegistry() {
         registry.Class<FlagSelector>("Test.FlagSelector");
         registry.Class<UiTestInitialiser>("Test.UiTestInitialiser");
         registry.Class<TestConverter>("Test.TestConverter");
+        registry.Class<HashedVersion>("Test.HashedVersion");
+        registry.Class<SoundRecordingUiManager>("Test.SoundRecordingUiManager");
         registry.Seal();
         return true;
     }();

@@ -100,8 +100,9 @@ TEST_F(ValueNode, LocalisedColourFollowsTheLanguageEntryThenTheReferenceThenItsO
     const Row rows[] = {
         {"EnglishEntry", "en", true, true, true, Red},
         {"FrenchEntryUsesItsReference", "fr", true, true, true, Green},
-        // Two entries for "de"/"DE": the later, unassigned one wins and decides alone.
-        {"GermanEntryUnassignedDecidesAlone", "de", true, true, false, Grey},
+        // Two entries for "de"/"DE": the later, unassigned one wins and decides Assigned alone
+        // (the value then read past it is the reference's, meaningless to readers).
+        {"GermanEntryUnassignedDecidesAlone", "de", true, true, false, Blue},
         {"NoEntryTakesTheReference", "it", true, true, true, Blue},
         {"NoEntryAndUnassignedReferenceIsUnassigned", "it", false, true, false, Grey},
         // Entries are filed in lower case; the language asked for is compared as it stands.
