@@ -6,6 +6,10 @@ namespace Kestrune::Ui {
 
 void UiDataStorageNodeTextEntryButton::OnInitialise(const Engine::Ref<UiDataStorageNode>& source) {
     UiDataStorageNodeInteractable::OnInitialise(source);
+    // Nodes initialise kind by kind, so the placeholder may not have given its authored string the
+    // converter yet: give it the same one here, or the placeholder would show untranslated.
+    if (UiDataStorageNodeLocalisationValue* placeholder = unsetText.TryGet(); placeholder != nullptr && placeholder->value)
+        placeholder->value->Initialise(LocalisationConverter());
     Show(UnsetText());
 }
 
