@@ -6,6 +6,7 @@
 // read, never in between.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>

@@ -4,9 +4,12 @@
 // read the state string on every refresh, so it is cached: built when an assignment changes the
 // state, or on the first read.
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/lang/Exception.h"
