@@ -28,6 +28,30 @@
 #include "ui/data/UiDataStorageNodeDataValue.h"
 #include "ui/data/UiDataStorageNodeFilterAttribute.h"
 #include "ui/data/UiDataStorageNodePanel.h"
+#include "ui/data/UiDataStorageNodeSelector.h"
+#include "ui/data/UiDataStorageNodeSelectorDevice.h"
+#include "ui/data/UiDataStorageNodeSelectorGeneric.h"
+#include "ui/data/UiDataStorageNodeSelectorIndex.h"
+#include "ui/data/UiDataStorageNodeSelectorNotch.h"
+#include "ui/data/UiDataStorageNodeSelectorQuadrant.h"
+#include "ui/data/UiDataStorageNodeSelectorToggle.h"
+#include "ui/data/UiButtonNotification.h"
+#include "ui/data/UiDataStorageNodeAntiButton.h"
+#include "ui/data/UiDataStorageNodeButton.h"
+#include "ui/data/UiDataStorageNodeButtonAnimationValue.h"
+#include "ui/data/UiDataStorageNodeDraggableButton.h"
+#include "ui/data/UiDataStorageNodeEnable.h"
+#include "ui/data/UiDataStorageNodeInteractable.h"
+#include "ui/data/UiDataStorageNodeOnboarding.h"
+#include "ui/data/UiDataStorageNodeSlider.h"
+#include "ui/data/UiDataStorageNodeSwitch.h"
+#include "ui/data/UiDataStorageNodeToggle.h"
+#include "ui/data/UiDataStorageNodeToggleGroup.h"
+#include "ui/data/UiToggleNotification.h"
+#include "ui/data/UiDataStorageNodeInput.h"
+#include "ui/data/UiDataStorageNodeInputContentTypeValue.h"
+#include "ui/data/UiDataStorageNodeTextEntryButton.h"
+#include "ui/data/UiDataStorageNodeUrlButton.h"
 #include "ui/data/UiManager.h"
 #include "ui/data/UiManagerReference.h"
 #include "ui/data/UiRenderTextureManager.h"
@@ -131,6 +155,39 @@ void RegisterDataTypes(Engine::Registry& registry) {
         .GenericOf<UiRenderTextureManager>("Kestrune.ManagedBehaviour`1");
     registry.Class<UiRenderTexture>();
     registry.Class<UiManagerReference>();
+    // Selectors.
+    registry.Class<UiDataStorageNodeSelector>();
+    registry.Class<UiDataStorageNodeSelector::StateAttribute>();
+    registry.Class<UiDataStorageNodeSelectorToggle>();
+    registry.Enum<UiDataStorageNodeSelectorToggle::State>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeSelectorToggle+State"), ENGINE_ENUM_NAMES(On, Off));
+    registry.Class<UiDataStorageNodeSelectorIndex>();
+    registry.Class<UiDataStorageNodeSelectorDevice>();
+    registry.Class<UiDataStorageNodeSelectorNotch>();
+    registry.Enum<UiDataStorageNodeSelectorNotch::State>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeSelectorNotch+State"), ENGINE_ENUM_NAMES(None, IPhoneX));
+    registry.Class<UiDataStorageNodeSelectorQuadrant>();
+    registry.Enum<UiDataStorageNodeSelectorQuadrant::Quadrant>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeSelectorQuadrant+Quadrant"),
+                                                               ENGINE_ENUM_NAMES(BottomLeft, TopLeft, TopRight, BottomRight));
+    registry.Class<UiDataStorageNodeSelectorGeneric>();
+    // Buttons and interaction.
+    registry.Class<UiButtonNotification>();
+    registry.Class<UiToggleNotification>();
+    registry.Class<UiDataStorageNodeInteractable>();
+    registry.Class<UiDataStorageNodeButton>();
+    registry.Enum<UiDataStorageNodeButton::Animation>(ENGINE_ENUM_NAMES(None, LightClick));
+    registry.Enum<UiDataStorageNodeButton::BackButtonMode>(ENGINE_ENUM_NAMES(None, Back, BackOnly));
+    registry.Enum<UiDataStorageNodeButton::HapticMode>(ENGINE_ENUM_NAMES(None, Selection, LightImpact, MediumImpact, HeavyImpact,
+                                                                         SuccessNotification, WarningNotification, ErrorNotification));
+    registry.Class<UiDataStorageNodeButton::AnimationValue>();
+    registry.Class<UiDataStorageNodeButtonAnimationValue>();
+    registry.Class<UiDataStorageNodeDraggableButton>();
+    registry.Class<UiDataStorageNodeAntiButton>();
+    registry.Class<UiDataStorageNodeSwitch>();
+    registry.Class<UiDataStorageNodeToggle>();
+    registry.Class<UiDataStorageNodeToggleGroup>();
+    registry.Class<UiDataStorageNodeSlider>();
+    registry.Class<UiDataStorageNodeEnable>();
+    registry.Enum<UiDataStorageNodeEnable::State>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeEnable+State"), ENGINE_ENUM_NAMES(Default, Enabled, Disabled));
+    registry.Class<UiDataStorageNodeOnboarding>();
     // Value and text nodes.
     registry.Interface<IUiDataStorageTextSubstitution>();
     registry.Class<RectTransformInset>();
@@ -185,6 +242,14 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeTimeSpanText>();
     registry.Class<UiDataStorageNodeDateTime>();
     registry.Class<UiDataStorageNodeShortDate>();
+    // Input, text entry and URL buttons.
+    registry.Class<UiDataStorageNodeInput>();
+    registry.Enum<UiDataStorageNodeInput::ContentType>(ENGINE_ENUM_NAMES(Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name,
+                                                                         EmailAddress, Password, Pin, Custom));
+    registry.Class<UiDataStorageNodeInput::InputContentTypeValue>();
+    registry.Class<UiDataStorageNodeInputContentTypeValue>();
+    registry.Class<UiDataStorageNodeTextEntryButton>();
+    registry.Class<UiDataStorageNodeUrlButton>();
 
     // Playback clocks and animators, scroll views and page snapping, screen adjustments.
     registry.Enum<UiDataStorageNodeAnimate::State>(ENGINE_ENUM_NAMES(Start, Forward, End, Backward));

@@ -26,6 +26,12 @@
 #include "ui/data/UiDataStorageNodeValue.h"
 #include "ui/data/UiDataStorageNodeVersionText.h"
 #include "ui/data/UiManager.h"
+#include "engine/runtime/Application.h"
+#include "framework/core/initialisation/Initialiser.h"
+#include "framework/core/notifications/INotificationListener.h"
+#include "support/LoggerStateGuard.h"
+#include "ui/data/UiDataStorageNodeSelectorAnimationEnumeration.h"
+#include "ui/data/UiDataStorageNodeSelectorBitmaskEnumeration.h"
 
 namespace UiDataTesting {
 
@@ -133,6 +139,42 @@ public:
     Engine::Ref<Kestrune::Ui::UiSoundManager> SoundManager() const override { return {}; }
 };
 
+/// The states of the fixture's animated menu, named out of value order.
+enum class Menu : std::int32_t { Closed = 0, Open = 1, Settings = 2 };
+/// The fixture's flags; bit 3 has no name.
+enum class Flag : std::int32_t { A = 1, B = 2, C = 4 };
+
+/// An animated selector whose sounds the test authors.
+class MenuSelector : public Kestrune::Ui::UiDataStorageNodeSelectorAnimationEnumeration<Menu> {
+    ENGINE_REFLECTED(MenuSelector, Kestrune::Ui::UiDataStorageNodeSelector)
+    static void Reflect(Engine::TypeBuilder<MenuSelector>& builder) { ReflectEnumeration(builder); }
+
+public:
+    const std::vector<BaseAudio>* BaseAudioTriggers() const override { return triggers.empty() ? nullptr : &triggers; }
+    std::vector<BaseAudio> triggers;
+};
+
+/// A selector over the fixture's flags.
+class FlagSelector : public Kestrune::Ui::UiDataStorageNodeSelectorBitmaskEnumeration<Flag> {
+    ENGINE_REFLECTED(FlagSelector, Kestrune::Ui::UiDataStorageNodeSelector)
+    static void Reflect(Engine::TypeBuilder<FlagSelector>& builder) { ReflectBitmask(builder); }
+};
+
+/// An initialiser whose one manager of its own is the test's UI manager, so nodes can trigger
+/// notifications through it.
+class UiTestInitialiser : public Kestrune::Initialiser {
+    ENGINE_COMPONENT(UiTestInitialiser, Kestrune::Initialiser)
+
+protected:
+    void OnInitialise() override {
+        Initialiser::OnInitialise();
+        AcquireManager<TestUiManager>();
+    }
+};
+
+/// A listener key for notification registrations.
+class TestListener : public virtual Kestrune::NotificationManagement::INotificationListener {};
+
 /// A test UI manager that keeps the clips it is asked to play instead of passing them on.
 class SoundRecordingUiManager : public TestUiManager {
     ENGINE_COMPONENT(SoundRecordingUiManager, TestUiManager)
@@ -161,6 +203,11 @@ inline Engine::Registry& TestRegistry() {
         registry.Class<Cell>("Test.Cell");
         registry.Class<Label>("Test.Label");
         registry.Class<TestUiManager>("Test.TestUiManager");
+        registry.Enum<Menu>("Test.Menu", ENGINE_ENUM_NAMES(Closed, Settings, Open));
+        registry.Enum<Flag>("Test.Flag", ENGINE_ENUM_NAMES(A, B, C)).FlagsEnum();
+        registry.Class<MenuSelector>("Test.MenuSelector");
+        registry.Class<FlagSelector>("Test.FlagSelector");
+        registry.Class<UiTestInitialiser>("Test.UiTestInitialiser");
         registry.Class<TestConverter>("Test.TestConverter");
         registry.Class<HashedVersion>("Test.HashedVersion");
         registry.Class<SoundRecordingUiManager>("Test.SoundRecordingUiManager");
@@ -186,6 +233,35 @@ protected:
         if (converterOut != nullptr) *converterOut = converter;
         return manager;
     }
+};
+
+/// A UI manager started by an initialiser (so notifications reach listeners) and an initialised
+/// asset for the test's nodes.
+class UiManagerTest : public UiDataTest {
+protected:
+    void SetUp() override {
+        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<UiTestInitialiser>();
+        NextFrame();
+        NextFrame();
+        manager = initialiser->GetManager<TestUiManager>();
+        ASSERT_TRUE(manager);
+    }
+
+    /// Listens for TNotification and keeps a copy of each one.
+    template <typename TNotification>
+    std::shared_ptr<std::vector<TNotification>> Record() {
+        auto received = std::make_shared<std::vector<TNotification>>();
+        manager->notificationManager()->template Listen<TNotification>(&listener, [received](TNotification& notification) { received->push_back(notification); });
+        return received;
+    }
+
+    static void NextFrame() { Engine::Application::Step(0.02); }
+
+    TestSupport::LoggerStateGuard logger;
+    Engine::Ref<TestAsset> asset = Engine::DataObject::CreateInstance<TestAsset>();
+    Engine::Ref<UiTestInitialiser> initialiser;
+    Engine::Ref<TestUiManager> manager;
+    TestListener listener;
 };
 
 } // namespace UiDataTesting
