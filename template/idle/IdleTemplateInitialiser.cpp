@@ -186,6 +186,8 @@ Engine::Ref<BaseTemplateExperimentManager> IdleTemplateInitialiser::BaseExperime
 
 Engine::Ref<BaseTemplateGameManager> IdleTemplateInitialiser::BaseGameManager() const { return gameManager_; }
 
+Engine::Ref<IdleTemplateGameManager> IdleTemplateInitialiser::GameManager() const { return gameManager_.As<IdleTemplateGameManager>(); }
+
 void IdleTemplateInitialiser::OnInitialise() {
     experimentManager_ = AcquireManager<IdleTemplateExperimentManager>();
     BaseTemplateInitialiser::OnInitialise();

@@ -125,7 +125,8 @@ public:
     /// The idle experiment manager, the scene's first manager.
     Engine::Ref<IdleTemplateExperimentManager> ExperimentManager() const { return experimentManager_; }
     /// The game's economy manager, acquired last; empty until a game's initialiser acquires one.
-    Engine::Ref<IdleTemplateGameManager> GameManager() const { return gameManager_; }
+    /// The game manager as the idle economy; empty when the acquired one is not an economy.
+    Engine::Ref<IdleTemplateGameManager> GameManager() const;
 
     Engine::Ref<BaseTemplateGameManager> BaseGameManager() const override;
     Engine::Ref<BaseTemplateExperimentManager> BaseExperimentManager() const override;
@@ -142,16 +143,16 @@ protected:
     void OnInitialise() override;
     /// On resume: the segment, reported to analytics when it changed.
     void OnPause(bool paused) override;
-    /// The game's economy manager, acquired last (a game's initialiser acquires its own subclass of
-    /// the abstract economy manager); none here.
-    virtual Engine::Ref<IdleTemplateGameManager> AcquireGameManager() { return {}; }
+    /// The game manager, acquired last (a game's initialiser acquires its own subclass of the
+    /// abstract economy manager); none here.
+    virtual Engine::Ref<BaseTemplateGameManager> AcquireGameManager() { return {}; }
 
 private:
     mutable std::vector<std::shared_ptr<Experiment>> experimentList;
     mutable bool experimentListBuilt = false;
     bool experimentsReady = false;
     std::string previousSegment;
-    Engine::Ref<IdleTemplateGameManager> gameManager_;
+    Engine::Ref<BaseTemplateGameManager> gameManager_;
     Engine::Ref<IdleTemplateExperimentManager> experimentManager_;
     Engine::Ref<Kestrune::DataStorageAsset> metaDataStorage_;
 };

@@ -37,25 +37,4 @@ Engine::Registry& RegistryWith(const char* name, Names... moreNames) {
     return registry;
 }
 
-/// Every library's types and two fixture classes under their names (the names of the first call).
-template <typename TFirst, typename TSecond>
-Engine::Registry& RegistryWith(const char* firstName, const char* secondName) {
-    static Engine::Registry registry;
-    static const bool ready = [firstName, secondName] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        Kestrune::Ui::RegisterUiTypes(registry);
-        Template::RegisterTemplateTypes(registry);
-        Template::RegisterServicesTypes(registry);
-        registry.Class<TFirst>(firstName);
-        registry.Class<TSecond>(secondName);
-        registry.Seal();
-        return true;
-    }();
-    static_cast<void>(ready);
-    return registry;
-}
-
 } // namespace TemplateTesting

@@ -1,7 +1,6 @@
 #include "engine/lang/Registry.h"
 #include "ui/UiTypeLists.h"
 #include "ui/data/IUiDataStorageTextSubstitution.h"
-#include "ui/data/AnchorInfo.h"
 #include "ui/data/UiAdjustAnchoredPosition.h"
 #include "ui/data/UiAdjustAnimation.h"
 #include "ui/data/UiAdjustCanvasScalerWidthHeightMatch.h"
@@ -84,7 +83,6 @@
 #include "ui/data/UiDataStorageNodeLocalisationValue.h"
 #include "ui/data/UiDataStorageNodeConstantStringValue.h"
 #include "ui/data/UiDataStorageNodeLocalisedColourValue.h"
-#include "ui/data/RectTransformInset.h"
 #include "ui/data/UiDataStorageNodeTextCommon.h"
 #include "ui/data/UiDataStorageNodeText.h"
 #include "ui/data/UiDataStorageNodeRawText.h"
@@ -190,7 +188,6 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeOnboarding>();
     // Value and text nodes.
     registry.Interface<IUiDataStorageTextSubstitution>();
-    registry.Class<RectTransformInset>();
     registry.Class<UiDataStorageNode::SpriteArrayValue>();
     registry.Class<UiDataStorageNode::TransformInsetValue>();
     registry.Class<UiDataStorageNodeBooleanValue>();
@@ -259,7 +256,6 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeScrollViewPageSnap>();
     registry.Class<UiDataStorageNodeScrollViewPageSnap::Instance>();
     registry.Enum<UiAdjustDisplayType>(ENGINE_ENUM_NAMES(None, iPhoneX));
-    registry.Struct<AnchorInfo>();
     registry.Class<UiAnimatePopulator>();
     registry.Class<UiAdjustComponent>();
     registry.GenericDefinition("Kestrune.Ui.UiAdjustGeneric`1", Engine::TypeKind::Class,

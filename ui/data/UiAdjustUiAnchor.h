@@ -5,7 +5,7 @@
 #include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/core/RectTransform.h"
-#include "ui/data/AnchorInfo.h"
+#include "ui/widgets/AnchorInfo.h"
 #include "ui/data/UiAdjustGeneric.h"
 
 namespace Kestrune::Ui {

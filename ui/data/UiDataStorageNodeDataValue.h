@@ -34,7 +34,7 @@
 #include "framework/services/cache/CacheUrl.h"
 #include "engine/object/Ref.h"
 #include "framework/services/localisation/LocalisationString.h"
-#include "ui/data/RectTransformInset.h"
+#include "ui/widgets/RectTransformInset.h"
 #include "ui/data/UiDataStorageNode.h"
 #include "ui/data/UiDataStorageNodeValue.h"
 

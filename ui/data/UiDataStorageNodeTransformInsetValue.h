@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/lang/Reflected.h"
-#include "ui/data/RectTransformInset.h"
+#include "ui/widgets/RectTransformInset.h"
 #include "ui/data/UiDataStorageNode.h"
 #include "ui/data/UiDataStorageNodeValue.h"
 

@@ -1,8 +1,10 @@
 #include "engine/lang/Registry.h"
 #include "ui/UiTypeLists.h"
+#include "ui/widgets/AnchorInfo.h"
 #include "ui/widgets/GraphicRaycaster.h"
 #include "ui/widgets/NotificationUiPanel.h"
 #include "ui/widgets/Occluder.h"
+#include "ui/widgets/RectTransformInset.h"
 #include "ui/widgets/ScreenHasBecomeOccludedByUiNotification.h"
 #include "ui/widgets/ScreenHasStoppedBeingOccludedByUiNotification.h"
 #include "ui/widgets/StandaloneInputModuleExtended.h"
@@ -21,6 +23,8 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<StandaloneInputModuleExtended>();
     registry.Class<StandaloneInputModuleExtended::TouchedObjectInfo>();
     registry.Class<StandaloneInputModuleExtended::TouchUiInteractionInfo>();
+    registry.Struct<AnchorInfo>();
+    registry.Class<RectTransformInset>();
 }
 
 } // namespace Kestrune::Ui

@@ -89,7 +89,7 @@ public:
     EconomyInitialiser() { assetSceneName = "Airport"; }
 
 protected:
-    Engine::Ref<Template::IdleTemplateGameManager> AcquireGameManager() override { return AcquireManager<TestEconomyManager>(); }
+    Engine::Ref<Template::BaseTemplateGameManager> AcquireGameManager() override { return AcquireManager<TestEconomyManager>(); }
 };
 
 inline Engine::Registry& EconomyRegistry() {

@@ -32,7 +32,7 @@ std::string PanelText() {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-TEST_F(UiManagerTest, AnAuthoredPanelGivesItsSelectorsButtonsAndInputsTheirStoredStates) {
+TEST_F(RunningUiManagerTest, AnAuthoredPanelGivesItsSelectorsButtonsAndInputsTheirStoredStates) {
     const Engine::Ref<TestAsset> panel = ReadPanel(PanelText());
     ASSERT_TRUE(panel);
     panel->Initialise(manager);
@@ -57,7 +57,7 @@ TEST_F(UiManagerTest, AnAuthoredPanelGivesItsSelectorsButtonsAndInputsTheirStore
     panel->Shutdown();
 }
 
-TEST_F(UiManagerTest, AnAuthoredStateThatIsNotANameFailsTheLoad) {
+TEST_F(RunningUiManagerTest, AnAuthoredStateThatIsNotANameFailsTheLoad) {
     std::string text = PanelText();
     text.replace(text.find("\"Off\""), 5, "\"Of\"");
     try {

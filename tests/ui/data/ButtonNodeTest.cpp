@@ -35,10 +35,10 @@ using Kestrune::Ui::UiSoundManager;
 using Strings = std::vector<std::string>;
 using Call = Engine::Vibrator::Call;
 
-class ButtonTest : public UiManagerTest {
+class ButtonTest : public RunningUiManagerTest {
 protected:
     void SetUp() override {
-        UiManagerTest::SetUp();
+        RunningUiManagerTest::SetUp();
         Engine::Vibrator::ResetToDefaults();
         manager->SoundHasTriggered += [this](UiSoundManager::ButtonSound sound, const std::string& id) {
             log.push_back("sound " + std::to_string(static_cast<int>(sound)) + " " + id);
@@ -292,7 +292,7 @@ struct EnableRow {
     int stateSets;
 };
 
-class EnableFollows : public UiManagerTest, public ::testing::WithParamInterface<EnableRow> {};
+class EnableFollows : public RunningUiManagerTest, public ::testing::WithParamInterface<EnableRow> {};
 
 TEST_P(EnableFollows, ItsValue) {
     const auto enable = asset->Author<Kestrune::Ui::UiDataStorageNodeEnable>("enable");
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Enable, EnableFollows,
                                            EnableRow{"UnsetThenSetAgain", {0, -1, 0}, "Disabled", 3}),
                          [](const ::testing::TestParamInfo<EnableRow>& info) { return std::string(info.param.name); });
 
-TEST_F(UiManagerTest, AShutDownEnableNodeNoLongerFollowsItsValue) {
+TEST_F(RunningUiManagerTest, AShutDownEnableNodeNoLongerFollowsItsValue) {
     const auto enable = asset->Author<Kestrune::Ui::UiDataStorageNodeEnable>("enable");
     asset->Initialise(manager);
     asset->Shutdown();

@@ -28,10 +28,10 @@ using Kestrune::Ui::UiDataStorageNodeLocalisationValue;
 using Kestrune::Ui::UiDataStorageNodeUrlButton;
 using Strings = std::vector<std::string>;
 
-class InputTest : public UiManagerTest {
+class InputTest : public RunningUiManagerTest {
 protected:
     void SetUp() override {
-        UiManagerTest::SetUp();
+        RunningUiManagerTest::SetUp();
         Engine::UrlLauncher::ResetToDefaults();
         converter = Engine::DataObject::CreateInstance<TestConverter>();
         manager->converter = converter;

@@ -26,7 +26,7 @@ using Kestrune::Ui::UiDataStorageNodeSelectorToggle;
 using ActionState = UiDataStorageNode::ActionState;
 using Strings = std::vector<std::string>;
 
-class SelectorTest : public UiManagerTest {
+class SelectorTest : public RunningUiManagerTest {
 protected:
     /// Counts the selector's state-set events.
     int& CountStateSets(UiDataStorageNodeSelector& selector) {

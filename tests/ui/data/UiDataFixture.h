@@ -19,6 +19,7 @@
 #include "framework/services/FrameworkServicesTypes.h"
 #include "support/TestEngine.h"
 #include "ui/UiTypes.h"
+#include "ui/UiTestRegistry.h"
 #include "ui/data/UiDataStorageAsset.h"
 #include "ui/data/UiDataStorageNode.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
@@ -189,34 +190,24 @@ public:
     }
 };
 
-inline Engine::Registry& TestRegistry() {
-    static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        Kestrune::Ui::RegisterUiTypes(registry);
-        registry.Class<TestAsset>("Test.TestAsset");
-        registry.Class<SharedFlag>("Test.SharedFlag");
-        registry.Class<SharedNumber>("Test.SharedNumber");
-        registry.Class<Cell>("Test.Cell");
-        registry.Class<Label>("Test.Label");
-        registry.Class<TestUiManager>("Test.TestUiManager");
-        registry.Enum<Menu>("Test.Menu", ENGINE_ENUM_NAMES(Closed, Settings, Open));
-        registry.Enum<Flag>("Test.Flag", ENGINE_ENUM_NAMES(A, B, C)).FlagsEnum();
-        registry.Class<MenuSelector>("Test.MenuSelector");
-        registry.Class<FlagSelector>("Test.FlagSelector");
-        registry.Class<UiTestInitialiser>("Test.UiTestInitialiser");
-        registry.Class<TestConverter>("Test.TestConverter");
-        registry.Class<HashedVersion>("Test.HashedVersion");
-        registry.Class<SoundRecordingUiManager>("Test.SoundRecordingUiManager");
-        registry.Seal();
-        return true;
-    }();
-    static_cast<void>(ready);
-    return registry;
+inline void AddUiDataTestTypes(Engine::Registry& registry) {
+    registry.Class<TestAsset>("Test.TestAsset");
+    registry.Class<SharedFlag>("Test.SharedFlag");
+    registry.Class<SharedNumber>("Test.SharedNumber");
+    registry.Class<Cell>("Test.Cell");
+    registry.Class<Label>("Test.Label");
+    registry.Class<TestUiManager>("Test.TestUiManager");
+    registry.Enum<Menu>("Test.Menu", ENGINE_ENUM_NAMES(Closed, Settings, Open));
+    registry.Enum<Flag>("Test.Flag", ENGINE_ENUM_NAMES(A, B, C)).FlagsEnum();
+    registry.Class<MenuSelector>("Test.MenuSelector");
+    registry.Class<FlagSelector>("Test.FlagSelector");
+    registry.Class<UiTestInitialiser>("Test.UiTestInitialiser");
+    registry.Class<TestConverter>("Test.TestConverter");
+    registry.Class<HashedVersion>("Test.HashedVersion");
+    registry.Class<SoundRecordingUiManager>("Test.SoundRecordingUiManager");
 }
+
+inline Engine::Registry& TestRegistry() { return UiTesting::RegistryWith<&AddUiDataTestTypes>(); }
 
 /// A fresh engine with the fixture's registry current.
 class UiDataTest : public ::testing::Test {
@@ -237,7 +228,7 @@ protected:
 
 /// A UI manager started by an initialiser (so notifications reach listeners) and an initialised
 /// asset for the test's nodes.
-class UiManagerTest : public UiDataTest {
+class RunningUiManagerTest : public UiDataTest {
 protected:
     void SetUp() override {
         initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<UiTestInitialiser>();

@@ -30,6 +30,7 @@
 #include "support/TestData.h"
 #include "support/TestEngine.h"
 #include "ui/UiTypes.h"
+#include "ui/UiTestRegistry.h"
 #include "ui/data/UiManager.h"
 #include "ui/data/UiRenderTextureManager.h"
 #include "ui/data/UiSoundManager.h"
@@ -77,22 +78,12 @@ protected:
     }
 };
 
-inline Engine::Registry& TestRegistry() {
-    static Engine::Registry registry;
-    static const bool ready = [] {
-        const Engine::Registry::Scope scope(registry);
-        Engine::RegisterEngineTypes(registry);
-        Kestrune::RegisterFrameworkCoreTypes(registry);
-        Kestrune::RegisterFrameworkServicesTypes(registry);
-        Kestrune::Ui::RegisterUiTypes(registry);
-        registry.Class<PanelUiManager>("Test.PanelUiManager");
-        registry.Class<PanelInitialiser>("Test.PanelInitialiser");
-        registry.Seal();
-        return true;
-    }();
-    static_cast<void>(ready);
-    return registry;
+inline void AddUiManagerTestTypes(Engine::Registry& registry) {
+    registry.Class<PanelUiManager>("Test.PanelUiManager");
+    registry.Class<PanelInitialiser>("Test.PanelInitialiser");
 }
+
+inline Engine::Registry& TestRegistry() { return UiTesting::RegistryWith<&AddUiManagerTestTypes>(); }
 
 /// The operation a panel load reports to: logs "<tag>: complete <name>", "<tag>: exception <message>", ...
 class PanelRecorder : public Kestrune::IAsynchronousOperation<PanelPtr> {
