@@ -53,6 +53,7 @@ class IdleTemplateExperimentManager;
 class MetaDataStorageIdleGlobals;
 class MetaDataStorageIdleHardCurrencyItem;
 class MetaDataStorageIdleLevelUp;
+class MetaDataStorageNodeIdle;
 class MetaDataStorageIdleTab;
 class MetaDataStorageIdleUnlocks;
 class MetaDataStorageIdleWorld;
@@ -344,6 +345,114 @@ public:
     Engine::Event<>& CurrentMenuStateHasChanged() { return currentMenuStateHasChanged; }
     Engine::Event<Engine::Ref<MetaDataStorageIdleTab>>& TabHasChanged() { return tabHasChanged; }
 
+    // ---- Upgrades, levels and costs (IdleTemplateGameManagerUpgrades.cpp) ----
+    // Level n of an upgrade uses its level node n, and that node's cost is the price of the step from n
+    // to n + 1. Every level read is the stored value (absent = 0) clamped to 0..GetMaximumUpgradeLevel,
+    // so a stored level beyond the table (older saves, a changed table) reads as the top level; an
+    // upgrade without nodes reads -1. The purchase refuses the top level, so it never stores beyond it.
+
+    /// The plain level key: GetWorldZoneKey(upgrade name, world, zone).
+    std::string GetUpgradeLevelKey(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone) const;
+    /// The plain level.
+    std::int32_t GetUpgradeLevel(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone) const;
+    /// The destination level: the plain key followed directly by the destination index.
+    std::int32_t GetUpgradeLevel(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country) const;
+    /// The plane level: the plain key, "plane" and the plane index (the destination is not used).
+    std::int32_t GetUpgradeLevel(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country,
+                                 std::int32_t plane) const;
+    /// The station level: the plain key, "Input", "Output" or "Bus", and the station index.
+    std::int32_t GetUpgradeLevel(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind,
+                                 std::int32_t secondZone) const;
+
+    // Levels in the current world and zone.
+    std::int32_t InputRateMultiplierLevel() const;
+    std::int32_t ProcessingRateMultiplierLevel() const;
+    std::int32_t OutputRateMultiplierLevel() const;
+    std::int32_t DeliveryRateMultiplierLevel() const;
+    std::int32_t Delivery2RateMultiplierLevel() const;
+    /// The station level of the current security station.
+    std::int32_t InputCapacity1Level() const;
+    std::int32_t InputCapacity2Level() const;
+    std::int32_t ProcessingCapacity1Level() const;
+    std::int32_t ProcessingCapacity2Level() const;
+    std::int32_t OutputCapacity1Level() const;
+    std::int32_t OutputCapacity2Level() const;
+    std::int32_t DeliveryCapacity1Level() const;
+    std::int32_t DeliveryCapacity2Level() const;
+    std::int32_t Delivery2Capacity1Level() const;
+    /// The destination level of Product for the current destination, or for `country`.
+    std::int32_t ProductLevel() const;
+    std::int32_t GetProductLevel(std::int32_t country) const;
+    /// The station level of ProductBus for bus station `busZone`.
+    std::int32_t GetBusProductLevel(std::int32_t busZone) const;
+
+    /// The modifier of an upgrade's cost, for the hard-currency discount items; NotImplementedException
+    /// from Deliver2Chance on.
+    static IdleModifier GetCostModifier(IdleUpgrade upgrade);
+    /// The hard-currency items' factor on the upgrade's cost.
+    double GetHardCurrencyCostMultiplier(IdleUpgrade upgrade);
+    /// The cost multiplier for the upgrade of world node `world`; of zone node `zone`, 1.0 with fewer
+    /// than two zone nodes.
+    double GetWorldCostMuliplier(IdleUpgrade upgrade, std::int32_t world) const;
+    double GetZoneCostMuliplier(IdleUpgrade upgrade, std::int32_t zone) const;
+
+    /// The price of the next level: the level's cost, the destination, plane or station factor where
+    /// the upgrade has one, then the hard-currency, world, zone and game factors. Never infinite: an
+    /// overflow is capped at the largest finite value; a NaN factor is an ArgumentException naming it.
+    /// KeyNotFoundException when the level has no node; ArgumentOutOfRangeException for a world, zone,
+    /// destination, plane or station outside its list.
+    double GetUpgradeCost(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone);
+    /// The destination level and factor for Product; the plain level otherwise.
+    double GetUpgradeCost(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country);
+    /// The plane level and factor for ProcessingCapacity1; the plain level otherwise.
+    double GetUpgradeCost(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country, std::int32_t plane);
+    /// The station level, with the station factor where the upgrade has one.
+    double GetUpgradeCost(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind, std::int32_t secondZone);
+
+    /// Buys the next level. Refused before anything changes: at the top level (InvalidOperationException
+    /// "Cannot upgrade beyond the maximum level: <upgrade>: level: <level>: maximum: <maximum>"), and when
+    /// the cost exceeds Currency ("Insufficient currency to upgrade: <upgrade>: have: <Currency>: require:
+    /// <cost>"). Otherwise the level and the balance are both written first; then the sink and the upgrade
+    /// are reported, the interstitial gate is asked, CurrencyHasChanged and UpgradeHasChangedLevel are
+    /// raised. A throwing listener leaves the purchase whole: the other event is still raised and the
+    /// first exception is passed on afterwards.
+    void Upgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone);
+    void Upgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country);
+    void Upgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country, std::int32_t plane);
+    void Upgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind, std::int32_t secondZone);
+    /// The game's free level of a station: level + 1 written, UpgradeHasChangedLevel raised; no cost,
+    /// currency change, report or advert. Nothing at the top level (there is no level to give).
+    void FreeUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind, std::int32_t secondZone);
+
+    /// Below the top level and the cost at most Currency (equal is affordable); one form per level kind.
+    bool CanUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone);
+    bool CanUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country);
+    bool CanUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country, std::int32_t plane);
+    bool CanUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind, std::int32_t secondZone);
+    /// Whether any (how many) of the upgrades can be bought, by their plain levels.
+    bool CanUpgrade(const std::vector<IdleUpgrade>& idleUpgrades, std::int32_t world, std::int32_t zone);
+    std::int32_t GetUpgradeCount(const std::vector<IdleUpgrade>& idleUpgrades, std::int32_t world, std::int32_t zone);
+
+    /// The display number of the plain level; of `level`, clamped to the table (world and zone unused).
+    double GetUpgradeLevelDisplay(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone) const;
+    double GetUpgradeLevelDisplay(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t level) const;
+    /// The display name of the plain level; none when its node has none.
+    std::optional<std::string> GetUpgradeLevelDisplayName(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone) const;
+    /// The localised text of "loc_idle_level_prefix_" + the upgrade's name in lower case.
+    std::string GetUpgradePrefix(IdleUpgrade idleUpgrade) const;
+    /// Sets `subtitle` to that text; whether a translation exists (the text differs from the key).
+    bool GetUpgradeSubtitle(IdleUpgrade idleUpgrade, std::string& subtitle) const;
+
+    /// The security, passport and bus station nodes by index; ArgumentOutOfRangeException ("zone").
+    Engine::Ref<MetaDataStorageNodeIdle> GetInputZone(std::int32_t zone) const;
+    Engine::Ref<MetaDataStorageNodeIdle> GetOutputZone(std::int32_t zone) const;
+    Engine::Ref<MetaDataStorageNodeIdle> GetBusZone(std::int32_t zone) const;
+    /// That node's unlockLevel - 1: the station is in reach once Level has reached it.
+    std::int32_t GetInputZoneUnlockLevel(std::int32_t zone) const;
+    std::int32_t GetOutputZoneUnlockLevel(std::int32_t zone) const;
+    std::int32_t GetBusZoneUnlockLevel(std::int32_t zone) const;
+    // ---- end of upgrades, levels and costs ----
+
 protected:
     /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
     /// the deferred balance raises no event, the bank raises BankCurrencyHasChanged).
@@ -400,6 +509,35 @@ protected:
     std::shared_ptr<IdleEconomyOpportunitySource> opportunitySource;
     double opportunityShownTime = 0;
     std::int32_t onlineTime = 0;
+
+    // ---- Upgrades, levels and costs (IdleTemplateGameManagerUpgrades.cpp) ----
+    /// How a level is addressed: the form decides the key; the index is the destination, plane or station.
+    enum class LevelForm { Plain, Destination, Plane, Station };
+    struct LevelAddress {
+        IdleUpgrade upgrade;
+        std::int32_t world;
+        std::int32_t zone;
+        LevelForm form = LevelForm::Plain;
+        std::int32_t index = 0;
+        PartialZone zoneKind = PartialZone::INPUT;
+    };
+    /// The address's key and its clamped level.
+    std::string AddressKey(const LevelAddress& address) const;
+    std::int32_t ReadLevel(const LevelAddress& address) const;
+    /// The next level's price at `level` of the address; the extra factor is the one of the address's
+    /// form and upgrade (none for Plain).
+    double CostAt(const LevelAddress& address, std::int32_t level);
+    /// The form that prices a purchase of `form`: the destination and plane forms only for the upgrade
+    /// with that factor (Product, ProcessingCapacity1); the plain level for any other.
+    static LevelForm CostForm(LevelForm form, IdleUpgrade upgrade);
+    /// The purchase at the address's level, priced by `costAddress` (see GetUpgradeCost's forms).
+    void Purchase(const LevelAddress& address, const LevelAddress& costAddress);
+    bool CanPurchase(const LevelAddress& address, const LevelAddress& costAddress);
+    /// The station node of a kind; ArgumentOutOfRangeException ("secondZone") outside its list.
+    Engine::Ref<MetaDataStorageNodeIdle> GetStationNode(PartialZone zoneKind, std::int32_t index) const;
+    /// ArgumentOutOfRangeException ("zone") outside the zone list (zone 0 when there is none).
+    void CheckZone(std::int32_t zone) const;
+    // ---- end of upgrades, levels and costs ----
 
 private:
     friend class DeferredCurrencyChange;
@@ -476,6 +614,11 @@ private:
     bool subscribedToOpportunities = false;
     bool subscribedToVideoRewards = false;
     bool sceneStarted = false;
+
+    // ---- Upgrades, levels and costs ----
+    /// Writes a balance without raising its event; the purchase raises it once everything is written.
+    bool WriteCurrencySilently(double value, double& old);
+    // ---- end of upgrades, levels and costs ----
 };
 
 /// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred
