@@ -23,6 +23,7 @@
 // NaN with an argument error naming the value and caps an overflow at the largest finite value.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,7 @@ class MetaDataStorageIdleGlobals;
 class MetaDataStorageIdleHardCurrencyItem;
 class MetaDataStorageIdleLevelUp;
 class MetaDataStorageNodeIdle;
+class MetaDataStorageIdleOrnament;
 class MetaDataStorageIdleTab;
 class MetaDataStorageIdleUnlocks;
 class MetaDataStorageIdleWorld;
@@ -452,6 +454,70 @@ public:
     std::int32_t GetOutputZoneUnlockLevel(std::int32_t zone) const;
     std::int32_t GetBusZoneUnlockLevel(std::int32_t zone) const;
     // ---- end of upgrades, levels and costs ----
+    // ---- Ornaments, hard-currency items and unlock offers (IdleTemplateGameManagerOrnaments.cpp) ----
+    /// (ornament id, world) and (modified upgrade, world); both compare by value.
+    using OrnamentTuple = std::pair<std::string, std::int32_t>;
+    using OrnamentModifyTuple = std::pair<IdleUpgrade, std::int32_t>;
+    /// The longest unlock block time taken from the experiment variable, in seconds (a week).
+    static constexpr double MaximumUnlocksBlockTime = 7.0 * 86'400.0;
+
+    static OrnamentTuple GetOrnamentTuple(const std::string& id, std::int32_t world) { return {id, world}; }
+    static OrnamentModifyTuple GetOrnamentModifyTuple(IdleUpgrade upgrade, std::int32_t world) { return {upgrade, world}; }
+    /// The (id, world) pair of every ornament node, in authored order.
+    std::vector<OrnamentTuple> OrnamentList() const;
+    /// KeyNotFoundException for a pair with no ornament.
+    Engine::Ref<MetaDataStorageIdleOrnament> GetOrnament(const std::string& id, std::int32_t world) const;
+    /// The saved level, read within [0, GetMaximumOrnamentUpgradeLevel] so a damaged or older save
+    /// never indexes past the table.
+    std::int32_t GetOrnamentLevel(const std::string& id, std::int32_t world) const;
+    /// Price of the step from the current level; InvalidOperationException for an ornament without levels.
+    double GetOrnamentUpgradeCost(const std::string& id, std::int32_t world) const;
+    /// The upgrade list's length - 1.
+    std::int32_t GetMaximumOrnamentUpgradeLevel(const std::string& id, std::int32_t world) const;
+    bool GetOrnamentUnlocked(const std::string& id, std::int32_t world) const;
+    std::int32_t GetOrnamentUnlockLevel(const std::string& id, std::int32_t world) const;
+    /// false at the highest level; otherwise the cost <= Currency.
+    bool CanUpgradeOrnament(const std::string& id, std::int32_t world);
+    /// Buys the next level with soft currency. Refused before anything changes at the highest level
+    /// and when Currency cannot pay (RequireCurrency's message).
+    void UpgradeOrnament(const std::string& id, std::int32_t world);
+    /// The product of the factors of every ornament of (upgrade, world) at its level; 1.0 for none.
+    double GetOrnamentMultiplier(IdleUpgrade upgrade, std::int32_t world) const;
+
+    /// The saved level, read within [0, the item's GetMaximumUpgrades - 1].
+    std::int32_t GetHardCurrencyItemLevel(const Engine::Ref<MetaDataStorageIdleHardCurrencyItem>& item) const;
+    /// Gem price of the step from the current level; InvalidOperationException for an item without levels.
+    double GetHardCurrencyItemUpgradeCost(const Engine::Ref<MetaDataStorageIdleHardCurrencyItem>& item) const;
+    /// Buys the next level with hard currency; "Cannot afford this upgrade" when HardCurrency cannot pay
+    /// and a refusal at the highest level, both before anything changes. Level and balance are both
+    /// written before the events are raised.
+    void UpgradeHardCurrencyItem(const Engine::Ref<MetaDataStorageIdleHardCurrencyItem>& item);
+    /// The factors of the first item whose first target and the first whose second target match the
+    /// query, multiplied (1.0 for no match; one item matching twice counts twice).
+    double GetHardCurrencyMultiplier(IdleUpgrade upgrade) const;
+    double GetHardCurrencyMultiplier(IdleModifier modifier) const;
+    /// Matches targets that hold neither an upgrade nor a modifier.
+    double GetHardCurrencyMultiplier(const std::string& identifier) const;
+    /// The same two items' offsets added (0 for no match).
+    std::int32_t GetHardCurrencyOffset(IdleUpgrade upgrade) const;
+    double GetHardCurrencyOffset(const std::string& identifier) const;
+
+    /// Epoch second before which no unlock offer is made ("IdleGameManager_UnlocksUnblock").
+    std::int32_t UnlocksUnblockTime() const;
+    void SetUnlocksUnblockTime(std::int32_t value);
+    /// The end of the last offer's lockout; one key for every offer, so the argument is not used.
+    std::int32_t GetUnlocksLockoutEndTime(const Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks) const;
+    /// now + the offer's lockout.
+    void SetUnlocksLockoutEndTime(const Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks);
+    /// Ornament offers always; world offers while a world's unlock level is above Level.
+    bool GetUnlocksAvailable(const Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks) const;
+    /// Picks the offer the main menu may show now, starting at a random offer; false with none.
+    bool GetUnlocks(Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks);
+    /// The unlock block time of the experiment, in [0, MaximumUnlocksBlockTime]; NaN gives the default.
+    double UnlocksBlockTime() const;
+    /// The player level ("IdleGameManager_Level"), read within [0, MaximumLevel].
+    std::int32_t Level() const;
+    // ---- end of ornaments, hard-currency items and unlock offers ----
 
 protected:
     /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
@@ -538,6 +604,13 @@ protected:
     /// ArgumentOutOfRangeException ("zone") outside the zone list (zone 0 when there is none).
     void CheckZone(std::int32_t zone) const;
     // ---- end of upgrades, levels and costs ----
+    // ---- Ornaments, hard-currency items and unlock offers ----
+    /// Builds the ornament maps once; the lookups call it, so an economy read before set-up still
+    /// finds them. ArgumentException when two ornaments share an (id, world) pair.
+    void SetupOrnaments() const;
+    /// The first offer GetUnlocks tries: uniform in [0, count).
+    virtual std::int32_t UnlocksRandomStart(std::int32_t count);
+    // ---- end of ornaments, hard-currency items and unlock offers ----
 
 private:
     friend class DeferredCurrencyChange;
@@ -619,6 +692,19 @@ private:
     /// Writes a balance without raising its event; the purchase raises it once everything is written.
     bool WriteCurrencySilently(double value, double& old);
     // ---- end of upgrades, levels and costs ----
+    // ---- Ornaments, hard-currency items and unlock offers ----
+    struct OrnamentMaps {
+        std::map<OrnamentTuple, Engine::Ref<MetaDataStorageIdleOrnament>> ornamentMap;
+        std::map<OrnamentModifyTuple, std::vector<Engine::Ref<MetaDataStorageIdleOrnament>>> ornamentModifyMap;
+    };
+    const OrnamentMaps& Ornaments() const;
+    /// The first item whose first (second) target matches, or null.
+    template <typename Matches>
+    std::pair<const MetaDataStorageIdleHardCurrencyItem*, const MetaDataStorageIdleHardCurrencyItem*> MatchingItems(Matches matches) const;
+    double ItemMultiplier(const MetaDataStorageIdleHardCurrencyItem* item) const;
+    std::int32_t ItemOffset(const MetaDataStorageIdleHardCurrencyItem* item) const;
+    mutable std::optional<OrnamentMaps> ornamentMaps;
+    // ---- end of ornaments, hard-currency items and unlock offers ----
 };
 
 /// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred

@@ -186,9 +186,7 @@ IdleModifier IdleTemplateGameManager::GetCostModifier(IdleUpgrade upgrade) {
 }
 
 double IdleTemplateGameManager::GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) {
-    // The hard-currency items' discounts; none is owned until the items are read.
-    static_cast<void>(GetCostModifier(upgrade));
-    return 1.0;
+    return GetHardCurrencyMultiplier(GetCostModifier(upgrade));
 }
 
 double IdleTemplateGameManager::GetWorldCostMuliplier(IdleUpgrade upgrade, std::int32_t world) const {

@@ -1,6 +1,6 @@
 #pragma once
 // The upgrade tests' start-up: the economy manager of the economy tests over an economy of its own
-// (below: level tables whose costs tell the levels apart, two worlds, two zones, five destinations,
+// (below: a gem discount on the product's price, level tables whose costs tell the levels apart, two worlds, two zones, five destinations,
 // two planes, two security lanes, one passport lane and three bus lanes), a preference store in a
 // temporary folder, and a restart of the same install from what the store's file holds.
 
@@ -38,6 +38,9 @@ inline constexpr const char* kEconomy = R"json({
     {"key": "MetaDataStorageIdleZone", "value": [
       {"class": "Template.MetaDataStorageIdleZone", "fields": {"cost": 0}},
       {"class": "Template.MetaDataStorageIdleZone", "fields": {"cost": 100, "productCostMultiplier": 1.5}}]},
+    {"key": "MetaDataStorageIdleHardCurrencyItem", "value": [
+      {"class": "Template.MetaDataStorageIdleHardCurrencyItem", "fields": {"id": "hc_ticketdiscount", "type1Modifier": "ProductCost",
+        "type1ModifierHasValue": true, "levelList": [{"cost": 5, "multiplier": 1.0}, {"cost": 10, "multiplier": 0.5}]}}]},
     {"key": "MetaDataStorageIdleLevelUp", "value": [{"class": "Template.MetaDataStorageIdleLevelUp", "fields": {"xp": 10, "reward": 100}}]},
     {"key": "MetaDataStorageIdleInputRate", "value": [
       {"class": "Template.MetaDataStorageIdleInputRate", "fields": {"cost": 10, "display": 1, "multiplier": 1.0}},

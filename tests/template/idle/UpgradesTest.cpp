@@ -135,6 +135,11 @@ TEST_F(Upgrades, PricesCarryTheFactorOfTheirDestinationPlaneStationWorldAndZone)
         SCOPED_TRACE(row.name);
         EXPECT_DOUBLE_EQ(row.price(*economy), row.expected);
     }
+    // The gem discount on the product's price, at its second level.
+    Save().SetInt(IdleTemplateGameManager::GetHardCurrencyItemLevelKey("hc_ticketdiscount"), 1);
+    EXPECT_EQ(economy->GetHardCurrencyCostMultiplier(IdleUpgrade::Product), 0.5);
+    EXPECT_DOUBLE_EQ(economy->GetUpgradeCost(IdleUpgrade::Product, 0, 0, 4), 50 * 1.5 * 0.5);
+    EXPECT_DOUBLE_EQ(economy->GetUpgradeCost(IdleUpgrade::InputRate, 0, 0), 10);
     EXPECT_EQ(IdleTemplateGameManager::GetCostModifier(IdleUpgrade::ProductBus), IdleModifier::ProductBusCost);
     TestSupport::ExpectThrows<Engine::NotImplementedException>([] { IdleTemplateGameManager::GetCostModifier(IdleUpgrade::Deliver2Chance); },
                                                                "No cost modifier for: Deliver2Chance");
