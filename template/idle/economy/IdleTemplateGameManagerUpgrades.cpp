@@ -258,6 +258,9 @@ double IdleTemplateGameManager::GetUpgradeCost(IdleUpgrade idleUpgrade, std::int
 // ---- Purchases ----
 
 bool IdleTemplateGameManager::WriteCurrencySilently(double value, double& old) {
+    // As the setter does: a balance never turns infinite (a negative price could push it past the top).
+    if (value > kLargest) value = kLargest;
+    if (value < -kLargest) value = -kLargest;
     return WriteBalance(currency, true, SoftCurrencyKey + GetKeySuffix(World()), value, old);
 }
 

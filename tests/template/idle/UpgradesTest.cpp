@@ -14,6 +14,7 @@
 #include "UpgradesFixture.h"
 #include "engine/lang/Exception.h"
 #include "engine/lang/Text.h"
+#include "services/analytics/TemplateAnalyticsManager.h"
 #include "support/ExpectThrow.h"
 #include "template/idle/economy/MetaDataStorageIdleModifier.h"
 
@@ -184,8 +185,22 @@ TEST_F(Upgrades, PurchaseWritesLevelAndBalanceBeforeItsEventsInOrder) {
     economy->CurrencyHasChanged().Add([&](double, double) {
         seen.push_back("level " + std::to_string(economy->GetProductLevel(4)) + " balance " + Engine::Text::ToString(economy->Currency()));
     });
+    const Engine::Ref<Template::TemplateAnalyticsManager> analytics = initialiser->AnalyticsManager();
+    ASSERT_TRUE(analytics);
+    const std::size_t held = analytics->CachedEvents().size();
     economy->Upgrade(IdleUpgrade::Product, 0, 0, 4);
     EXPECT_EQ(log.entries, (std::vector<std::string>{"Currency 1000>925", "Upgrade Product 1"}));
+    // The sink, then the upgrade with its new level counted from one.
+    std::vector<std::string> reports;
+    for (std::size_t index = held; index < analytics->CachedEvents().size(); ++index) {
+        const auto& event = analytics->CachedEvents()[index];
+        std::string line = event.Name;
+        for (const auto& [key, value] : *event.Data)
+            if (key != "Session_Count") line += " " + key + "=" + value.ToString();
+        reports.push_back(line);
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{"Resource Amount=75 Currency=SoftCurrency FlowType=Sink ItemID=Product ItemType=Upgrade",
+                                                 "Design 0=Upgrade 1=Product 2=2 Value=75"}));
     EXPECT_EQ(seen, (std::vector<std::string>{"level 1 balance 925"}));
     EXPECT_EQ(Save().GetDouble(IdleTemplateGameManager::SoftCurrencyKey + "_0", 0), 925);
     // The next price is the next node's.
