@@ -6,8 +6,13 @@
 // or station only to the upgrade that has one (Product, ProcessingCapacity1 and the lane upgrades).
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/lang/Exception.h"
 #include "engine/lang/Reflected.h"
@@ -87,7 +92,7 @@ std::int32_t UnlockLevelOf(const Engine::Ref<MetaDataStorageNodeIdle>& node) {
     const Engine::Member* member = raw->GetType().FindMember("unlockLevel");
     if (member == nullptr) throw Engine::InvalidOperationException("The node " + raw->GetType().FullName() + " has no field unlockLevel");
     const std::int32_t unlockLevel = member->Get(static_cast<const Engine::Reflected*>(raw)).As<std::int32_t>();
-    // The level below the first one stays reachable from the start rather than wrapping.
+    // The lowest authorable value stays as it is instead of wrapping round to the highest.
     return unlockLevel == std::numeric_limits<std::int32_t>::min() ? unlockLevel : unlockLevel - 1;
 }
 
@@ -258,9 +263,6 @@ double IdleTemplateGameManager::GetUpgradeCost(IdleUpgrade idleUpgrade, std::int
 // ---- Purchases ----
 
 bool IdleTemplateGameManager::WriteCurrencySilently(double value, double& old) {
-    // As the setter does: a balance never turns infinite (a negative price could push it past the top).
-    if (value > kLargest) value = kLargest;
-    if (value < -kLargest) value = -kLargest;
     return WriteBalance(currency, true, SoftCurrencyKey + GetKeySuffix(World()), value, old);
 }
 
@@ -276,7 +278,9 @@ void IdleTemplateGameManager::Purchase(const LevelAddress& address, const LevelA
     const std::string key = AddressKey(address);
 
     // Both halves of the purchase are written before anyone hears of it.
-    const double balance = Currency() - cost;
+    // As the setter does, the balance stays finite (a negative price could push it past the top).
+    double balance = Currency() - cost;
+    if (balance > kLargest) balance = kLargest;
     SaveGame().SetInt(key, level + 1);
     double old = 0;
     const bool currencyChanged = WriteCurrencySilently(balance, old);
