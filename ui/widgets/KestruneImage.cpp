@@ -193,10 +193,6 @@ Engine::Ref<Engine::Texture> KestruneImage::mainTexture() const {
     return whiteTexture();
 }
 
-void KestruneImage::UpdateMaterial() {
-    MaskableGraphic::UpdateMaterial();
-}
-
 // ---- Mesh settings ----
 
 void KestruneImage::SetType(Type value) {

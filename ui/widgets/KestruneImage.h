@@ -160,7 +160,6 @@ public:
 
 protected:
     void OnPopulateMesh(Engine::UI::VertexHelper& helper) override;
-    void UpdateMaterial() override;
     void EnableStep() override;
     void DisableStep() override;
 
