@@ -337,4 +337,34 @@ TEST_F(KestruneImageTest, AutomaticPixelsPerUnitOfANineSlicedSprite) {
     EXPECT_EQ(small->preferredWidth(), 16.0f) << "sliced preferred size: the borders over pixels per unit";
 }
 
+TEST_F(KestruneImageTest, AlphaHitTestSamplesTheSpriteUnderThePoint) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    // Four pixels in a row: the left half clear, the right half opaque.
+    const Ref<Engine::Texture> mask = Engine::Texture::Create("Mask", 4, 1);
+    mask->SetWrapMode(Engine::TextureWrapMode::Clamp);
+    mask->SetPixels({Colour32(255, 255, 255, 0), Colour32(255, 255, 255, 0), Colour32(255, 255, 255, 255), Colour32(255, 255, 255, 255)});
+    const Ref<Image> image = Make();
+    image->SetSprite(Sprite::Create(mask, Rect(0, 0, 4, 1), Vector2(0.5f, 0.5f)));
+    image->rectTransform()->SetPosition(Engine::Vector3(540, 960, 0));
+    // The image spans x 440..640 on the screen.
+    EXPECT_TRUE(image->IsRaycastLocationValid(Vector2(465, 960), {})) << "no threshold accepts every point";
+    image->SetAlphaHitTestMinimumThreshold(0.5f);
+    EXPECT_FALSE(image->IsRaycastLocationValid(Vector2(465, 960), {}));
+    EXPECT_TRUE(image->IsRaycastLocationValid(Vector2(615, 960), {}));
+    image->SetAlphaHitTestMinimumThreshold(1.5f);
+    EXPECT_FALSE(image->IsRaycastLocationValid(Vector2(615, 960), {}));
+
+    // A texture without pixels cannot be read: the hit is accepted and the reason logged.
+    image->SetSprite(plain);
+    image->SetAlphaHitTestMinimumThreshold(0.5f);
+    EXPECT_TRUE(image->IsRaycastLocationValid(Vector2(465, 960), {}));
+    const std::vector<std::string> errors = log.Texts(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Error: Using alphaHitTestMinimumThreshold greater than 0 on Image whose sprite texture cannot be read. ", 0), 0u)
+        << errors[0];
+    EXPECT_TRUE(errors[0].ends_with(" Also make sure to disable sprite packing for this sprite.")) << errors[0];
+}
+
 } // namespace
