@@ -41,10 +41,12 @@ void AntiButton::FrameStep() {
         position = Engine::Vector2(mouse.x, mouse.y);
     }
     // The mouse button counts too: a press and a release may both fall in one frame.
-    down = down || Engine::Input::GetMouseButtonDown(0);
-    up = up || Engine::Input::GetMouseButtonUp(0);
-    if (down && onPressedDown && !IsChildPressed(position)) onPressedDown.Raise();
-    if (up && onPressedUp && !IsChildPressed(position)) onPressedUp.Raise();
+    HandlePointer(down || Engine::Input::GetMouseButtonDown(0), up || Engine::Input::GetMouseButtonUp(0), position);
+}
+
+void AntiButton::HandlePointer(bool wentDown, bool wentUp, const Engine::Vector2& position) {
+    if (wentDown && onPressedDown && !IsChildPressed(position)) onPressedDown.Raise();
+    if (wentUp && onPressedUp && !IsChildPressed(position)) onPressedUp.Raise();
 }
 
 } // namespace Kestrune::Ui

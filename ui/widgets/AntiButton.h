@@ -27,6 +27,8 @@ public:
 
 protected:
     void FrameStep() override;
+    /// The frame's primary pointer: whether it went down, whether it went up, and where it is.
+    void HandlePointer(bool wentDown, bool wentUp, const Engine::Vector2& position);
 };
 
 } // namespace Kestrune::Ui

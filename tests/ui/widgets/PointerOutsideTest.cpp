@@ -21,6 +21,19 @@
 #include "ui/widgets/AntiButton.h"
 #include "ui/widgets/StandaloneInputModuleExtended.h"
 
+namespace PointerOutsideTesting {
+
+/// An anti-button handed a frame's pointer directly (the platform's input splits a press and a
+/// release of one pointer over two frames).
+class FrameAntiButton : public Kestrune::Ui::AntiButton {
+    ENGINE_COMPONENT(FrameAntiButton, Kestrune::Ui::AntiButton)
+
+public:
+    using AntiButton::HandlePointer;
+};
+
+} // namespace PointerOutsideTesting
+
 namespace {
 
 using Engine::Input;
@@ -29,7 +42,7 @@ using Engine::Vector2;
 using Kestrune::Ui::AntiButton;
 using Kestrune::Ui::StandaloneInputModuleExtended;
 
-void AddNoTypes(Engine::Registry&) {}
+void AddTypes(Engine::Registry& registry) { registry.Class<PointerOutsideTesting::FrameAntiButton>(); }
 
 class PointerOutsideTest : public ::testing::Test {
 protected:
@@ -62,7 +75,7 @@ protected:
 
     static void Frame() { Engine::Application::Step(0.02); }
 
-    Engine::Registry::Scope scope{UiTesting::RegistryWith<AddNoTypes>()};
+    Engine::Registry::Scope scope{UiTesting::RegistryWith<AddTypes>()};
     Engine::TestEngine engine;
     Ref<Engine::UI::Canvas> canvas;
     Ref<StandaloneInputModuleExtended> module;
@@ -145,6 +158,21 @@ TEST_F(PointerOutsideTest, AntiButtonRaisesForPressesOutsideItsHierarchyOnly) {
     Input::ReleaseMouseButton(0);
     Frame();
     EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST_F(PointerOutsideTest, AntiButtonHandlesAPressAndAReleaseInTheSameFrame) {
+    MakeImage("Dimmer", Vector2(540, 960), Vector2(1080, 1920));
+    const Ref<Engine::UI::Image> popup = MakeImage("Popup", Vector2(540, 960), Vector2(400, 400));
+    const Ref<PointerOutsideTesting::FrameAntiButton> anti = popup->sceneObject()->AddComponent<PointerOutsideTesting::FrameAntiButton>();
+    std::vector<std::string> events;
+    anti->onPressedDown += [&] { events.push_back("down"); };
+    anti->onPressedUp += [&] { events.push_back("up"); };
+    Frame();
+    anti->HandlePointer(true, true, Vector2(100, 100));
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+    events.clear();
+    anti->HandlePointer(true, true, Vector2(540, 960));
+    EXPECT_TRUE(events.empty());
 }
 
 } // namespace
