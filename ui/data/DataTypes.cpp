@@ -99,6 +99,9 @@
 #include "ui/data/UiDataStorageNodeTimeSpanText.h"
 #include "ui/data/UiDataStorageNodeDateTime.h"
 #include "ui/data/UiDataStorageNodeShortDate.h"
+#include "ui/data/UiDataStorageNodeCell.h"
+#include "ui/data/UiDataStorageNodeList.h"
+#include "ui/data/UiDataStorageNodeListOrder.h"
 
 namespace Kestrune::Ui {
 
@@ -280,6 +283,11 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiAdjustAnimation>();
     registry.Struct<UiAdjustAnimation::AdjustInfoAnimationClip>();
     registry.Class<UiAdjustSceneController>();
+
+    // Lists, list orders and cells.
+    registry.Class<UiDataStorageNodeListOrder>();
+    registry.Class<UiDataStorageNodeList>();
+    registry.Class<UiDataStorageNodeCell>();
 }
 
 } // namespace Kestrune::Ui
