@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "support/ExpectThrow.h"
 #include "support/TestData.h"
+#include "ui/data/UiDataStorageNodeAnimate.h"
 #include "ui/data/UiDataStorageNodeButton.h"
 #include "ui/data/UiDataStorageNodeCell.h"
 #include "ui/data/UiDataStorageNodeList.h"
@@ -153,10 +154,12 @@ TEST_F(UiManagerListElementTest, ACellInsideACellIsClonedDepthFirst) {
     const auto display = Unfiled<UiDataStorageNodeRawText>("display");
     const auto caption = Unfiled<UiDataStorageNodeRawText>("caption");
     const auto outer = Unfiled<UiDataStorageNodeCell>("outer");
+    const auto pulse = Unfiled<Kestrune::Ui::UiDataStorageNodeAnimate>("pulse");
     value->text.SetValue("unused"); // run-time values are not copied
+    value->animatorList = {pulse};
     display->substitutionList = {NodeRef(value.TryGet())};
     caption->substitutionList = {NodeRef(value.TryGet())};
-    inner->components = {NodeRef(value.TryGet()), NodeRef(display.TryGet())};
+    inner->components = {NodeRef(pulse.TryGet()), NodeRef(value.TryGet()), NodeRef(display.TryGet())};
     outer->components = {NodeRef(inner.TryGet()), NodeRef(caption.TryGet())};
     lines->element = NodeRef(outer.TryGet());
 
@@ -164,7 +167,7 @@ TEST_F(UiManagerListElementTest, ACellInsideACellIsClonedDepthFirst) {
     const auto entry = UiManager::CloneListElement<UiDataStorageNodeCell>(map, panel, lines, "7", false);
     std::vector<std::string> cloned;
     for (const NodeRef& clone : map.RemappedNodes()) cloned.push_back(clone->identifier);
-    EXPECT_EQ(cloned, (std::vector<std::string>{"value", "display", "inner", "caption", "outer"}));
+    EXPECT_EQ(cloned, (std::vector<std::string>{"pulse", "value", "display", "inner", "caption", "outer"}));
 
     const auto innerClone = entry->FirstComponent<UiDataStorageNodeCell>();
     const auto valueClone = Find<UiDataStorageNodeRawText>("value", "7");
@@ -173,10 +176,16 @@ TEST_F(UiManagerListElementTest, ACellInsideACellIsClonedDepthFirst) {
     EXPECT_EQ(innerClone->FindNode<UiDataStorageNodeRawText>(NodeRef(display.TryGet()))->substitutionList, Nodes{NodeRef(valueClone.TryGet())});
     EXPECT_EQ(entry->FindNode<UiDataStorageNodeRawText>(NodeRef(caption.TryGet()))->substitutionList, Nodes{NodeRef(valueClone.TryGet())})
         << "a reference into a nested cell follows its clone too";
-    EXPECT_EQ(inner->components, (Nodes{NodeRef(value.TryGet()), NodeRef(display.TryGet())})) << "the templates are untouched";
+    const auto pulseClone = Find<Kestrune::Ui::UiDataStorageNodeAnimate>("pulse", "7");
+    ASSERT_TRUE(pulseClone);
+    EXPECT_EQ(valueClone->animatorList, std::vector<Engine::Ref<Kestrune::Ui::UiDataStorageNodeAnimate>>{pulseClone});
+    EXPECT_EQ(pulseClone->AffectedNodes(), Nodes{NodeRef(valueClone.TryGet())}) << "the clone drives the entry's own value";
+    EXPECT_TRUE(pulse->AffectedNodes().empty()) << "and leaves the template's animate node alone";
+    EXPECT_EQ(inner->components, (Nodes{NodeRef(pulse.TryGet()), NodeRef(value.TryGet()), NodeRef(display.TryGet())})) << "the templates are untouched";
 
     UiManager::RemoveListElement(panel, lines, entry);
     for (const char* identifier : {"value", "display", "caption"}) EXPECT_FALSE(Find<UiDataStorageNodeRawText>(identifier, "7")) << identifier;
+    EXPECT_FALSE(Find<Kestrune::Ui::UiDataStorageNodeAnimate>("pulse", "7"));
     EXPECT_FALSE(Find<UiDataStorageNodeCell>("inner", "7"));
 }
 
