@@ -4,6 +4,7 @@
 // once per refresh and puts every view element at the position GetIndex gives its entry.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/lang/Delegate.h"

@@ -304,6 +304,7 @@ TEST_F(LayoutDataFile, TheAuthoredValuesLoadByName) {
     ASSERT_TRUE(fitter && sharedMode);
     EXPECT_EQ(fitter->aspectMode.Value(), Engine::UI::AspectRatioFitter::AspectMode::FitInParent);
     EXPECT_EQ(fitter->aspectRatio.Value(), 1.5f);
+    EXPECT_EQ(sharedMode->value, Engine::UI::AspectRatioFitter::AspectMode::EnvelopeParent);
 
     const auto element = First<UiDataStorageNodeLayoutElement>(asset);
     ASSERT_TRUE(element);

@@ -49,7 +49,7 @@ protected:
 
     /// The template cell's component of that identifier.
     template <typename T>
-    Engine::Ref<T> Part(const Engine::Ref<UiDataStorageNodeCell>& cell, const std::string& identifier) const {
+    Engine::Ref<T> ComponentOf(const Engine::Ref<UiDataStorageNodeCell>& cell, const std::string& identifier) const {
         for (const NodeRef& component : cell->components)
             if (component && component->identifier == identifier) return component.As<T>();
         return {};
@@ -73,8 +73,8 @@ protected:
 };
 
 TEST_F(UiManagerListElementTest, ACellEntryIsASelfContainedGroupOfClones) {
-    const auto amount = Part<UiDataStorageNodeRawText>(row, "amount");
-    const auto price = Part<UiDataStorageNodeRawText>(row, "price");
+    const auto amount = ComponentOf<UiDataStorageNodeRawText>(row, "amount");
+    const auto price = ComponentOf<UiDataStorageNodeRawText>(row, "price");
     const auto currency = panel->GetPanelData<UiDataStorageNodeRawText>();
     ASSERT_TRUE(amount && price && currency);
     EXPECT_EQ(currency->identifier, "currency") << "the template's components are not filed in the panel";
