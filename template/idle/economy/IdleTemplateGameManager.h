@@ -515,9 +515,86 @@ public:
     bool GetUnlocks(Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks);
     /// The unlock block time of the experiment, in [0, MaximumUnlocksBlockTime]; NaN gives the default.
     double UnlocksBlockTime() const;
-    /// The player level ("IdleGameManager_Level"), read within [0, MaximumLevel].
-    std::int32_t Level() const;
     // ---- end of ornaments, hard-currency items and unlock offers ----
+    // ---- Experience, levels, level-up and bank rewards (IdleTemplateGameManagerLevels.cpp) ----
+    // Level n uses level node n: its xp fills the bar towards level n + 1 and its reward pays that
+    // level-up. A level-up writes the level and clears the bar before anyone hears of it; its reward
+    // is a deferred change (saved in the deferred balance at once) that the caller releases. Every
+    // refusal ("Level up is not available", "Bank collect is not available") comes before any change.
+
+    /// Experience towards the next level ("IdleGameManager_XP", default 0).
+    std::int32_t Xp() const;
+    /// Stores min(value, LevelUpXp); PlayerHasGainedXp(old, new) when it grew. With a bank, a full bar
+    /// levels up at once with no reward.
+    void SetXp(std::int32_t value);
+    /// The player level ("IdleGameManager_Level"), read within [0, MaximumLevel] so a damaged save
+    /// never indexes outside the level table. The player sees Level + 1.
+    std::int32_t Level() const;
+    /// Debug level, counted from 1: Level + 1. The setter stores value - 1 (within the table), empties
+    /// the bar and then fills it, so the new level's level-up is available at once.
+    std::int32_t SetLevel() const;
+    void SetLevel(std::int32_t value);
+    /// The xp of the current level's node; 0 without level nodes.
+    std::int32_t LevelUpXp() const;
+    /// Below the top level with a full bar.
+    bool LevelUpAvailable() const;
+    /// Xp / LevelUpXp within [0, 1]; 0 when LevelUpXp is 0.
+    float LevelUpProgress() const;
+    /// Twice the current level's reward, or twice Yield x the globals' levelUpValueTime when the
+    /// node's reward is not positive; finite (capped); 0 without level nodes.
+    double LevelUpReward();
+    /// The level-up itself (see above). Refused while a level-up through an advert is still pending.
+    DeferredChangePointer LevelUp(double reward);
+    DeferredChangePointer LevelUpSkipped();
+    /// LevelUp(LevelUpReward x multiplier), then the "LevelUpBonus" report.
+    DeferredChangePointer LevelUpMultiplied(double multiplier);
+    /// The level-up without a dialog choice: the interstitial gate is asked, then the reward is
+    /// released at once and `completion` runs (when given).
+    void LevelUp(Engine::Action<> completion);
+    /// Through the rewarded placement "level_up": watched pays LevelUpAdvertMultiplier, anything else
+    /// the plain reward; onComplete(watched, change) with the change unreleased. One at a time: a
+    /// second call while the first waits for its placement is refused. A level-up that is no longer
+    /// available when the placement answers hands (false, null).
+    void LevelUpAdvert(Engine::Action<bool, DeferredChangePointer> onComplete);
+    /// Paid with LevelUpHardCurrencyCost gems for LevelUpHardCurrencyMultiplier; refused when the gems
+    /// do not cover the cost.
+    void LevelUpHardCurrency(Engine::Action<DeferredChangePointer> onComplete);
+    bool LevelUpAdvertAvailable();
+    double LevelUpAdvertMultiplier() const;
+    double LevelUpHardCurrencyMultiplier() const;
+    double LevelUpHardCurrencyCost() const;
+
+    /// SupportsBank and a positive bank balance.
+    bool BankCollectAvailable();
+    /// A deferred change of BankCurrency x multiplier; the bank is emptied and "BankCollect" reported.
+    DeferredChangePointer BankCollect(double multiplier);
+    /// The interstitial gate is asked, then completion(BankCollect(1.0)); nothing is collected without
+    /// a completion, since no one would hand the change to the player.
+    void BankCollect(Engine::Action<DeferredChangePointer> completion);
+    /// Through the rewarded placement "bank_collect": watched pays BankCollectAdvertMultiplier.
+    void BankCollectAdvert(Engine::Action<bool, DeferredChangePointer> onComplete);
+    bool BankCollectAdvertAvailable();
+    double BankCollectAdvertMultiplier() const;
+    // ---- end of experience, levels, level-up and bank rewards ----
+    // ---- Production credit and the product batch (IdleTemplateGameManagerProduction.cpp) ----
+    // Every credit goes to the bank when the game has one, else to Currency, grants experience and
+    // joins the product batch that LogAccumulatedProduct reports. A negative count is refused and a
+    // credit that is not a number is refused by the balance, both before anything changes.
+
+    /// `count` boardings of destination `country` in zone `zone`; ProductHasProcessed(count, value of
+    /// one product, reference).
+    void ProcessProduct(std::int32_t count, const Engine::Value& reference, std::int32_t zone, std::int32_t country);
+    /// `count` bus passengers of bus station `busZone`.
+    void ProcessBusProduct(std::int32_t busZone, std::int32_t count, const Engine::Value& reference, std::int32_t zone);
+    /// One product of exactly `value`, without multipliers.
+    void ProcessProduct(std::int32_t value, const Engine::Value& reference);
+    /// `count` gems, reported as the "Earn" source "ProcessGem"; not part of the batch.
+    void ProcessGem(std::int32_t count, const Engine::Value& reference);
+    /// Adds to the batch without crediting anything.
+    void AccumulateProduct(std::int32_t count, double amount);
+    /// A production cycle completed; the game's hook, nothing here.
+    virtual void CompleteCycle();
+    // ---- end of production credit and the product batch ----
 
 protected:
     /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
@@ -611,6 +688,12 @@ protected:
     /// The first offer GetUnlocks tries: uniform in [0, count).
     virtual std::int32_t UnlocksRandomStart(std::int32_t count);
     // ---- end of ornaments, hard-currency items and unlock offers ----
+    // ---- Experience, levels and production ----
+    /// The opportunity manager's product multiplier and whole experience multiplier; 1 with no
+    /// opportunity running.
+    virtual double OpportunityProductMultiplier();
+    virtual std::int32_t OpportunityXpMultiplier();
+    // ---- end of experience, levels and production ----
 
 private:
     friend class DeferredCurrencyChange;
@@ -705,6 +788,16 @@ private:
     std::int32_t ItemOffset(const MetaDataStorageIdleHardCurrencyItem* item) const;
     mutable std::optional<OrnamentMaps> ornamentMaps;
     // ---- end of ornaments, hard-currency items and unlock offers ----
+    // ---- Experience, levels, level-up and bank rewards; production ----
+    /// Writes the level key (the level's only writer besides the debug level).
+    void WriteLevel(std::int32_t value);
+    /// Xp + amount, saturated, through SetXp.
+    void AddXp(std::int64_t amount);
+    /// Credits a product amount to the bank or the currency and adds it to the batch.
+    void CreditProduct(std::int32_t count, double amount);
+    /// A level-up waits for its placement or interstitial; every other level-up is refused meanwhile.
+    bool levelUpPending = false;
+    // ---- end of experience, levels, level-up and bank rewards; production ----
 };
 
 /// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred
