@@ -54,6 +54,7 @@ class IdleTemplateExperimentManager;
 class MetaDataStorageIdleGlobals;
 class MetaDataStorageIdleHardCurrencyItem;
 class MetaDataStorageIdleLevelUp;
+class MetaDataStorageIdleModifier;
 class MetaDataStorageNodeIdle;
 class MetaDataStorageIdleOrnament;
 class MetaDataStorageIdleTab;
@@ -595,6 +596,110 @@ public:
     /// A production cycle completed; the game's hook, nothing here.
     virtual void CompleteCycle();
     // ---- end of production credit and the product batch ----
+    // ---- Rates, capacities, volumes and product value (IdleTemplateGameManagerRates.cpp) ----
+    // Each answer is an authored value at the player's level of its upgrade times the factors of the
+    // world, zone, hard-currency items, ornaments and the game's hooks, computed afresh on every call.
+    // No answer is infinite or NaN: a product past the finite range is capped at the largest finite
+    // value, a NaN factor is an ArgumentException naming it, and a division never divides by 0.
+
+    /// The authored rate at the level of the upgrade (station level for the lane upgrades) in world
+    /// and zone, times the factors. InputRate and OutputRate are durations, so the hard-currency factor
+    /// divides them (a factor of 0 or less counts as 1); the others multiply it. A level without a rate
+    /// answers the largest finite value without any factor. InvalidOperationException "Cannot get the
+    /// rate multiplier for: <upgrade>" for an upgrade without a world rate multiplier.
+    double GetRate(IdleUpgrade rateIdleUpgrade, std::int32_t world, std::int32_t zone);
+    /// The authored capacity + the game's modifier + the items' offset, summed in 64 bits and kept in
+    /// the 32-bit range; 2147483647 for a level without a capacity. ProcessingCapacity1 follows the
+    /// highest seat level of the planes (the plain level without planes).
+    std::int32_t GetCapacity(IdleUpgrade capacityIdleUpgrade, std::int32_t world, std::int32_t zone);
+    /// The smaller of the two capacities.
+    std::int32_t GetCapacity(IdleUpgrade capacity1IdleUpgrade, IdleUpgrade capacity2IdleUpgrade, std::int32_t world, std::int32_t zone);
+    std::int32_t GetHardCurrencyCapacityOffset(IdleUpgrade upgrade) const { return GetHardCurrencyOffset(upgrade); }
+    /// Rate x capacity 1 (capacity 2 is not used): ProcessingRate counts as 1.0 and its capacity gets 5
+    /// more; Delivery2Rate gives 1 / (rate x 3.0) with a capacity of 1. A rate of 0 or less gives 0.
+    double GetVolume(IdleUpgrade rateIdleUpgrade, IdleUpgrade capacity1IdleUpgrade, IdleUpgrade capacity2IdleUpgrade, std::int32_t world,
+                     std::int32_t zone);
+
+    /// One boarding passenger to destination `country`: the value at its destination level (current
+    /// World and Zone) x the destination factor x the items, world, zone, game and ornament factors x
+    /// 2.0. ArgumentOutOfRangeException ("country", "level") outside the lists.
+    double GetProductValue(std::int32_t zone, std::int32_t country);
+    /// One bus passenger of bus station `busZone` (station level), the same factors; ("busZone", "level").
+    double GetBusProductValue(std::int32_t zone, std::int32_t busZone);
+    /// The current destination's value without the destination factor and without the factor 2.0.
+    double GetProductValue(std::int32_t zone);
+
+    /// Soft currency per production cycle: with fewer than two zone nodes destination 0's value x the
+    /// processing volume; else the sum over the unlocked zones, plus each zone's bus term once its bus
+    /// station is in reach (a zone without a bus station has none).
+    double Yield();
+    /// The first bus station's term; 0 while it is out of reach or there is none.
+    double BusYield();
+    double GetYield(std::int32_t zone);
+    double GetBusYield(std::int32_t zone);
+    /// Yield x the opportunity's multiplier; ArgumentNullException without one.
+    double GetRewardAmount(const Engine::Ref<MetaDataStorageIdleRewardOpportunity>& opportunity);
+
+    /// The modifier node's multipliers for the upgrade (the rate, value and cost columns of the world
+    /// and zone nodes); InvalidOperationException "Cannot get the rate (value, cost) multiplier for:
+    /// <upgrade>" for an upgrade without one; ArgumentNullException without a node.
+    static double GetModifierRateMuliplier(IdleUpgrade upgrade, const Engine::Ref<MetaDataStorageIdleModifier>& modifier);
+    static double GetModifierValueMuliplier(IdleUpgrade upgrade, const Engine::Ref<MetaDataStorageIdleModifier>& modifier);
+    static double GetModifierCostMuliplier(IdleUpgrade upgrade, const Engine::Ref<MetaDataStorageIdleModifier>& modifier);
+    /// World node `world`'s multipliers; ArgumentOutOfRangeException ("world") outside the list.
+    double GetWorldRateMuliplier(IdleUpgrade upgrade, std::int32_t world) const;
+    double GetWorldValueMuliplier(IdleUpgrade upgrade, std::int32_t world) const;
+    /// Zone node `zone`'s multipliers; 1.0 without reading any zone when there are fewer than two zone nodes.
+    double GetZoneRateMuliplier(IdleUpgrade upgrade, std::int32_t zone) const;
+    double GetZoneValueMuliplier(IdleUpgrade upgrade, std::int32_t zone) const;
+    /// false with no node when there are fewer than two zone nodes; else true with node `zone`.
+    bool GetZone(std::int32_t zone, Engine::Ref<MetaDataStorageIdleZone>& node) const;
+    /// More than one zone node.
+    bool HasZones() const;
+    /// Zone 0 always; any other zone once its unlocked flag is saved in the current World.
+    bool GetZoneUnlocked(std::int32_t zone) const;
+
+    /// Product -> ProductValue, ProductBus -> ProductBusValue; NotImplementedException for the others.
+    static IdleModifier GetValueModifier(IdleUpgrade upgrade);
+    double GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const { return GetHardCurrencyMultiplier(GetValueModifier(upgrade)); }
+    double GetHardCurrencyRateMultiplier(IdleUpgrade upgrade) const { return GetHardCurrencyMultiplier(upgrade); }
+    /// right when right < left, else left.
+    static double Minimum(double left, double right) { return right < left ? right : left; }
+    /// The active Speed boost's multiplier; 1.0 when none is active.
+    double SpeedBoostMultiplier() const;
+
+    // For the current World and Zone.
+    double InputRateMultiplier();
+    double ProcessingRateMultiplier();
+    double OutputRateMultiplier();
+    double DeliveryRateMultiplier();
+    double Delivery2RateMultiplier();
+    std::int32_t InputCapacity1();
+    std::int32_t InputCapacity2();
+    std::int32_t ProcessingCapacity1();
+    std::int32_t ProcessingCapacity2();
+    std::int32_t OutputCapacity1();
+    std::int32_t OutputCapacity2();
+    std::int32_t DeliveryCapacity1();
+    std::int32_t DeliveryCapacity2();
+    std::int32_t Delivery2Capacity1();
+    /// Rate x capacity 1 in zone 0, or in the given zone.
+    double InputVolume() { return GetInputVolume(0); }
+    double OutputVolume() { return GetOutputVolume(0); }
+    double DeliveryVolume() { return GetDeliveryVolume(0); }
+    double GetInputVolume(std::int32_t zone);
+    double GetOutputVolume(std::int32_t zone);
+    double GetDeliveryVolume(std::int32_t zone);
+    /// The processing volume (capacity + 5) in zone 0, or in the given zone.
+    double ProcessingVolume() { return GetProcessingVolume(0); }
+    double Volume() { return GetProcessingVolume(0); }
+    double GetProcessingVolume(std::int32_t zone);
+    double GetVolume(std::int32_t zone) { return GetProcessingVolume(zone); }
+    /// 1 / (Delivery2Rate x 3.0) in the given zone.
+    double GetDelivery2Volume(std::int32_t zone);
+    double ProductValue() { return GetProductValue(zone, country); }
+    double ProductBusValue() { return GetBusProductValue(zone, busZone); }
+    // ---- end of rates, capacities, volumes and product value ----
 
 protected:
     /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
@@ -798,6 +903,17 @@ private:
     /// A level-up waits for its placement or interstitial; every other level-up is refused meanwhile.
     bool levelUpPending = false;
     // ---- end of experience, levels, level-up and bank rewards; production ----
+    // ---- Rates, capacities, volumes and product value ----
+    enum class FactorKind { Rate, Value, Cost };
+    /// The one lookup behind the world and zone factors: the node's column of that kind for the upgrade.
+    static double ModifierFactor(FactorKind kind, IdleUpgrade upgrade, const MetaDataStorageIdleModifier& modifier);
+    double WorldFactor(FactorKind kind, IdleUpgrade upgrade, std::int32_t world) const;
+    double ZoneFactor(FactorKind kind, IdleUpgrade upgrade, std::int32_t zone) const;
+    /// The level a rate or capacity of the upgrade is read at in world and zone.
+    std::int32_t RateLevel(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone) const;
+    /// The value of a product or bus product at `level`, without the destination or station factor.
+    double ValueAt(IdleUpgrade upgrade, const std::vector<double>& list, std::int32_t level, std::int32_t zone);
+    // ---- end of rates, capacities, volumes and product value ----
 };
 
 /// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred
