@@ -91,6 +91,7 @@ TEST_F(Levels, StoredLevelIsReadWithinTheTable) {
         EXPECT_EQ(economy->LevelUpXp(), row.levelUpXp);
     }
     // At the top the bar fills to its cap and no level-up is offered.
+    Save().SetInt(IdleTemplateGameManager::LevelKey, 5);
     economy->SetXp(1000);
     EXPECT_EQ(economy->Xp(), 90);
     EXPECT_FALSE(economy->LevelUpAvailable());
