@@ -95,8 +95,9 @@ TEST_F(OpportunityManagerTest, MultiplierChainHandsOverWhereTheRunningOneWouldEn
 }
 
 TEST_F(OpportunityManagerTest, OfferExpiresOnlyAfterItsWindowAndLocksOutEveryFamily) {
-    nodes = {Multiplier(0, 0, 300, 0, 2.0f), Boost("Speed", 60, 100, 0, 2.5f)};
+    nodes = {Multiplier(0, 0, 300, 0, 2.0f), Boost("Speed", 60, 100, 0, 2.5f), Reward("Random", "", 0, 50, 0, 10.0f)};
     minimumLockout = 30;
+    OpportunityEconomyManager::rewardsAllowed = false;
     Start();
     EXPECT_EQ(log.Take(), (Strings{"Offer timed_income_boost_0", "Offer speed_boost"}));
     const std::int32_t offered = Now();
@@ -111,10 +112,11 @@ TEST_F(OpportunityManagerTest, OfferExpiresOnlyAfterItsWindowAndLocksOutEveryFam
     EXPECT_FALSE(opportunities->HasBoost());
     EXPECT_EQ(opportunities->PreviousRevokeTime(), offered + 61);
 
+    OpportunityEconomyManager::rewardsAllowed = true;
     Advance(29);
-    EXPECT_TRUE(log.Take().empty()) << "the revocation holds every offer back for minimumOpportunityLockout";
+    EXPECT_TRUE(log.Take().empty()) << "the boost's revocation holds every family's offer back for minimumOpportunityLockout";
     Advance(1);
-    EXPECT_EQ(log.Take(), (Strings{"Offer speed_boost"}));
+    EXPECT_EQ(log.Take(), (Strings{"Offer speed_boost", "Offer random"}));
     EXPECT_TRUE(opportunities->IsOffered(opportunities->MultiplierList()[0])) << "an offer without a window never expires";
 }
 
