@@ -6,9 +6,10 @@
 // through the multicast events below, to which the main menu, the game's managers and its stations
 // subscribe. The game derives its own manager from this abstract class.
 //
-// Lifecycle: OnInitialise (settings written back, first launch day stored, the rewarded-video
-// availability handler subscribed) -> OnRegister (the opportunity source) -> OnLoadSceneAssets
-// (the main menu through LoadMainMenuPanel) -> SetupScene (deferred currency credited, the per-frame
+// Lifecycle: OnInitialise (tables built, older save keys migrated, settings written back, first
+// launch day stored, the rewarded-video availability handler subscribed) -> OnRegister (the
+// opportunity manager acquired and subscribed to) -> OnLoadSceneAssets (the main menu through
+// LoadMainMenuPanel) -> SetupScene (deferred currency credited, the per-frame
 // call registered, coming online) -> OnPause brackets the offline time -> OnShutdown removes every
 // subscription the earlier hooks made.
 //

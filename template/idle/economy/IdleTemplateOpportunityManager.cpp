@@ -441,8 +441,10 @@ bool IdleTemplateOpportunityManager::AcceptMultiplier() {
     return Accept(successor, [self, current, successor]() -> std::int32_t {
         IdleTemplateOpportunityManager* manager = self.TryGet();
         if (manager == nullptr) return 0;
-        // The successor starts where the replaced multiplier would have ended.
-        const std::int64_t left = static_cast<std::int64_t>(current->duration) + manager->AcceptedTime(current) - manager->EpochSeconds();
+        // The successor starts where the replaced multiplier would have ended; when that one ended
+        // while the placement was on screen, it starts now rather than already over.
+        const std::int64_t end = static_cast<std::int64_t>(current->duration) + manager->AcceptedTime(current);
+        const std::int64_t left = manager->Accepted(current) ? std::max<std::int64_t>(0, end - manager->EpochSeconds()) : 0;
         manager->SetMultiplier(successor);
         manager->nextMultiplier = {};
         return Narrow(left);

@@ -94,6 +94,25 @@ TEST_F(OpportunityManagerTest, MultiplierChainHandsOverWhereTheRunningOneWouldEn
     EXPECT_EQ(log.Take(), (Strings{"Offer timed_income_boost_0"}));
 }
 
+TEST_F(OpportunityManagerTest, SuccessorAcceptedAfterTheRunningOneEndedStartsNow) {
+    nodes = {Multiplier(0, 0, 100, 0, 2.0f), Multiplier(1, 0, 600, 0, 3.0f)};
+    Start();
+    ASSERT_TRUE(opportunities->AcceptMultiplier());
+    Frame();
+    Frame();
+    log.Take();
+    OpportunityEconomyManager::placementMode = Placement::Hold;
+    ASSERT_TRUE(opportunities->AcceptMultiplier());
+    Advance(150);
+    EXPECT_EQ(log.Take(), (Strings{"MultiplierHasEnded", "Complete timed_income_boost_0", "Revoked timed_income_boost_1"}))
+        << "the running one completes while the placement is on screen";
+    economy->heldComplete();
+    EXPECT_EQ(log.Take(), (Strings{"MultiplierHasStarted", "Activated timed_income_boost_1"}));
+    EXPECT_EQ(opportunities->AcceptedTime(opportunities->MultiplierList()[1]), Now()) << "a full run, not one already over";
+    EXPECT_EQ(opportunities->MultiplierEndTime(), static_cast<std::int64_t>(Now()) + 600);
+    EXPECT_EQ(opportunities->ProductMultiplier(), 3.0);
+}
+
 TEST_F(OpportunityManagerTest, OfferExpiresOnlyAfterItsWindowAndLocksOutEveryFamily) {
     nodes = {Multiplier(0, 0, 300, 0, 2.0f), Boost("Speed", 60, 100, 0, 2.5f), Reward("Random", "", 0, 50, 0, 10.0f)};
     minimumLockout = 30;
