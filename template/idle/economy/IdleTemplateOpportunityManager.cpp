@@ -420,14 +420,15 @@ bool IdleTemplateOpportunityManager::Accept(const OpportunityRef& opportunity, E
 }
 
 bool IdleTemplateOpportunityManager::AcceptBoost() {
-    if (!boost) return false;
+    // A running boost is not accepted again: that would restart its time and announce it twice.
+    if (!boost || Accepted(boost)) return false;
     return Accept(boost, {});
 }
 
 bool IdleTemplateOpportunityManager::AcceptReward(MetaDataStorageIdleRewardOpportunity::Type type) {
     Engine::Debug::Log("Accepted " + Template::ToString(type));
     for (const RewardRef& reward : rewardSet)
-        if (reward->type == type) return Accept(reward, {});
+        if (reward->type == type && !Accepted(reward)) return Accept(reward, {});
     return false;
 }
 

@@ -69,7 +69,8 @@ public:
     bool Paused() const { return paused; }
 
     /// The player's acceptance; each answers whether an acceptance was started. False while another
-    /// acceptance waits for its placement's answer.
+    /// acceptance waits for its placement's answer, and for a boost or reward already running (a
+    /// reward of the type that is not yet accepted is taken).
     bool AcceptMultiplier();
     bool AcceptBoost();
     bool AcceptReward(MetaDataStorageIdleRewardOpportunity::Type type);

@@ -181,6 +181,7 @@ TEST_P(BoostFamilies, FactorWhileActiveAndEventsAtStartAndEnd) {
     Strings started = row.started;
     started.push_back("Activated " + placement);
     EXPECT_EQ(log.Take(), started);
+    EXPECT_FALSE(opportunities->AcceptBoost()) << "a running boost is not restarted";
     EXPECT_EQ(opportunities->XpMultiplier(), row.xp);
     EXPECT_EQ(opportunities->ProductMultiplier(), row.product);
     EXPECT_EQ(opportunities->SpeedBoostMultiplier(), row.speed);
@@ -221,6 +222,7 @@ TEST_F(OpportunityManagerTest, RewardsAreHeldSeveralAtATimeAndAcceptedByType) {
     Frame();
     EXPECT_EQ(log.Take(), (Strings{"Activated security"}));
     EXPECT_TRUE(opportunities->HasActiveReward());
+    EXPECT_FALSE(opportunities->AcceptReward(RewardType::Security)) << "the running one is not accepted again";
 
     Advance(50);
     EXPECT_EQ(log.Take(), (Strings{"Complete security"}));
