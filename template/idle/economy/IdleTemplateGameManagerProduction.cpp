@@ -9,6 +9,7 @@
 
 #include "engine/lang/Exception.h"
 #include "template/idle/economy/IdleTemplateGameManager.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
 
 namespace Template {
 
@@ -24,8 +25,15 @@ void RequireCount(std::int32_t count) {
 
 } // namespace
 
-double IdleTemplateGameManager::OpportunityProductMultiplier() { return 1.0; }
-std::int32_t IdleTemplateGameManager::OpportunityXpMultiplier() { return 1; }
+double IdleTemplateGameManager::OpportunityProductMultiplier() {
+    IdleTemplateOpportunityManager* opportunities = opportunityManager.TryGet();
+    return opportunities != nullptr ? opportunities->ProductMultiplier() : 1.0;
+}
+
+std::int32_t IdleTemplateGameManager::OpportunityXpMultiplier() {
+    IdleTemplateOpportunityManager* opportunities = opportunityManager.TryGet();
+    return opportunities != nullptr ? opportunities->XpMultiplier() : 1;
+}
 
 void IdleTemplateGameManager::CreditProduct(std::int32_t count, double amount) {
     // The balance's setter refuses a NaN before anything is written.

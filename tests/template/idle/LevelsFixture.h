@@ -1,7 +1,8 @@
 #pragma once
 // The level and production tests' start-up: an economy manager of their own (a bank when the test
 // asks for one, opportunity multipliers the test sets) over a small economy (below: six levels, three
-// worlds of which two open at level 4, a product table of two levels and one bus station), a preference store in a
+// worlds of which two open at level 4, a product table of two levels, one bus station, a timed multiplier
+// and an income boost), a preference store in a
 // temporary folder, a restart of the same install, and the analytics reports made since a mark.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,10 @@ inline constexpr const char* kEconomy = R"json({
     {"key": "CountriesData", "value": [
       {"class": "CountriesData", "fields": {"costMultiplier": 1.0, "productValMultiplier": 1.0, "displayName": "France"}},
       {"class": "CountriesData", "fields": {"costMultiplier": 1.0, "productValMultiplier": 2.0, "displayName": "Spain"}}]},
+    {"key": "MetaDataStorageIdleMultiplierOpportunity", "value": [{"class": "Template.MetaDataStorageIdleMultiplierOpportunity",
+      "fields": {"offerDuration": 60, "duration": 300, "lockout": 0, "multiplier": 2.0, "id": 0}}]},
+    {"key": "MetaDataStorageIdleBoostOpportunity", "value": [{"class": "Template.MetaDataStorageIdleBoostOpportunity",
+      "fields": {"offerDuration": 60, "duration": 300, "lockout": 0, "multiplier": 1.5, "type": "Income"}}]},
     {"key": "BusZone", "value": [
       {"class": "BusZone", "fields": {"productValueMultiplier": 1.0, "capacityCostMultiplier": 1.0, "deliveryRateCostMultiplier": 1.0, "unlockLevel": 1}}]}
   ]}
@@ -83,13 +89,16 @@ public:
 
     static inline bool nextBank = false;
     bool bank = nextBank;
-    double productMultiplier = 1.0;
-    std::int32_t xpMultiplier = 1;
+    /// The opportunity multipliers a test sets; the opportunity manager's when unset.
+    std::optional<double> productMultiplier;
+    std::optional<std::int32_t> xpMultiplier;
     int setupSceneCalls = 0;
 
 protected:
-    double OpportunityProductMultiplier() override { return productMultiplier; }
-    std::int32_t OpportunityXpMultiplier() override { return xpMultiplier; }
+    double OpportunityProductMultiplier() override {
+        return productMultiplier ? *productMultiplier : IdleTemplateGameManager::OpportunityProductMultiplier();
+    }
+    std::int32_t OpportunityXpMultiplier() override { return xpMultiplier ? *xpMultiplier : IdleTemplateGameManager::OpportunityXpMultiplier(); }
     void LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>&) override {}
 };
 

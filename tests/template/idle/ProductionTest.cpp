@@ -15,6 +15,7 @@
 #include "engine/lang/Exception.h"
 #include "engine/lang/Text.h"
 #include "support/ExpectThrow.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
 
 namespace {
 
@@ -64,6 +65,19 @@ TEST_F(Production, BoardingCreditsItsValueTimesTheMultiplierAndGrantsExperience)
     EXPECT_EQ(events.entries, (std::vector<std::string>{"Currency 1030>1210", "Xp 1>7", "Product 3 60 "}));
     EXPECT_EQ(economy->accumulatedProduct, 4);
     EXPECT_EQ(economy->accumulatedCurrency, 210);
+}
+
+TEST_F(Production, RunningMultiplierAndIncomeBoostScaleTheCredit) {
+    const Engine::Ref<Template::IdleTemplateOpportunityManager> opportunities = economy->OpportunityManager();
+    ASSERT_TRUE(opportunities);
+    ASSERT_TRUE(opportunities->AcceptMultiplier());
+    Frame();
+    ASSERT_TRUE(opportunities->AcceptBoost());
+    Frame();
+    ASSERT_DOUBLE_EQ(opportunities->ProductMultiplier(), 3.0);
+    CreditEvents events(*economy);
+    economy->ProcessProduct(1, Engine::Value(std::string("gate")), 0, 0);
+    EXPECT_EQ(events.entries, (std::vector<std::string>{"Currency 1000>1030", "Xp 0>1", "Product 1 30 gate"}));
 }
 
 TEST_F(Production, BusPassengersCreditTheirStationsValue) {
