@@ -189,7 +189,8 @@ void IdleTemplateGameManager::LevelUpAdvert(Engine::Action<bool, DeferredChangeP
             if (onComplete) onComplete(false, nullptr);
             return;
         }
-        DeferredChangePointer change = watched ? manager->LevelUpMultiplied(manager->LevelUpAdvertMultiplier()) : manager->LevelUpSkipped();
+        DeferredChangePointer change =
+            watched ? manager->LevelUpMultiplied(manager->LevelUpAdvertMultiplier()) : manager->LevelUpSkipped();
         if (onComplete) onComplete(watched, change);
     };
     levelUpPending = true;

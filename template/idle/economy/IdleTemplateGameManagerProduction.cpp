@@ -52,7 +52,8 @@ void IdleTemplateGameManager::ProcessProduct(std::int32_t count, const Engine::V
     productHasProcessed.Raise(count, value, reference);
 }
 
-void IdleTemplateGameManager::ProcessBusProduct(std::int32_t busZoneIndex, std::int32_t count, const Engine::Value& reference, std::int32_t zoneIndex) {
+void IdleTemplateGameManager::ProcessBusProduct(std::int32_t busZoneIndex, std::int32_t count, const Engine::Value& reference,
+                                                std::int32_t zoneIndex) {
     RequireCount(count);
     const double value = Capped(GetBusProductValue(zoneIndex, busZoneIndex) * OpportunityProductMultiplier());
     CreditProduct(count, Capped(value * count));

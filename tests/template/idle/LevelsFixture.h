@@ -1,9 +1,9 @@
 #pragma once
 // The level and production tests' start-up: an economy manager of their own (a bank when the test
-// asks for one, opportunity multipliers the test sets) over a small economy (below: six levels, three
-// worlds of which two open at level 4, a product table of two levels, one bus station, a timed multiplier
-// and an income boost), a preference store in a
-// temporary folder, a restart of the same install, and the analytics reports made since a mark.
+// asks for one, opportunity multipliers the test may set) over a small economy (below: six levels;
+// four worlds, of which worlds 1 and 3 open at level 4 and world 0 shares that unlock level; a product
+// table of two levels; one bus station; a timed multiplier and an income boost), a preference store
+// in a temporary folder, a restart of the same install, and the analytics reports made since a mark.
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,9 @@ protected:
     double OpportunityProductMultiplier() override {
         return productMultiplier ? *productMultiplier : IdleTemplateGameManager::OpportunityProductMultiplier();
     }
-    std::int32_t OpportunityXpMultiplier() override { return xpMultiplier ? *xpMultiplier : IdleTemplateGameManager::OpportunityXpMultiplier(); }
+    std::int32_t OpportunityXpMultiplier() override {
+        return xpMultiplier ? *xpMultiplier : IdleTemplateGameManager::OpportunityXpMultiplier();
+    }
     void LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>&) override {}
 };
 

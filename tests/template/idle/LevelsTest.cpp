@@ -7,8 +7,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelsFixture.h"
@@ -261,7 +264,9 @@ TEST_F(Levels, LevelUpThroughThePlacementPaysTheMultipliedRewardOnTheNextFrame) 
 TEST_F(Levels, LevelUpThatWentAwayBeforeThePlacementAnswersHandsNothing) {
     ReadyAt(4);
     std::vector<std::string> answers;
-    economy->LevelUpAdvert([&](bool watched, const Change& change) { answers.push_back(std::string(watched ? "watched" : "skipped") + (change ? " change" : " none")); });
+    economy->LevelUpAdvert([&](bool watched, const Change& change) {
+        answers.push_back(std::string(watched ? "watched" : "skipped") + (change ? " change" : " none"));
+    });
     economy->SetLevel(6);
     Frame();
     EXPECT_EQ(answers, (std::vector<std::string>{"skipped none"}));
@@ -339,7 +344,8 @@ TEST_F(LevelsWithBank, CollectThroughThePlacementAndWithoutADialog) {
     Frame();
     EXPECT_EQ(answers, (std::vector<std::string>{"watched 300"}));
     economy->SetBankCurrency(40);
-    economy->BankCollect(Engine::Action<Change>([&](const Change& change) { answers.push_back("collected " + Engine::Text::ToString(change->Amount())); }));
+    economy->BankCollect(
+        Engine::Action<Change>([&](const Change& change) { answers.push_back("collected " + Engine::Text::ToString(change->Amount())); }));
     EXPECT_EQ(answers.back(), "collected 40");
     EXPECT_EQ(economy->BankCurrency(), 0);
     // Without a completion nothing is taken from the bank.

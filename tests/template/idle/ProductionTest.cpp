@@ -52,7 +52,7 @@ public:
 using Production = LevelsFixture;
 
 TEST_F(Production, BoardingCreditsItsValueTimesTheMultiplierAndGrantsExperience) {
-    // Destination 0's value: 5 x 2.0; the running opportunities multiply it by 2.0 x 1.5.
+    // Destination 0's value: 5 x 2.0; the opportunities' factor is set to 3.
     ASSERT_DOUBLE_EQ(economy->GetProductValue(0, 0), 10);
     economy->productMultiplier = 3.0;
     CreditEvents events(*economy);
