@@ -559,7 +559,8 @@ public:
     /// available when the placement answers hands (false, null).
     void LevelUpAdvert(Engine::Action<bool, DeferredChangePointer> onComplete);
     /// Paid with LevelUpHardCurrencyCost gems for LevelUpHardCurrencyMultiplier; refused when the gems
-    /// do not cover the cost.
+    /// do not cover the cost. A level-up that is no longer payable once an interstitial has ended takes
+    /// nothing and hands null.
     void LevelUpHardCurrency(Engine::Action<DeferredChangePointer> onComplete);
     bool LevelUpAdvertAvailable();
     double LevelUpAdvertMultiplier() const;

@@ -208,6 +208,9 @@ void IdleTemplateGameManager::LevelUpAdvert(Engine::Action<bool, DeferredChangeP
 void IdleTemplateGameManager::LevelUpHardCurrency(Engine::Action<DeferredChangePointer> onComplete) {
     if (!LevelUpAvailable() || levelUpPending || HardCurrency() < LevelUpHardCurrencyCost())
         throw Engine::InvalidOperationException(kLevelUpNotAvailable);
+    // The reward is worked out before the gems are taken, so a reward that cannot be paid costs nothing.
+    if (std::isnan(CappedProduct(LevelUpReward(), LevelUpHardCurrencyMultiplier())))
+        throw Engine::ArgumentException("The level-up reward is not a number", "reward");
     const Engine::Ref<IdleTemplateGameManager> self(this);
     const auto step = [self, onComplete] {
         IdleTemplateGameManager* manager = self.TryGet();
@@ -215,11 +218,12 @@ void IdleTemplateGameManager::LevelUpHardCurrency(Engine::Action<DeferredChangeP
         manager->levelUpPending = false;
         const double cost = manager->LevelUpHardCurrencyCost();
         const double multiplier = manager->LevelUpHardCurrencyMultiplier();
-        // Checked again: an interstitial may have run in between.
-        if (!manager->LevelUpAvailable() || manager->HardCurrency() < cost) throw Engine::InvalidOperationException(kLevelUpNotAvailable);
-        // The reward is worked out before the gems are taken, so a reward that cannot be paid costs nothing.
         const double reward = CappedProduct(manager->LevelUpReward(), multiplier);
-        if (std::isnan(reward)) throw Engine::ArgumentException("The level-up reward is not a number", "reward");
+        // Checked again, since an interstitial may have run in between: nothing is taken then.
+        if (!manager->LevelUpAvailable() || manager->HardCurrency() < cost || std::isnan(reward)) {
+            if (onComplete) onComplete(nullptr);
+            return;
+        }
         manager->SetHardCurrency(manager->HardCurrency() - cost);
         DeferredChangePointer change = manager->LevelUp(reward);
         manager->LogCurrencySource("LevelUpBonus", Engine::Text::ToString(multiplier), change->Amount());

@@ -18,6 +18,7 @@
 #include "engine/lang/Exception.h"
 #include "engine/lang/Text.h"
 #include "support/ExpectThrow.h"
+#include "template/idle/economy/MetaDataStorageIdleGlobals.h"
 
 namespace {
 
@@ -221,6 +222,15 @@ TEST_F(Levels, RewardThatIsNotANumberIsRefusedBeforeAnyChange) {
     EXPECT_EQ(economy->Level(), 0);
     EXPECT_EQ(economy->Xp(), 100);
     EXPECT_EQ(economy->DeferredCurrency(), 0);
+    // Paid with gems: refused before the gems are taken.
+    economy->Globals()->levelUpHardCurrencyMultiplier = std::nan("");
+    TestSupport::ExpectThrows<Engine::ArgumentException>([&] { economy->LevelUpHardCurrency({}); }, "The level-up reward is not a number");
+    EXPECT_EQ(economy->HardCurrency(), 25);
+    EXPECT_EQ(economy->Level(), 0);
+    // Nothing is left pending by a refusal.
+    economy->Globals()->levelUpHardCurrencyMultiplier = 2.0;
+    economy->LevelUpHardCurrency({});
+    EXPECT_EQ(economy->Level(), 1);
 }
 
 TEST_F(Levels, LevelUpWithoutADialogPaysAtOnceThenCompletes) {
