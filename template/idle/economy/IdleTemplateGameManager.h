@@ -6,9 +6,10 @@
 // through the multicast events below, to which the main menu, the game's managers and its stations
 // subscribe. The game derives its own manager from this abstract class.
 //
-// Lifecycle: OnInitialise (settings written back, first launch day stored, the rewarded-video
-// availability handler subscribed) -> OnRegister (the opportunity source) -> OnLoadSceneAssets
-// (the main menu through LoadMainMenuPanel) -> SetupScene (deferred currency credited, the per-frame
+// Lifecycle: OnInitialise (tables built, older save keys migrated, settings written back, first
+// launch day stored, the rewarded-video availability handler subscribed) -> OnRegister (the
+// opportunity manager acquired and subscribed to) -> OnLoadSceneAssets (the main menu through
+// LoadMainMenuPanel) -> SetupScene (deferred currency credited, the per-frame
 // call registered, coming online) -> OnPause brackets the offline time -> OnShutdown removes every
 // subscription the earlier hooks made.
 //
@@ -36,7 +37,6 @@
 #include "engine/object/Ref.h"
 #include "framework/core/execution/UpdateState.h"
 #include "template/idle/BasicTemplateGameManager.h"
-#include "template/idle/economy/IdleEconomyOpportunitySource.h"
 #include "template/idle/economy/IdleEnumerations.h"
 #include "template/idle/economy/IdleUpgradeTables.h"
 #include "template/idle/economy/MetaDataStorageIdleOpportunity.h"
@@ -51,9 +51,11 @@ namespace Template {
 
 class IdleTemplateInitialiser;
 class IdleTemplateExperimentManager;
+class IdleTemplateOpportunityManager;
 class MetaDataStorageIdleGlobals;
 class MetaDataStorageIdleHardCurrencyItem;
 class MetaDataStorageIdleLevelUp;
+class MetaDataStorageIdleModifier;
 class MetaDataStorageNodeIdle;
 class MetaDataStorageIdleOrnament;
 class MetaDataStorageIdleTab;
@@ -515,9 +517,224 @@ public:
     bool GetUnlocks(Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks);
     /// The unlock block time of the experiment, in [0, MaximumUnlocksBlockTime]; NaN gives the default.
     double UnlocksBlockTime() const;
-    /// The player level ("IdleGameManager_Level"), read within [0, MaximumLevel].
-    std::int32_t Level() const;
     // ---- end of ornaments, hard-currency items and unlock offers ----
+    // ---- Experience, levels, level-up and bank rewards (IdleTemplateGameManagerLevels.cpp) ----
+    // Level n uses level node n: its xp fills the bar towards level n + 1 and its reward pays that
+    // level-up. A level-up writes the level and clears the bar before anyone hears of it; its reward
+    // is a deferred change (saved in the deferred balance at once) that the caller releases. Every
+    // refusal ("Level up is not available", "Bank collect is not available") comes before any change.
+
+    /// Experience towards the next level ("IdleGameManager_XP", default 0).
+    std::int32_t Xp() const;
+    /// Stores min(value, LevelUpXp); PlayerHasGainedXp(old, new) when it grew. With a bank, a full bar
+    /// levels up at once with no reward.
+    void SetXp(std::int32_t value);
+    /// The player level ("IdleGameManager_Level"), read within [0, MaximumLevel] so a damaged save
+    /// never indexes outside the level table. The player sees Level + 1.
+    std::int32_t Level() const;
+    /// Debug level, counted from 1: Level + 1. The setter stores value - 1 (within the table), empties
+    /// the bar and then fills it, so the new level's level-up is available at once.
+    std::int32_t SetLevel() const;
+    void SetLevel(std::int32_t value);
+    /// The xp of the current level's node; 0 without level nodes.
+    std::int32_t LevelUpXp() const;
+    /// Below the top level with a full bar.
+    bool LevelUpAvailable() const;
+    /// Xp / LevelUpXp within [0, 1]; 0 when LevelUpXp is 0.
+    float LevelUpProgress() const;
+    /// Twice the current level's reward, or twice Yield x the globals' levelUpValueTime when the
+    /// node's reward is not positive; finite (capped); 0 without level nodes.
+    double LevelUpReward();
+    /// The level-up itself (see above). Refused while a level-up through an advert is still pending.
+    DeferredChangePointer LevelUp(double reward);
+    DeferredChangePointer LevelUpSkipped();
+    /// LevelUp(LevelUpReward x multiplier), then the "LevelUpBonus" report.
+    DeferredChangePointer LevelUpMultiplied(double multiplier);
+    /// The level-up without a dialog choice: the interstitial gate is asked, then the reward is
+    /// released at once and `completion` runs (when given).
+    void LevelUp(Engine::Action<> completion);
+    /// Through the rewarded placement "level_up": watched pays LevelUpAdvertMultiplier, anything else
+    /// the plain reward; onComplete(watched, change) with the change unreleased. One at a time: a
+    /// second call while the first waits for its placement is refused. A level-up that is no longer
+    /// available when the placement answers hands (false, null).
+    void LevelUpAdvert(Engine::Action<bool, DeferredChangePointer> onComplete);
+    /// Paid with LevelUpHardCurrencyCost gems for LevelUpHardCurrencyMultiplier; refused when the gems
+    /// do not cover the cost. A level-up that is no longer payable once an interstitial has ended takes
+    /// nothing and hands null.
+    void LevelUpHardCurrency(Engine::Action<DeferredChangePointer> onComplete);
+    bool LevelUpAdvertAvailable();
+    double LevelUpAdvertMultiplier() const;
+    double LevelUpHardCurrencyMultiplier() const;
+    double LevelUpHardCurrencyCost() const;
+
+    /// SupportsBank and a positive bank balance.
+    bool BankCollectAvailable();
+    /// A deferred change of BankCurrency x multiplier; the bank is emptied and "BankCollect" reported.
+    DeferredChangePointer BankCollect(double multiplier);
+    /// The interstitial gate is asked, then completion(BankCollect(1.0)); nothing is collected without
+    /// a completion, since no one would hand the change to the player.
+    void BankCollect(Engine::Action<DeferredChangePointer> completion);
+    /// Through the rewarded placement "bank_collect": watched pays BankCollectAdvertMultiplier.
+    void BankCollectAdvert(Engine::Action<bool, DeferredChangePointer> onComplete);
+    bool BankCollectAdvertAvailable();
+    double BankCollectAdvertMultiplier() const;
+    // ---- end of experience, levels, level-up and bank rewards ----
+    // ---- Production credit and the product batch (IdleTemplateGameManagerProduction.cpp) ----
+    // Every credit goes to the bank when the game has one, else to Currency, grants experience and
+    // joins the product batch that LogAccumulatedProduct reports. A negative count is refused and a
+    // credit that is not a number is refused by the balance, both before anything changes.
+
+    /// `count` boardings of destination `country` in zone `zone`; ProductHasProcessed(count, value of
+    /// one product, reference).
+    void ProcessProduct(std::int32_t count, const Engine::Value& reference, std::int32_t zone, std::int32_t country);
+    /// `count` bus passengers of bus station `busZone`.
+    void ProcessBusProduct(std::int32_t busZone, std::int32_t count, const Engine::Value& reference, std::int32_t zone);
+    /// One product of exactly `value`, without multipliers.
+    void ProcessProduct(std::int32_t value, const Engine::Value& reference);
+    /// `count` gems, reported as the "Earn" source "ProcessGem"; not part of the batch.
+    void ProcessGem(std::int32_t count, const Engine::Value& reference);
+    /// Adds to the batch without crediting anything.
+    void AccumulateProduct(std::int32_t count, double amount);
+    /// A production cycle completed; the game's hook, nothing here.
+    virtual void CompleteCycle();
+    // ---- end of production credit and the product batch ----
+    // ---- Rates, capacities, volumes and product value (IdleTemplateGameManagerRates.cpp) ----
+    // Each answer is an authored value at the player's level of its upgrade times the factors of the
+    // world, zone, hard-currency items, ornaments and the game's hooks, computed afresh on every call.
+    // No answer is infinite or NaN: a product past the finite range is capped at the largest finite
+    // value, a NaN factor is an ArgumentException naming it, and a division never divides by 0.
+
+    /// The authored rate at the level of the upgrade (station level for the lane upgrades) in world
+    /// and zone, times the factors. InputRate and OutputRate are durations, so the hard-currency factor
+    /// divides them (a factor of 0 or less counts as 1); the others multiply it. A level without a rate
+    /// answers the largest finite value without any factor. InvalidOperationException "Cannot get the
+    /// rate multiplier for: <upgrade>" for an upgrade without a world rate multiplier.
+    double GetRate(IdleUpgrade rateIdleUpgrade, std::int32_t world, std::int32_t zone);
+    /// The authored capacity + the game's modifier + the items' offset, summed in 64 bits and kept in
+    /// the 32-bit range; 2147483647 for a level without a capacity. ProcessingCapacity1 follows the
+    /// highest seat level of the planes (the plain level without planes).
+    std::int32_t GetCapacity(IdleUpgrade capacityIdleUpgrade, std::int32_t world, std::int32_t zone);
+    /// The smaller of the two capacities.
+    std::int32_t GetCapacity(IdleUpgrade capacity1IdleUpgrade, IdleUpgrade capacity2IdleUpgrade, std::int32_t world, std::int32_t zone);
+    std::int32_t GetHardCurrencyCapacityOffset(IdleUpgrade upgrade) const { return GetHardCurrencyOffset(upgrade); }
+    /// Rate x capacity 1 (capacity 2 is not used): ProcessingRate counts as 1.0 and its capacity gets 5
+    /// more; Delivery2Rate gives 1 / (rate x 3.0) with a capacity of 1. A rate of 0 or less gives 0.
+    double GetVolume(IdleUpgrade rateIdleUpgrade, IdleUpgrade capacity1IdleUpgrade, IdleUpgrade capacity2IdleUpgrade, std::int32_t world,
+                     std::int32_t zone);
+
+    /// One boarding passenger to destination `country`: the value at its destination level (current
+    /// World and Zone) x the destination factor x the items, world, zone, game and ornament factors x
+    /// 2.0. ArgumentOutOfRangeException ("country", "level") outside the lists.
+    double GetProductValue(std::int32_t zone, std::int32_t country);
+    /// One bus passenger of bus station `busZone` (station level), the same factors; ("busZone", "level").
+    double GetBusProductValue(std::int32_t zone, std::int32_t busZone);
+    /// The current destination's value without the destination factor and without the factor 2.0.
+    double GetProductValue(std::int32_t zone);
+
+    /// Soft currency per production cycle: with fewer than two zone nodes destination 0's value x the
+    /// processing volume; else the sum over the unlocked zones, plus each zone's bus term once its bus
+    /// station is in reach (a zone without a bus station has none).
+    double Yield();
+    /// The first bus station's term; 0 while it is out of reach or there is none.
+    double BusYield();
+    double GetYield(std::int32_t zone);
+    double GetBusYield(std::int32_t zone);
+    /// Yield x the opportunity's multiplier; ArgumentNullException without one.
+    double GetRewardAmount(const Engine::Ref<MetaDataStorageIdleRewardOpportunity>& opportunity);
+
+    /// The modifier node's multipliers for the upgrade (the rate, value and cost columns of the world
+    /// and zone nodes); InvalidOperationException "Cannot get the rate (value, cost) multiplier for:
+    /// <upgrade>" for an upgrade without one; ArgumentNullException without a node.
+    static double GetModifierRateMuliplier(IdleUpgrade upgrade, const Engine::Ref<MetaDataStorageIdleModifier>& modifier);
+    static double GetModifierValueMuliplier(IdleUpgrade upgrade, const Engine::Ref<MetaDataStorageIdleModifier>& modifier);
+    static double GetModifierCostMuliplier(IdleUpgrade upgrade, const Engine::Ref<MetaDataStorageIdleModifier>& modifier);
+    /// World node `world`'s multipliers; ArgumentOutOfRangeException ("world") outside the list.
+    double GetWorldRateMuliplier(IdleUpgrade upgrade, std::int32_t world) const;
+    double GetWorldValueMuliplier(IdleUpgrade upgrade, std::int32_t world) const;
+    /// Zone node `zone`'s multipliers; 1.0 without reading any zone when there are fewer than two zone nodes.
+    double GetZoneRateMuliplier(IdleUpgrade upgrade, std::int32_t zone) const;
+    double GetZoneValueMuliplier(IdleUpgrade upgrade, std::int32_t zone) const;
+    /// false with no node when there are fewer than two zone nodes; else true with node `zone`.
+    bool GetZone(std::int32_t zone, Engine::Ref<MetaDataStorageIdleZone>& node) const;
+    /// More than one zone node.
+    bool HasZones() const;
+    /// Zone 0 always; any other zone once its unlocked flag is saved in the current World.
+    bool GetZoneUnlocked(std::int32_t zone) const;
+
+    /// Product -> ProductValue, ProductBus -> ProductBusValue; NotImplementedException for the others.
+    static IdleModifier GetValueModifier(IdleUpgrade upgrade);
+    double GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const { return GetHardCurrencyMultiplier(GetValueModifier(upgrade)); }
+    double GetHardCurrencyRateMultiplier(IdleUpgrade upgrade) const { return GetHardCurrencyMultiplier(upgrade); }
+    /// right when right < left, else left.
+    static double Minimum(double left, double right) { return right < left ? right : left; }
+    /// The active Speed boost's multiplier; 1.0 when none is active.
+    double SpeedBoostMultiplier() const;
+
+    // For the current World and Zone.
+    double InputRateMultiplier();
+    double ProcessingRateMultiplier();
+    double OutputRateMultiplier();
+    double DeliveryRateMultiplier();
+    double Delivery2RateMultiplier();
+    std::int32_t InputCapacity1();
+    std::int32_t InputCapacity2();
+    std::int32_t ProcessingCapacity1();
+    std::int32_t ProcessingCapacity2();
+    std::int32_t OutputCapacity1();
+    std::int32_t OutputCapacity2();
+    std::int32_t DeliveryCapacity1();
+    std::int32_t DeliveryCapacity2();
+    std::int32_t Delivery2Capacity1();
+    /// Rate x capacity 1 in zone 0, or in the given zone.
+    double InputVolume() { return GetInputVolume(0); }
+    double OutputVolume() { return GetOutputVolume(0); }
+    double DeliveryVolume() { return GetDeliveryVolume(0); }
+    double GetInputVolume(std::int32_t zone);
+    double GetOutputVolume(std::int32_t zone);
+    double GetDeliveryVolume(std::int32_t zone);
+    /// The processing volume (capacity + 5) in zone 0, or in the given zone.
+    double ProcessingVolume() { return GetProcessingVolume(0); }
+    double Volume() { return GetProcessingVolume(0); }
+    double GetProcessingVolume(std::int32_t zone);
+    double GetVolume(std::int32_t zone) { return GetProcessingVolume(zone); }
+    /// 1 / (Delivery2Rate x 3.0) in the given zone.
+    double GetDelivery2Volume(std::int32_t zone);
+    double ProductValue() { return GetProductValue(zone, country); }
+    double ProductBusValue() { return GetBusProductValue(zone, busZone); }
+    // ---- end of rates, capacities, volumes and product value ----
+    // ---- Opportunities and save-key migration (IdleTemplateGameManagerOpportunities.cpp,
+    // IdleTemplateGameManagerMigration.cpp) ----
+    /// The timed opportunities; empty before OnRegister.
+    Engine::Ref<IdleTemplateOpportunityManager> OpportunityManager() const { return opportunityManager; }
+    /// Serves the rewarded placement for an opportunity (reason Opportunity). A completion or a
+    /// cancellation first records OpportunityShownTime (real epoch seconds), then runs `complete` or
+    /// `cancelled`; a failure goes to `failed`. Answers whether the placement will answer.
+    bool ShowOpportunityAdvert(Engine::Action<> complete, Engine::Action<> cancelled, Engine::Action<std::string> failed,
+                               const std::string& placement);
+
+    // Older key forms, read and deleted only by PatchPreferences. Without useWorldId world 0 had no
+    // suffix and any other world "_" + w; with it the suffix is the world node's id, as now.
+    std::string GetKeySuffixLegacy(std::int32_t world) const;
+    std::string GetWorldKeyLegacy(const std::string& id, std::int32_t world) const;
+    /// GetWorldKeyLegacy(id, world), then "_" + zone only for a zone above 0.
+    std::string GetWorldZoneKeyLegacy(const std::string& id, std::int32_t world, std::int32_t zone) const;
+    std::string GetCurrencyKeyLegacy(std::int32_t world) const;
+    std::string GetDeferredCurrencyKeyLegacy(std::int32_t world) const;
+    std::string GetBankCurrencyKeyLegacy(std::int32_t world) const;
+    /// The keys under which the balances were once saved as text, with the current suffix.
+    std::string GetInvalidCurrencyKey(std::int32_t world) const;
+    std::string GetInvalidDeferredCurrencyKey(std::int32_t world) const;
+    std::string GetInvalidBankCurrencyKey(std::int32_t world) const;
+    std::string GetZoneUnlockedKeyLegacy(std::int32_t zone, std::int32_t world) const;
+    std::string GetOrnamentLevelKeyLegacy(const std::string& id, std::int32_t world) const;
+    std::string GetUpgradeLevelKeyLegacy(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone) const;
+    /// The key's text parsed in the device's number format: the number (0 for NaN or an infinity), or
+    /// `defaultValue` when the text does not parse. A key that holds a number rather than text is
+    /// read as that number.
+    double GetInvalidDouble(const std::string& key, double defaultValue);
+    /// Moves the older key forms to the current keys and deletes them, then saves at once (see
+    /// IdleTemplateGameManagerMigration.cpp). Run by SetupData unless PreferencesPatchMode is None.
+    void PatchPreferences();
 
 protected:
     /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
@@ -547,10 +764,7 @@ protected:
     /// Keeps the loaded panel and sets it up with this manager.
     void MainMenuLoaded(const std::shared_ptr<MainMenuPanel>& panel);
 
-    /// The opportunity manager as the economy sees it, asked for once in OnRegister. The opportunity
-    /// manager is not part of the template yet, so there is none here.
-    virtual std::shared_ptr<IdleEconomyOpportunitySource> AcquireOpportunitySource();
-    /// The opportunity manager's check, through its source; nothing while there is none.
+    /// The opportunity manager's check; nothing while there is none.
     void CheckOpportunities();
     /// Coming online after an absence; the template computes no offline earnings yet.
     virtual void Online();
@@ -560,9 +774,10 @@ protected:
     /// "level_up" and "offline_earnings" in this order: false at once; true at once unless the
     /// placement is capped, else when the cap lifts with a rewarded advert at hand.
     virtual void OnVideoRewardAvailabilityChange(bool available);
-    /// The opportunity source's offer-activated and completion events.
-    virtual void OnOpportunityOfferActivated();
-    virtual void OnOpportunityOfferComplete();
+    /// The opportunity manager's offer-activated and completion events, turned into the economy's
+    /// boost and multiplier events (a boost's start or end, then for Speed the speed-boost event).
+    virtual void OnOpportunityOfferActivated(Engine::Ref<MetaDataStorageIdleOpportunity> opportunity);
+    virtual void OnOpportunityOfferComplete(Engine::Ref<MetaDataStorageIdleOpportunity> opportunity);
 
     /// The template save game; InvalidOperationException ("The economy has no save game") without one.
     Kestrune::SaveGameManager& SaveGame() const;
@@ -571,8 +786,8 @@ protected:
     /// Products and soft currency credited since the last product report.
     std::int32_t accumulatedProduct = 0;
     double accumulatedCurrency = 0;
-    /// The opportunity check and its events; null until an opportunity manager provides it.
-    std::shared_ptr<IdleEconomyOpportunitySource> opportunitySource;
+    /// Acquired in OnRegister, so it enters the manager map after this manager.
+    Engine::Ref<IdleTemplateOpportunityManager> opportunityManager;
     double opportunityShownTime = 0;
     std::int32_t onlineTime = 0;
 
@@ -611,6 +826,24 @@ protected:
     /// The first offer GetUnlocks tries: uniform in [0, count).
     virtual std::int32_t UnlocksRandomStart(std::int32_t count);
     // ---- end of ornaments, hard-currency items and unlock offers ----
+    // ---- Experience, levels and production ----
+    /// The opportunity manager's product multiplier (the accepted timed multiplier times the income
+    /// boost) and whole experience multiplier; 1 without an opportunity manager or a running one.
+    virtual double OpportunityProductMultiplier();
+    virtual std::int32_t OpportunityXpMultiplier();
+    // ---- end of experience, levels and production ----
+    // ---- Save-key migration (IdleTemplateGameManagerMigration.cpp) ----
+    /// Each moves an older key to its current key when the two differ and the older key exists, then
+    /// deletes the older key. A current key that existed before the migration keeps its value: a
+    /// value written by this version is never replaced by an older one.
+    void PatchInteger(const std::string& olderKey, const std::string& currentKey);
+    void PatchBoolean(const std::string& olderKey, const std::string& currentKey);
+    /// The older key's number (GetInvalidDouble); text that does not parse moves nothing.
+    void PatchInvalidDouble(const std::string& olderKey, const std::string& currentKey);
+    /// Whether a move may write the current key: it is absent, or this run's migration wrote it.
+    bool MayPatch(const std::string& currentKey);
+    /// The current keys the running migration has written.
+    std::vector<std::string> patchedKeys;
 
 private:
     friend class DeferredCurrencyChange;
@@ -632,8 +865,8 @@ private:
     template <typename T>
     std::vector<Engine::Ref<T>> Nodes() const;
     /// Handlers held so the exact subscriptions can be removed at shutdown.
-    void SubscribeOpportunitySource();
-    void UnsubscribeOpportunitySource();
+    void SubscribeOpportunityManager();
+    void UnsubscribeOpportunityManager();
 
     IdleUpgradeTables upgradeTables;
     Cache currency;
@@ -705,6 +938,27 @@ private:
     std::int32_t ItemOffset(const MetaDataStorageIdleHardCurrencyItem* item) const;
     mutable std::optional<OrnamentMaps> ornamentMaps;
     // ---- end of ornaments, hard-currency items and unlock offers ----
+    // ---- Experience, levels, level-up and bank rewards; production ----
+    /// Writes the level key (the level's only writer besides the debug level).
+    void WriteLevel(std::int32_t value);
+    /// Xp + amount, saturated, through SetXp.
+    void AddXp(std::int64_t amount);
+    /// Credits a product amount to the bank or the currency and adds it to the batch.
+    void CreditProduct(std::int32_t count, double amount);
+    /// A level-up waits for its placement or interstitial; every other level-up is refused meanwhile.
+    bool levelUpPending = false;
+    // ---- end of experience, levels, level-up and bank rewards; production ----
+    // ---- Rates, capacities, volumes and product value ----
+    enum class FactorKind { Rate, Value, Cost };
+    /// The one lookup behind the world and zone factors: the node's column of that kind for the upgrade.
+    static double ModifierFactor(FactorKind kind, IdleUpgrade upgrade, const MetaDataStorageIdleModifier& modifier);
+    double WorldFactor(FactorKind kind, IdleUpgrade upgrade, std::int32_t world) const;
+    double ZoneFactor(FactorKind kind, IdleUpgrade upgrade, std::int32_t zone) const;
+    /// The level a rate or capacity of the upgrade is read at in world and zone.
+    std::int32_t RateLevel(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone) const;
+    /// The value of a product or bus product at `level`, without the destination or station factor.
+    double ValueAt(IdleUpgrade upgrade, const std::vector<double>& list, std::int32_t level, std::int32_t zone);
+    // ---- end of rates, capacities, volumes and product value ----
 };
 
 /// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred

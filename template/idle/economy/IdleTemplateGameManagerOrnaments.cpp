@@ -319,9 +319,4 @@ bool IdleTemplateGameManager::GetUnlocks(Engine::Ref<MetaDataStorageIdleUnlocks>
     return false;
 }
 
-std::int32_t IdleTemplateGameManager::Level() const {
-    const std::int32_t saved = SaveGame().GetInt(LevelKey, 0);
-    return std::clamp(saved, 0, std::max(MaximumLevel(), 0));
-}
-
 } // namespace Template

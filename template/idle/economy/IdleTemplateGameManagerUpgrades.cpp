@@ -194,15 +194,6 @@ double IdleTemplateGameManager::GetHardCurrencyCostMultiplier(IdleUpgrade upgrad
     return GetHardCurrencyMultiplier(GetCostModifier(upgrade));
 }
 
-double IdleTemplateGameManager::GetWorldCostMuliplier(IdleUpgrade upgrade, std::int32_t world) const {
-    return GetWorld(world)->GetCostMultiplier(upgrade);
-}
-
-double IdleTemplateGameManager::GetZoneCostMuliplier(IdleUpgrade upgrade, std::int32_t zoneIndex) const {
-    if (ZoneList().size() < 2) return 1.0;
-    return GetZone(zoneIndex)->GetCostMultiplier(upgrade);
-}
-
 double IdleTemplateGameManager::CostAt(const LevelAddress& address, std::int32_t level) {
     const IdleUpgrade u = address.upgrade;
     // A world or zone outside its list fails here, before anything is priced or written.
