@@ -17,10 +17,7 @@
 #include "ui/data/UiDataStorageNodeProgress.h"
 #include "ui/data/UiDataStorageNodeSelectorIndex.h"
 #include "ui/data/UiDataStorageNodeTextCommon.h"
-#if __has_include("ui/widgets/KestruneImage.h")
 #include "ui/widgets/KestruneImage.h"
-#define ARCHETYPE_HAS_IMAGE 1
-#endif
 
 namespace Kestrune::Ui {
 
@@ -153,13 +150,9 @@ void UiArchetypeController::BindAnimator() {
 }
 
 void UiArchetypeController::BindImages(Engine::SceneObject& root) {
-#ifdef ARCHETYPE_HAS_IMAGE
     for (const Engine::Ref<KestruneImage>& image : root.GetComponentsInChildren<KestruneImage>())
         if (const auto* entry = FindEntry(data->progressList, image->sceneObject()->name()))
             progressValueMap.emplace_back(image, Bind(entry->data, entry->data->progressValue, image->fillAmount()));
-#else
-    static_cast<void>(root);
-#endif
 }
 
 void UiArchetypeController::BindButtons(Engine::SceneObject& root) {
@@ -196,12 +189,10 @@ void UiArchetypeController::Refresh() {
         for (const auto& [name, value] : animatorCountValueMap) animator->SetInteger(name, value.Value());
         for (const auto& [name, value] : animatorEnableValueMap) animator->SetBool(name, value.Value());
     }
-#ifdef ARCHETYPE_HAS_IMAGE
     for (const auto& [image, value] : progressValueMap) {
         if (!image) continue;
         image->SetFillAmount(progress ? progress->Evaluate(image->fillAmount(), value.Value()) : value.Value());
     }
-#endif
     for (const auto& [button, value] : buttonEnabledMap)
         if (button) button->SetInteractable(value.Value());
     for (const auto& [disabler, value] : sceneObjectEnabledMap) {

@@ -32,6 +32,7 @@
 #include "ui/data/UiDataStorageNodeProgress.h"
 #include "ui/data/UiDataStorageNodeRawText.h"
 #include "ui/data/UiDataStorageNodeSelectorIndex.h"
+#include "ui/widgets/KestruneImage.h"
 
 namespace ArchetypeTesting {
 
@@ -213,6 +214,39 @@ TEST_F(ArchetypeControllerTest, TheInstanceMeetsItsNodeAndEventsArePassedOn) {
     controller.ShutdownInstance(card);
     EXPECT_EQ(heard, (Strings{"added Card", "offscreen", "animation offSCREEN", "offscreen", "animation 1", "animation sparkle", "animation 2",
                               "removed Card"}));
+}
+
+TEST_F(ArchetypeControllerTest, ImageFillsFollowTheirProgressThroughTheEvaluator) {
+    const auto health = Author<UiDataStorageNodeProgress>("health");
+    card->progressList = {{{"health", health}}};
+    InitialiseAsset();
+    const auto root = Spawn();
+    const auto image = Child(root, "health")->GetComponent<KestruneImage>();
+    ASSERT_TRUE(image);
+    UiArchetypeController::Progress smoothing;
+    smoothing.smoothing = 0.5f;
+    smoothing.smoothingDirection = UiArchetypeController::SmoothingDirection::Positive;
+    UiArchetypeController controller;
+    controller.SetupInstance(card, root, &smoothing);
+    ASSERT_EQ(controller.progressValueMap.size(), 1u);
+
+    // Unassigned: the authored fill stays.
+    Frame();
+    controller.Refresh();
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.25f);
+    health->SetProgress(0.75f);
+    controller.Refresh();
+    const float rising = 0.25f + 0.5f * (1.0f - std::pow(0.5f, Engine::Time::deltaTime()));
+    EXPECT_FLOAT_EQ(image->fillAmount(), rising);
+    health->SetProgress(0.0f);
+    controller.Refresh();
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.0f);
+
+    // Without an evaluator the fill takes the value at once.
+    controller.SetupInstance(card, root, nullptr);
+    health->SetProgress(0.5f);
+    controller.Refresh();
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
 }
 
 TEST_F(ArchetypeControllerTest, ParameterIdsNeedTheNameAndAnUnderscore) {
