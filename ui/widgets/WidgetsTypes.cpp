@@ -1,13 +1,18 @@
 #include "engine/lang/Registry.h"
 #include "ui/UiTypeLists.h"
 #include "ui/widgets/AnchorInfo.h"
+#include "ui/widgets/Badge.h"
 #include "ui/widgets/GraphicRaycaster.h"
 #include "ui/widgets/NotificationUiPanel.h"
 #include "ui/widgets/Occluder.h"
+#include "ui/widgets/RectTransformExtensions.h"
+#include "ui/widgets/RectTransformFollower.h"
 #include "ui/widgets/RectTransformInset.h"
 #include "ui/widgets/ScreenHasBecomeOccludedByUiNotification.h"
 #include "ui/widgets/ScreenHasStoppedBeingOccludedByUiNotification.h"
 #include "ui/widgets/StandaloneInputModuleExtended.h"
+#include "ui/widgets/UiBadgePopulator.h"
+#include "ui/widgets/UiDataStorageNodeBadge.h"
 #include "ui/widgets/UiPanel.h"
 
 namespace Kestrune::Ui {
@@ -25,6 +30,13 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<StandaloneInputModuleExtended::TouchUiInteractionInfo>();
     registry.Struct<AnchorInfo>();
     registry.Class<RectTransformInset>();
+    // Screen-space rect transform operations and the follower.
+    registry.Enum<RectTransformExtensions::Alignment>(ENGINE_ENUM_NAMES(BottomLeft, TopLeft, TopRight, BottomRight, Centre));
+    registry.Class<RectTransformFollower>();
+    // The counter badge, its node and its populator.
+    registry.Class<Template::Badge>();
+    registry.Class<Template::UiDataStorageNodeBadge>();
+    registry.Class<Template::UiBadgePopulator>();
 }
 
 } // namespace Kestrune::Ui
