@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/lang/Exception.h"
@@ -31,9 +32,10 @@ const TEntry* FindEntry(const std::vector<TEntry>& list, const std::string& id) 
     return nullptr;
 }
 
-template <typename T, typename TNode>
-UiArchetypeController::BoundValue<T> Bind(const Engine::Ref<TNode>& node, const UiDataStorageNode::DataValue<T>& value, T defaultValue) {
-    return UiArchetypeController::BoundValue<T>(Engine::Ref<UiDataStorageNode>(node.TryGet()), &value, std::move(defaultValue));
+/// An element value over a data value of `node`, with the part's current state as its default.
+template <typename TElement, typename TNode, typename T>
+std::unique_ptr<TElement> Bind(const Engine::Ref<TNode>& node, UiDataStorageNode::DataValue<T>& value, T defaultValue) {
+    return std::make_unique<TElement>(Engine::Ref<UiDataStorageNode>(node.TryGet()), &value, std::move(defaultValue));
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
@@ -135,16 +137,16 @@ void UiArchetypeController::BindAnimator() {
         // Only a parameter of the kind the value writes: another kind would warn on every refresh.
         if (GetParameterId(parameter.name, "progress", id) && parameter.type == Kind::Float) {
             if (const auto* entry = FindEntry(data->progressList, id))
-                animatorProgressValueMap.emplace_back(parameter.name, Bind(entry->data, entry->data->progressValue, animator->GetFloat(parameter.name)));
+                animatorProgressValueMap.emplace_back(parameter.name, Bind<UiPopulator::FloatValue>(entry->data, entry->data->progressValue, animator->GetFloat(parameter.name)));
         } else if (GetParameterId(parameter.name, "index", id) && parameter.type == Kind::Int) {
             if (const auto* entry = FindEntry(data->indexList, id))
-                animatorIndexValueMap.emplace_back(parameter.name, Bind(entry->data, entry->data->index, animator->GetInteger(parameter.name)));
+                animatorIndexValueMap.emplace_back(parameter.name, Bind<UiPopulator::IntegerValue>(entry->data, entry->data->index, animator->GetInteger(parameter.name)));
         } else if (GetParameterId(parameter.name, "count", id) && parameter.type == Kind::Int) {
             if (const auto* entry = FindEntry(data->countList, id))
-                animatorCountValueMap.emplace_back(parameter.name, Bind(entry->data, entry->data->countValue, animator->GetInteger(parameter.name)));
+                animatorCountValueMap.emplace_back(parameter.name, Bind<UiPopulator::IntegerValue>(entry->data, entry->data->countValue, animator->GetInteger(parameter.name)));
         } else if (GetParameterId(parameter.name, "enable", id) && parameter.type == Kind::Bool) {
             if (const auto* entry = FindEntry(data->enableList, id))
-                animatorEnableValueMap.emplace_back(parameter.name, Bind(entry->data, entry->data->enabledSelf, animator->GetBool(parameter.name)));
+                animatorEnableValueMap.emplace_back(parameter.name, Bind<UiPopulator::BooleanValue>(entry->data, entry->data->enabledSelf, animator->GetBool(parameter.name)));
         }
     }
 }
@@ -152,7 +154,7 @@ void UiArchetypeController::BindAnimator() {
 void UiArchetypeController::BindImages(Engine::SceneObject& root) {
     for (const Engine::Ref<KestruneImage>& image : root.GetComponentsInChildren<KestruneImage>())
         if (const auto* entry = FindEntry(data->progressList, image->sceneObject()->name()))
-            progressValueMap.emplace_back(image, Bind(entry->data, entry->data->progressValue, image->fillAmount()));
+            progressValueMap.emplace_back(image, Bind<UiPopulator::FloatValue>(entry->data, entry->data->progressValue, image->fillAmount()));
 }
 
 void UiArchetypeController::BindButtons(Engine::SceneObject& root) {
@@ -165,14 +167,14 @@ void UiArchetypeController::BindButtons(Engine::SceneObject& root) {
         });
         button->onClick().AddListener(listener);
         buttonListenerList.emplace_back(button, std::move(listener));
-        buttonEnabledMap.emplace_back(button, Bind(entry->data, entry->data->pressEnabled, button->interactable()));
+        buttonEnabledMap.emplace_back(button, Bind<UiPopulator::BooleanValue>(entry->data, entry->data->pressEnabled, button->interactable()));
     }
 }
 
 void UiArchetypeController::BindDisablers(Engine::SceneObject& root) {
     for (const Engine::Ref<SceneObjectDisabler>& disabler : root.GetComponentsInChildren<SceneObjectDisabler>())
         if (const auto* entry = FindEntry(data->enableList, disabler->Id()))
-            sceneObjectEnabledMap.emplace_back(disabler, Bind(entry->data, entry->data->enabledSelf, !disabler->Disabled()));
+            sceneObjectEnabledMap.emplace_back(disabler, Bind<UiPopulator::BooleanValue>(entry->data, entry->data->enabledSelf, !disabler->Disabled()));
 }
 
 void UiArchetypeController::Refresh() {
@@ -184,22 +186,22 @@ void UiArchetypeController::Refresh() {
         for (auto& [text, key] : localisedTextMap)
             if (text) text->SetText(node->Format(key));
     if (Engine::Animator* animator = rootAnimator.TryGet()) {
-        for (const auto& [name, value] : animatorProgressValueMap) animator->SetFloat(name, value.Value());
-        for (const auto& [name, value] : animatorIndexValueMap) animator->SetInteger(name, value.Value());
-        for (const auto& [name, value] : animatorCountValueMap) animator->SetInteger(name, value.Value());
-        for (const auto& [name, value] : animatorEnableValueMap) animator->SetBool(name, value.Value());
+        for (const auto& [name, value] : animatorProgressValueMap) animator->SetFloat(name, value->Value());
+        for (const auto& [name, value] : animatorIndexValueMap) animator->SetInteger(name, value->Value());
+        for (const auto& [name, value] : animatorCountValueMap) animator->SetInteger(name, value->Value());
+        for (const auto& [name, value] : animatorEnableValueMap) animator->SetBool(name, value->Value());
     }
     for (const auto& [image, value] : progressValueMap) {
         if (!image) continue;
-        image->SetFillAmount(progress ? progress->Evaluate(image->fillAmount(), value.Value()) : value.Value());
+        image->SetFillAmount(progress ? progress->Evaluate(image->fillAmount(), value->Value()) : value->Value());
     }
     for (const auto& [button, value] : buttonEnabledMap)
-        if (button) button->SetInteractable(value.Value());
+        if (button) button->SetInteractable(value->Value());
     for (const auto& [disabler, value] : sceneObjectEnabledMap) {
         if (!disabler) continue;
         const auto held = std::find_if(sceneObjectDisablerMap.begin(), sceneObjectDisablerMap.end(),
                                        [&](const auto& pair) { return pair.first == disabler; });
-        const bool enabled = value.Value();
+        const bool enabled = value->Value();
         if (!enabled && held == sceneObjectDisablerMap.end()) {
             sceneObjectDisablerMap.emplace_back(disabler, disabler->Disable());
         } else if (enabled && held != sceneObjectDisablerMap.end()) {

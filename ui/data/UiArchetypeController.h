@@ -15,7 +15,8 @@
 //      images named like a progress entry; buttons named like a button entry; disablers whose id is
 //      an enable entry's id. The first entry of a list with that id decides; entries without a node
 //      bind nothing.
-// Each bound value falls back to the part's own state at set-up while the node leaves it unassigned.
+// Each bound value is an element value: the part's own state at set-up is shown while the node leaves
+// the value unassigned.
 //
 // Refresh: bound texts whose node is assigned get the node's formatted text, key texts the archetype
 // node's Format of their key; animator parameters, image fills (through the evaluator when there is
@@ -38,6 +39,7 @@
 #include "ui/data/UiArchetypeEventHandler.h"
 #include "ui/data/UiDataStorageNodeArchetype.h"
 #include "ui/data/UiDataStorageNodeDataValue.h"
+#include "ui/view/UiPopulator.h"
 
 namespace Engine {
 class Animator;
@@ -77,23 +79,6 @@ public:
         SmoothingDirection smoothingDirection = SmoothingDirection::Both;
     };
 
-    /// A node's data value and the part's own value at set-up, shown while the node leaves it unassigned.
-    template <typename T>
-    class BoundValue {
-    public:
-        BoundValue(Engine::Ref<UiDataStorageNode> node, const UiDataStorageNode::DataValue<T>* value, T defaultValue)
-            : owner(std::move(node)), dataValue(value), Default(std::move(defaultValue)) {}
-        /// The data value's value while its node lives and it is assigned, else Default.
-        T Value() const { return owner && dataValue->Assigned() ? dataValue->Value() : Default; }
-
-    private:
-        Engine::Ref<UiDataStorageNode> owner;
-        const UiDataStorageNode::DataValue<T>* dataValue;
-
-    public:
-        T Default;
-    };
-
     UiArchetypeController() = default;
     UiArchetypeController(const UiArchetypeController&) = delete;
     UiArchetypeController& operator=(const UiArchetypeController&) = delete;
@@ -119,14 +104,14 @@ public:
 
     std::vector<std::pair<Engine::Ref<Engine::UI::RichText>, UiDataStorageNodeArchetype::Text>> dataTextMap;
     std::vector<std::pair<Engine::Ref<Engine::UI::RichText>, std::string>> localisedTextMap;
-    std::vector<std::pair<Engine::Ref<Engine::UI::Button>, BoundValue<bool>>> buttonEnabledMap;
-    std::vector<std::pair<Engine::Ref<SceneObjectDisabler>, BoundValue<bool>>> sceneObjectEnabledMap;
+    std::vector<std::pair<Engine::Ref<Engine::UI::Button>, std::unique_ptr<UiPopulator::BooleanValue>>> buttonEnabledMap;
+    std::vector<std::pair<Engine::Ref<SceneObjectDisabler>, std::unique_ptr<UiPopulator::BooleanValue>>> sceneObjectEnabledMap;
     std::vector<std::pair<Engine::Ref<SceneObjectDisabler>, std::shared_ptr<SceneObjectDisabler::Handle>>> sceneObjectDisablerMap;
-    std::vector<std::pair<std::string, BoundValue<float>>> animatorProgressValueMap;
-    std::vector<std::pair<std::string, BoundValue<std::int32_t>>> animatorIndexValueMap;
-    std::vector<std::pair<std::string, BoundValue<std::int32_t>>> animatorCountValueMap;
-    std::vector<std::pair<std::string, BoundValue<bool>>> animatorEnableValueMap;
-    std::vector<std::pair<Engine::Ref<KestruneImage>, BoundValue<float>>> progressValueMap;
+    std::vector<std::pair<std::string, std::unique_ptr<UiPopulator::FloatValue>>> animatorProgressValueMap;
+    std::vector<std::pair<std::string, std::unique_ptr<UiPopulator::IntegerValue>>> animatorIndexValueMap;
+    std::vector<std::pair<std::string, std::unique_ptr<UiPopulator::IntegerValue>>> animatorCountValueMap;
+    std::vector<std::pair<std::string, std::unique_ptr<UiPopulator::BooleanValue>>> animatorEnableValueMap;
+    std::vector<std::pair<Engine::Ref<KestruneImage>, std::unique_ptr<UiPopulator::FloatValue>>> progressValueMap;
 
     Engine::Event<const Engine::AnimationEvent&> OnAnimationEvent;
     Engine::Event<UiArchetypeEventHandler::Event> OnEvent;
