@@ -10,6 +10,8 @@ namespace Kestrune::Ui {
 
 /// The UI data model: data storage assets, nodes and data values.
 void RegisterDataTypes(Engine::Registry& registry);
+/// The view binding: the populator base (before the widgets, whose populators derive from it).
+void RegisterViewTypes(Engine::Registry& registry);
 /// The widgets and panel components the UI manager reads.
 void RegisterWidgetsTypes(Engine::Registry& registry);
 

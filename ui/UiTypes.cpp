@@ -6,6 +6,7 @@ namespace Kestrune::Ui {
 
 void RegisterUiTypes(Engine::Registry& registry) {
     RegisterDataTypes(registry);
+    RegisterViewTypes(registry);
     RegisterWidgetsTypes(registry);
 }
 

@@ -120,6 +120,14 @@
 #include "ui/data/UiDataStorageNodeSortingGroup.h"
 #include "ui/data/UiDataStorageNodeTransform.h"
 #include "ui/data/UiDataStorageNodeTransformInset.h"
+#include "ui/data/SceneObjectDisabler.h"
+#include "ui/data/UiArchetypeController.h"
+#include "ui/data/UiArchetypeEventHandler.h"
+#include "ui/data/UiArchetypeInstance.h"
+#include "ui/data/UiDataStorageNodeArchetype.h"
+#include "ui/data/UiDataStorageNodeArchetypeReference.h"
+#include "ui/data/UiDataStorageNodeParticleArchetype.h"
+#include "ui/data/UiDataStorageNodeParticles.h"
 
 namespace Kestrune::Ui {
 
@@ -329,6 +337,23 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeScreenPosition>();
     registry.Class<UiDataStorageNodeScreenPositionAndRotation>();
     registry.Class<UiDataStorageNodeScreenRectangle>();
+    // Object-template nodes, their binding and the instance components it reads.
+    registry.Class<UiDataStorageNodeArchetype>();
+    registry.Class<UiDataStorageNodeArchetype::Progress>();
+    registry.Class<UiDataStorageNodeArchetype::Index>();
+    registry.Class<UiDataStorageNodeArchetype::Count>();
+    registry.Class<UiDataStorageNodeArchetype::Button>();
+    registry.Class<UiDataStorageNodeArchetype::Enable>();
+    registry.Class<UiDataStorageNodeArchetype::Text>();
+    registry.Class<UiDataStorageNodeArchetypeReference>();
+    registry.Class<UiDataStorageNodeParticleArchetype>();
+    registry.Class<UiDataStorageNodeParticles>();
+    registry.Enum<UiArchetypeController::SmoothingDirection>(ENGINE_ENUM_NAMES(Both, Positive, Negative));
+    registry.Class<UiArchetypeController::Progress>();
+    registry.Enum<UiArchetypeEventHandler::Event>(ENGINE_ENUM_NAMES(Onscreen, Offscreen));
+    registry.Class<UiArchetypeEventHandler>();
+    registry.Class<UiArchetypeInstance>();
+    registry.Class<SceneObjectDisabler>();
 }
 
 } // namespace Kestrune::Ui

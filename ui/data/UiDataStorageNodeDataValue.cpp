@@ -43,6 +43,7 @@ void UiDataStorageNode::LocalisationValue::SetValue(Held value) {
     // The held object is assigned to itself, which the generic step sees as no change.
     if (keyChanged && currentValue == held) {
         changed = true;
+        ++version;
         if (onChanged) onChanged.Raise(held, held);
     }
 }

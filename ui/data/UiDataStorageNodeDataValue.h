@@ -3,6 +3,10 @@
 // code, the shared value node it refers to (while that gives a value), the authored constant.
 // Setting raises onAssigned on every assignment, onChanged (and the changed flag views poll) only
 // when the value really changed, onSet on the step from not set to set, and Unset raises onUnset.
+// Every change of what the value answers (Assigned, Value) from its own side also advances its
+// version and raises onChanged or, where onChanged says nothing (a first set or an unset that keeps
+// the held value), onStateChanged; Version() adds the shared value node's version, so each reader
+// can keep its own last-seen version instead of sharing the one changed flag.
 //
 // Copying a data value copies its authored data only (constant and reference); the copy starts
 // with no current value, no subscribers and its changed flag up. A node clone copies its values
@@ -126,15 +130,31 @@ public:
     virtual void SetValue(T value) {
         const bool wasSet = currentValueSet;
         currentValueSet = true;
-        Assign(value);
-        if (!wasSet && onSet) onSet.Raise(value);
+        const bool reported = Assign(value);
+        if (wasSet) return;
+        if (!reported) {
+            // Now assigned, with the value it held: no onChanged, yet readers must look again.
+            ++version;
+            if (onStateChanged) onStateChanged.Raise();
+        }
+        if (onSet) onSet.Raise(value);
     }
-    /// Clears the current value: T's default is assigned, then the value counts as not set.
+    /// Clears the current value: the value counts as not set and T's default is assigned. The mark
+    /// is cleared first, so the unset's onChanged subscribers read what the value answers now.
     void Unset() {
         if (!currentValueSet) return;
-        Assign(Traits::Default());
         currentValueSet = false;
+        if (!Assign(Traits::Default())) {
+            ++version;
+            if (onStateChanged) onStateChanged.Raise();
+        }
         if (onUnset) onUnset.Raise();
+    }
+    /// Advances with every change of what the value answers: its own changes and those of the
+    /// shared value node it reads from.
+    std::uint64_t Version() const {
+        const UiDataStorageNodeValue<T>* reference = Reference();
+        return version + (reference != nullptr ? reference->Version() : 0);
     }
 
     /// Raised by every assignment of the current value (old, new).
@@ -145,6 +165,9 @@ public:
     Engine::Event<const T&> onSet;
     /// Raised when a set value is cleared.
     Engine::Event<> onUnset;
+    /// Raised when Assigned or Value changed without onChanged: a first set or an unset that keeps
+    /// the held value.
+    Engine::Event<> onStateChanged;
 
     /// The authored constant.
     T constantValue = Traits::Default();
@@ -152,18 +175,22 @@ public:
     bool constantValueSet = false;
 
 protected:
-    void Assign(T value) {
+    /// Stores the value; true when it changed (and onChanged was raised).
+    bool Assign(T value) {
         T old = std::exchange(currentValue, std::move(value));
         if (onAssigned) onAssigned.Raise(old, currentValue);
         // Compared after the subscribers ran: one of them may have assigned again.
-        if (Traits::Same(old, currentValue)) return;
+        if (Traits::Same(old, currentValue)) return false;
         changed = true;
+        ++version;
         if (onChanged) onChanged.Raise(old, currentValue);
+        return true;
     }
 
     T currentValue = Traits::Default();
     bool currentValueSet = false;
     bool changed = true;
+    std::uint64_t version = 0;
 };
 
 /// A data value with its shared value node in `referenceValue`; a node of another kind reads as none.

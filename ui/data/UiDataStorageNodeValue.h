@@ -1,11 +1,15 @@
 #pragma once
 // A node that holds one authored value of type T for data values, also in other panels, to share.
 // Game code may override the value at run time; the override is run-time state, so a clone starts
-// without one. Value nodes raise no events: readers see a change the next time they read.
+// without one. An override or its cancellation that changes what readers see advances Version()
+// and raises onValueChanged, so views that only listen (rather than read every frame) see it too.
 
+#include <concepts>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
+#include "engine/lang/Event.h"
 #include "engine/lang/Registry.h"
 #include "ui/data/UiDataStorageNode.h"
 
@@ -23,11 +27,25 @@ public:
     const T& AssignedValue() const { return overridden ? overrideValue : Value(); }
     /// Every reader without a current value of its own sees `newValue` until CancelOverride.
     void Override(T newValue) {
+        const bool wasAssigned = Assigned();
+        const bool same = overridden && SameValue(overrideValue, newValue);
         overrideValue = std::move(newValue);
         overridden = true;
+        if (same && wasAssigned) return;
+        Changed();
     }
     /// Readers see the authored value again; the override value stays stored but unread.
-    void CancelOverride() { overridden = false; }
+    void CancelOverride() {
+        if (!overridden) return;
+        overridden = false;
+        Changed();
+    }
+    /// Advances with every override or cancellation that changes what readers see.
+    std::uint64_t Version() const { return version; }
+
+    /// Raised after an override or cancellation changed what readers see. Subscribing does not
+    /// change the value, so readers holding the node as const may subscribe.
+    mutable Engine::Event<> onValueChanged;
 
     /// The stored fields of every value node: the authored value and its `used` flag.
     template <typename Self>
@@ -46,6 +64,18 @@ protected:
 
     T overrideValue{};
     bool overridden = false;
+
+private:
+    static bool SameValue(const T& a, const T& b) {
+        if constexpr (std::equality_comparable<T>) return a == b;
+        else return false;
+    }
+    void Changed() {
+        ++version;
+        if (onValueChanged) onValueChanged.Raise();
+    }
+
+    std::uint64_t version = 0;
 };
 
 /// The base of the enumeration-valued nodes.

@@ -1,6 +1,10 @@
 #include "ui/widgets/GraphicRaycaster.h"
 
+#include <string>
+
 #include "engine/lang/Registry.h"
+#include "engine/log/Logger.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "ui/widgets/UiPanel.h"
@@ -22,11 +26,19 @@ void GraphicRaycaster::Raycast(const Engine::Vector2& position, const Engine::Re
 
 void GraphicRaycaster::CreationStep() {
     Engine::UI::GraphicRaycaster::CreationStep();
-    if (UiPanel* panel = uiPanel.TryGet()) panel->OnRaycasterAdded(Engine::Ref<GraphicRaycaster>(this));
+    UiPanel* panel = uiPanel.TryGet();
+    if (panel == nullptr) {
+        const Engine::Ref<Engine::SceneObject> object = sceneObject();
+        Engine::Debug::LogWarning("GraphicRaycaster has no uiPanel: " + (object ? object->name() : std::string()), this);
+        return;
+    }
+    joinedPanel = uiPanel;
+    panel->OnRaycasterAdded(Engine::Ref<GraphicRaycaster>(this));
 }
 
 void GraphicRaycaster::DestructionStep() {
-    if (UiPanel* panel = uiPanel.TryGet()) panel->OnRaycasterRemoved(Engine::Ref<GraphicRaycaster>(this));
+    if (UiPanel* panel = joinedPanel.TryGet()) panel->OnRaycasterRemoved(Engine::Ref<GraphicRaycaster>(this));
+    joinedPanel = nullptr;
     Engine::UI::GraphicRaycaster::DestructionStep();
 }
 

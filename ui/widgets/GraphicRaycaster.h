@@ -1,7 +1,8 @@
 #pragma once
 // The framework's graphic raycaster: the engine's, entered into its panel's raycaster list while it
 // exists, with one class-wide filter over every result list, and a raycast by screen position for
-// the UI manager's panel touch test.
+// the UI manager's panel touch test. The raycaster leaves the panel it joined, whatever its link
+// says by then; a missing panel link is reported with the object's name.
 
 #include <vector>
 
@@ -44,6 +45,9 @@ protected:
 
 private:
     static void Reflect(Engine::TypeBuilder<GraphicRaycaster>& builder);
+
+    /// The panel whose list holds this raycaster.
+    Engine::Ref<UiPanel> joinedPanel;
 };
 
 } // namespace Kestrune::Ui

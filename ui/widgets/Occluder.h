@@ -2,14 +2,16 @@
 // Reports the screen rectangle that an opaque panel image covers, for the UI manager's test of
 // whether UI covers the screen. The image counts only while it is active on a canvas and fully
 // opaque: every canvas group on its object and its parents at alpha 1 and, when a material float
-// is named, that float at 1.
+// is named, that float at 1. The list of canvas groups is built when the occluder is enabled and
+// again whenever a canvas group above it or its parent changes, so it never reads as empty (and so
+// opaque) while groups exist.
 
 #include <string>
 #include <vector>
 
 #include "engine/lang/Reflected.h"
 #include "engine/math/Rect.h"
-#include "engine/object/Behaviour.h"
+#include "engine/ui/core/UIBehaviour.h"
 #include "engine/object/Ref.h"
 
 namespace Engine::UI {
@@ -20,8 +22,8 @@ class Image;
 namespace Kestrune::Ui {
 
 /// The occluder of a panel (see the top of this header).
-class Occluder : public Engine::Behaviour {
-    ENGINE_COMPONENT(Occluder, Engine::Behaviour)
+class Occluder : public Engine::UI::UIBehaviour {
+    ENGINE_COMPONENT(Occluder, Engine::UI::UIBehaviour)
 
 public:
     /// The image that hides the screen.
@@ -30,10 +32,19 @@ public:
     std::string imageAlphaShaderProperty;
 
     /// The product of the alphas of the canvas groups on the object and its parents (1 for none).
-    float Alpha();
+    float Alpha() const;
     /// True with the image's screen rectangle while it counts (see the top of this header);
     /// otherwise false and an empty rectangle.
     bool GetOccludedArea(Engine::Rect& area);
+
+    /// The canvas groups whose alphas make `Alpha`, nearest first.
+    const std::vector<Engine::Ref<Engine::UI::CanvasGroup>>& CanvasGroupList() const { return canvasGroupList; }
+
+    void OnCanvasGroupChanged() override;
+    void OnTransformParentChanged() override;
+
+protected:
+    void EnableStep() override;
 
 private:
     static void Reflect(Engine::TypeBuilder<Occluder>& builder);

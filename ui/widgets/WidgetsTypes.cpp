@@ -2,6 +2,7 @@
 #include "ui/UiTypeLists.h"
 #include "ui/widgets/AnchorInfo.h"
 #include "ui/widgets/AntiButton.h"
+#include "ui/widgets/Badge.h"
 #include "ui/widgets/GraphicRaycaster.h"
 #include "ui/widgets/IUiLocator.h"
 #include "ui/widgets/IUiLocatorContainer.h"
@@ -9,6 +10,8 @@
 #include "ui/widgets/KestruneRichText.h"
 #include "ui/widgets/NotificationUiPanel.h"
 #include "ui/widgets/Occluder.h"
+#include "ui/widgets/RectTransformExtensions.h"
+#include "ui/widgets/RectTransformFollower.h"
 #include "ui/widgets/RectTransformInset.h"
 #include "ui/widgets/ScreenHasBecomeOccludedByUiNotification.h"
 #include "ui/widgets/ScreenHasStoppedBeingOccludedByUiNotification.h"
@@ -16,6 +19,8 @@
 #include "ui/widgets/ScrollViewLocator.h"
 #include "ui/widgets/ScrollViewSelector.h"
 #include "ui/widgets/StandaloneInputModuleExtended.h"
+#include "ui/widgets/UiBadgePopulator.h"
+#include "ui/widgets/UiDataStorageNodeBadge.h"
 #include "ui/widgets/UiPanel.h"
 
 namespace Kestrune::Ui {
@@ -51,6 +56,13 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Interface<IUiLocatorContainer>();
     registry.Class<ScrollViewLocator>();
     registry.Class<ScrollViewSelector>();
+    // Screen-space rect transform operations and the follower.
+    registry.Enum<RectTransformExtensions::Alignment>(ENGINE_ENUM_NAMES(BottomLeft, TopLeft, TopRight, BottomRight, Centre));
+    registry.Class<RectTransformFollower>();
+    // The counter badge, its node and its populator.
+    registry.Class<Template::Badge>();
+    registry.Class<Template::UiDataStorageNodeBadge>();
+    registry.Class<Template::UiBadgePopulator>();
 }
 
 } // namespace Kestrune::Ui

@@ -1,7 +1,9 @@
 #include "framework/core/execution/UpdateCollection.h"
 
+#include <exception>
 #include <utility>
 
+#include "engine/runtime/EngineError.h"
 #include "framework/core/execution/UpdateExecutor.h"
 
 namespace Kestrune::Execution {
@@ -46,16 +48,28 @@ void UpdateCollection::RemoveDelegate(const UpdateDelegate& updateDelegate) { Re
 void UpdateCollection::Update() {
     // The loop reads only the call array; an entry is read afresh at each turn since a call may
     // add entries (and so move the array).
+    // A call that throws is reported and the pass goes on with the next one, so one failing call
+    // cannot stop every call behind it; the try block sits outside the loop, as in the engine's steps.
     const std::size_t end = calls.size();
+    bool failed = false;
     {
         const PassScope scope(*this);
-        for (std::size_t i = 0; i < end; ++i) {
-            const UpdateCall call = calls[i];
-            if (!call) continue;
-            if (call() == UpdateState::Finished) Finished(i);
+        std::size_t i = 0;
+        while (i < end) {
+            try {
+                for (; i < end; ++i) {
+                    const UpdateCall call = calls[i];
+                    if (!call) continue;
+                    if (call() == UpdateState::Finished) Finished(i);
+                }
+            } catch (...) {
+                failed = true;
+                Engine::Detail::ReportError(std::current_exception(), nullptr, "OnUpdate");
+                ++i;
+            }
         }
     }
-    if (Count() > maxDelegates) maxDelegates = Count();
+    if (!failed && Count() > maxDelegates) maxDelegates = Count();
 }
 
 void UpdateCollection::AddExecutor(UpdateExecutor& executor, UpdateCall call) {

@@ -3,8 +3,9 @@
 // array of calls that a pass walks up to the length it had when the pass began, so calls added
 // during a pass wait for the next one. Leaving clears the entry in place (a hole the pass skips)
 // and the array is compacted once no pass is walking it; a call removed before its turn is
-// therefore skipped. A call that throws ends the pass (the holes are compacted all the same, the
-// high-water mark is left alone) and stays registered.
+// therefore skipped. A call that throws is reported (the engine's error list and log, once per
+// throw) and stays registered, and the pass goes on with the next call; a pass in which a call
+// threw leaves the high-water mark alone.
 //
 // An entry is the call itself as a function and its target (UpdateCall), so a pass makes one
 // indirect call per entry and reads nothing else. An executor's entry calls its owner's method

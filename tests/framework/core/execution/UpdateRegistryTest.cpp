@@ -135,7 +135,7 @@ TEST_F(UpdateRegistry, RegistrationMadeDuringAPassWaitsForTheNextPassOfItsKind) 
     EXPECT_EQ(laterKind->calls.Count(UpdateType::LateUpdate), 2);
 }
 
-TEST_F(UpdateRegistry, ThrowingCallEndsThePassStaysRegisteredAndChangesMadeMeanwhileTakeEffect) {
+TEST_F(UpdateRegistry, ThrowingCallIsReportedStaysRegisteredAndChangesMadeMeanwhileTakeEffect) {
     TestSupport::RecordingLogHandler log;
     const auto installed = log.Install();
     Engine::Ref<CountingBehaviour> thrower = MakeBehaviour("Thrower");
@@ -236,6 +236,27 @@ TEST_F(UpdateRegistry, PlainCallsJoinOnceLeaveOnFinishedAndMayRemoveThemselvesWh
     EXPECT_TRUE(info->Delegates().empty());
     EXPECT_EQ(info->TotalDelegates(), 3);
     EXPECT_EQ(info->MaxDelegates(), 1);
+}
+
+TEST_F(UpdateRegistry, ThrowingCallDoesNotStopTheCallsBehindIt) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
+    Engine::Ref<CountingBehaviour> before = MakeBehaviour("Before");
+    Engine::Ref<CountingBehaviour> thrower = MakeBehaviour("Thrower");
+    Engine::Ref<CountingBehaviour> second = MakeBehaviour("Second");
+    Engine::Ref<CountingBehaviour> after = MakeBehaviour("After");
+    thrower->calls.Script(UpdateType::Update, []() -> UpdateState { throw Engine::InvalidOperationException("first failed"); });
+    second->calls.Script(UpdateType::Update, []() -> UpdateState { throw Engine::ArgumentException("second failed"); });
+    for (const auto& behaviour : {before, thrower, second, after}) behaviour->RegisterForUpdate(UpdateType::Update);
+
+    Frame();
+    Frame();
+    // Every call ran in both frames; each throw is reported once, in pass order.
+    for (const auto& behaviour : {before, thrower, second, after}) EXPECT_EQ(behaviour->calls.Count(UpdateType::Update), 2) << behaviour->name();
+    EXPECT_EQ(ErrorMessages(), (std::vector<std::string>{"first failed", "second failed", "first failed", "second failed"}));
+    EXPECT_EQ(log.Texts().size(), 4u);
+    EXPECT_TRUE(thrower->IsRegisteredForUpdate(UpdateType::Update));
+    EXPECT_TRUE(second->IsRegisteredForUpdate(UpdateType::Update));
 }
 
 TEST_F(UpdateRegistry, ThrowingPassDoesNotRaiseTheHighWaterMark) {
