@@ -135,8 +135,8 @@ void IdleTemplateGameManager::OnInitialise() {
 }
 
 void IdleTemplateGameManager::SetupData() {
-    // MaximumLevel reads the level-up list itself; the ornament maps that follow the tables are not
-    // built yet. The migration runs before any balance or level is read.
+    // MaximumLevel reads the level-up list itself and the ornament maps are built on first use. The
+    // migration runs before any balance or level is read.
     const Engine::Ref<Kestrune::DataStorageAsset> data = MetaDataStorage();
     if (!data) return;
     upgradeTables.Build(*data);

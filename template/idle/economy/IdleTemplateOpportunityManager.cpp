@@ -107,8 +107,14 @@ std::int32_t IdleTemplateOpportunityManager::OfferedTime(const OpportunityRef& o
     Kestrune::SaveGameManager* save = Save();
     if (save == nullptr) return 0;
     const std::string key = OfferedKeyOf(opportunity);
-    if (!save->HasKey(key) && opportunity.As<MetaDataStorageIdleRewardOpportunity>()) save->SetInt(key, EpochSeconds());
-    return save->GetInt(key, 0);
+    const std::int32_t now = EpochSeconds();
+    if (!save->HasKey(key) && opportunity.As<MetaDataStorageIdleRewardOpportunity>()) save->SetInt(key, now);
+    const std::int32_t offered = save->GetInt(key, 0);
+    if (offered <= now) return offered;
+    // Offered under a clock that was later set back: counted from now, so its lockout and window
+    // run their full length from here instead of waiting for the earlier clock's future.
+    save->SetInt(key, now);
+    return now;
 }
 
 bool IdleTemplateOpportunityManager::Accepted(const OpportunityRef& opportunity) {
@@ -118,7 +124,20 @@ bool IdleTemplateOpportunityManager::Accepted(const OpportunityRef& opportunity)
 
 std::int32_t IdleTemplateOpportunityManager::AcceptedTime(const OpportunityRef& opportunity) {
     Kestrune::SaveGameManager* save = Save();
-    return save != nullptr ? save->GetInt(AcceptedKeyOf(opportunity), 0) : 0;
+    if (save == nullptr) return 0;
+    const std::string key = AcceptedKeyOf(opportunity);
+    const std::int32_t accepted = save->GetInt(key, 0);
+    // Only a multiplier's successor starts later than its acceptance, by at most the replaced one's
+    // duration. A later time comes from a clock set back since: the run is counted from the latest
+    // time it could have started, so setting the clock back never stretches a run beyond that.
+    std::int64_t latest = EpochSeconds();
+    if (const MultiplierRef multiplier = opportunity.As<MetaDataStorageIdleMultiplierOpportunity>())
+        for (const MultiplierRef& node : MultiplierList())
+            if (node && static_cast<std::int64_t>(node->id) == static_cast<std::int64_t>(multiplier->id) - 1)
+                latest += std::max<std::int32_t>(node->duration, 0);
+    if (accepted <= latest || !save->HasKey(key)) return accepted;
+    save->SetInt(key, Narrow(latest));
+    return Narrow(latest);
 }
 
 void IdleTemplateOpportunityManager::ClearAccepted(const OpportunityRef& opportunity) {
@@ -241,6 +260,9 @@ void IdleTemplateOpportunityManager::Complete(const OpportunityRef& opportunity)
 bool IdleTemplateOpportunityManager::CanOffer(const OpportunityRef& opportunity) {
     const std::int64_t now = EpochSeconds();
     const std::int64_t offerBasis = opportunity->offerDuration >= 1 ? OfferedTime(opportunity) : 0;
+    // Completions and revocations under a clock set back since count from now.
+    previousCompleteTime = std::min(previousCompleteTime, static_cast<std::int32_t>(now));
+    previousRevokeTime = std::min(previousRevokeTime, static_cast<std::int32_t>(now));
     const std::int64_t lastEvent = std::max(previousCompleteTime, previousRevokeTime);
     const std::int64_t lastOwn = std::max<std::int64_t>(offerBasis, AcceptedTime(opportunity));
     return CanShowVideoReward(opportunity) && now >= lastOwn + opportunity->lockout && now >= lastEvent + minimumLockout;

@@ -8,7 +8,10 @@
 //
 // Time is the device's UTC clock in whole epoch seconds (progress uses the fraction). A clock set
 // backwards only lengthens the lockouts: every test is "now >= an earlier time + a lockout", so an
-// earlier now never opens one sooner. Sums of saved times are made in 64 bits, and a duration of 0
+// earlier now never opens one sooner. A time stamp later than now can only come from a clock set
+// back since (a successor's acceptance excepted, up to the replaced multiplier's duration): it is
+// counted from now, so a lockout runs its full length from then (never reopened, never waiting for
+// the earlier clock's future) and a running opportunity is not stretched by the earlier clock. Sums of saved times are made in 64 bits, and a duration of 0
 // or less completes at once, so no time or progress turns into an overflow, infinity or NaN.
 //
 // Saved (template save game): "IdleGameOpportunityManager_Offered_" + placement,
@@ -120,9 +123,12 @@ public:
     const std::vector<RewardRef>& RewardList();
 
     // ---- Saved times of one opportunity ----
-    /// The saved offered time, 0 when absent; a reward opportunity first stores now when absent.
+    /// The saved offered time, 0 when absent; a reward opportunity first stores now when absent. A
+    /// time later than now (the clock was set back since) is stored and answered as now.
     std::int32_t OfferedTime(const OpportunityRef& opportunity);
     bool Accepted(const OpportunityRef& opportunity);
+    /// The saved accepted time, 0 when absent; one later than it can be (see the top of this header)
+    /// is stored and answered as the latest it can be.
     std::int32_t AcceptedTime(const OpportunityRef& opportunity);
     /// Whether the opportunity may be offered now (its own lockout, the shared lockout, its placement).
     bool CanOffer(const OpportunityRef& opportunity);

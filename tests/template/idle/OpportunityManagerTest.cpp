@@ -139,22 +139,39 @@ TEST_F(OpportunityManagerTest, OfferExpiresOnlyAfterItsWindowAndLocksOutEveryFam
     EXPECT_TRUE(opportunities->IsOffered(opportunities->MultiplierList()[0])) << "an offer without a window never expires";
 }
 
-TEST_F(OpportunityManagerTest, ClockSetBackwardsDoesNotReopenALockout) {
+TEST_F(OpportunityManagerTest, ClockSetBackwardsDoesNotReopenALockoutNorStretchARun) {
     nodes = {Boost("Income", 10, 100, 600, 2.0f)};
     minimumLockout = 30;
     Start();
     const std::int32_t offered = Now();
     Advance(11);
     EXPECT_EQ(log.Take(), (Strings{"Offer income_boost", "Revoked income_boost"}));
-
-    SetClockBy(-3600);
-    Advance(600);
-    EXPECT_TRUE(log.Take().empty()) << "an earlier clock only lengthens the lockout";
+    Advance(100);
     SetClockBy(offered + 599 - Now());
-    EXPECT_TRUE(log.Take().empty());
+    EXPECT_TRUE(log.Take().empty()) << "600 s from the last offer";
     SetClockBy(1);
-    EXPECT_EQ(log.Take(), (Strings{"Offer income_boost"})) << "open once the own lockout has passed from the last offer";
-    for (const std::string& progress : log.offerProgress) EXPECT_EQ(progress.find("nan"), std::string::npos) << progress;
+    EXPECT_EQ(log.Take(), (Strings{"Offer income_boost"}));
+
+    Advance(11);
+    EXPECT_EQ(log.Take(), (Strings{"Revoked income_boost"}));
+    SetClockBy(-3600);
+    const std::int32_t setBack = Now();
+    EXPECT_EQ(Save().GetInt("IdleGameOpportunityManager_Offered_income_boost", -1), setBack) << "the offer counts from now";
+    Advance(599);
+    EXPECT_TRUE(log.Take().empty()) << "the full lockout again from the moment the clock went back";
+    Advance(1);
+    EXPECT_EQ(log.Take(), (Strings{"Offer income_boost"})) << "not an hour and ten minutes later";
+
+    ASSERT_TRUE(opportunities->AcceptBoost());
+    Frame();
+    EXPECT_EQ(log.Take(), (Strings{"BoostHasStarted Income", "Activated income_boost"}));
+    SetClockBy(-100000);
+    Advance(99);
+    EXPECT_TRUE(log.Take().empty());
+    EXPECT_EQ(opportunities->ProductMultiplier(), 2.0);
+    Advance(1);
+    EXPECT_EQ(log.Take(), (Strings{"BoostHasEnded Income", "Complete income_boost"})) << "the run is not stretched by the earlier clock";
+    for (const std::string& progress : log.progress) EXPECT_EQ(progress.find('-'), std::string::npos) << progress;
 }
 
 struct BoostRow {
