@@ -99,6 +99,16 @@
 #include "ui/data/UiDataStorageNodeTimeSpanText.h"
 #include "ui/data/UiDataStorageNodeDateTime.h"
 #include "ui/data/UiDataStorageNodeShortDate.h"
+#include "ui/data/SpriteReference.h"
+#include "ui/data/UiDataStorageNodeImage.h"
+#include "ui/data/UiDataStorageNodeImageReference.h"
+#include "ui/data/UiDataStorageNodeImageSequence.h"
+#include "ui/data/UiDataStorageNodeImageUrl.h"
+#include "ui/data/UiDataStorageNodeMaterial.h"
+#include "ui/data/UiDataStorageNodeMesh.h"
+#include "ui/data/UiDataStorageNodeRawImage.h"
+#include "ui/data/UiDataStorageNodeVideoClipValue.h"
+#include "ui/data/UiDataStorageNodeVideoPlayer.h"
 
 namespace Kestrune::Ui {
 
@@ -280,6 +290,20 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiAdjustAnimation>();
     registry.Struct<UiAdjustAnimation::AdjustInfoAnimationClip>();
     registry.Class<UiAdjustSceneController>();
+
+    // Image, material, mesh and video nodes.
+    registry.Class<SpriteReference>();
+    registry.Class<UiDataStorageNode::VideoClipValue>();
+    registry.Class<UiDataStorageNodeVideoClipValue>();
+    registry.Class<UiDataStorageNodeImage>();
+    registry.Class<UiDataStorageNodeImageReference>();
+    registry.Class<UiDataStorageNodeImageSequence>();
+    registry.Class<UiDataStorageNodeRawImage>();
+    registry.Class<UiDataStorageNodeImageUrl>();
+    registry.Class<UiDataStorageNodeMaterial>();
+    registry.Class<UiDataStorageNodeMesh>();
+    registry.Class<UiDataStorageNodeMesh::ShaderColour>();
+    registry.Class<UiDataStorageNodeVideoPlayer>();
 }
 
 } // namespace Kestrune::Ui
