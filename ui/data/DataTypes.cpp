@@ -100,6 +100,10 @@
 #include "ui/data/UiDataStorageNodeDateTime.h"
 #include "ui/data/UiDataStorageNodeShortDate.h"
 #include "ui/data/SpriteReference.h"
+#include "ui/data/LoadingScreen.h"
+#include "ui/data/LoadingScreenManager.h"
+#include "ui/data/LoadingScreenNotifications.h"
+#include "ui/data/UiDataPanelLoadingScreen.h"
 #include "ui/data/UiDataStorageNodeImage.h"
 #include "ui/data/UiDataStorageNodeImageReference.h"
 #include "ui/data/UiDataStorageNodeImageSequence.h"
@@ -353,6 +357,15 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeScreenPosition>();
     registry.Class<UiDataStorageNodeScreenPositionAndRotation>();
     registry.Class<UiDataStorageNodeScreenRectangle>();
+
+    // The loading screen.
+    registry.Class<UiDataPanelLoadingScreen>();
+    registry.Enum<LoadingScreen::DisplayFlags>(ENGINE_ENUM_NAMES(None, Instant, DisposeWhenHidden)).FlagsEnum();
+    registry.Class<LoadingScreen>();
+    registry.Class<LoadingScreenManager>().Abstract();
+    registry.Class<NotificationLoadingScreenStart>();
+    registry.Class<NotificationOnLoadingScreenFullyVisible>();
+    registry.Class<NotificationOnLoadingScreenFullyHidden>();
 }
 
 } // namespace Kestrune::Ui
