@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VideoClip.h"
 
 namespace Engine {
 
@@ -58,6 +59,7 @@ void RegisterRenderTypes(Registry& registry) {
     registry.Class<MeshRenderer>();
     registry.Class<SkinnedMeshRenderer>();
     registry.Class<MeshFilter>();
+    registry.Class<VideoClip>();
 }
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "template/idle/StandaloneTemplateGameManager.h"
 #include "template/idle/TemplatePiggyBankManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
+#include "template/idle/UiDataStorageNodeSelectorIdleExperiment.h"
 
 namespace Template {
 
@@ -79,6 +80,9 @@ void RegisterIdleTypes(Engine::Registry& registry) {
     registry.Enum<BasicTemplateGameManager::GdprMode>(
         ENGINE_ENUM_NAMES(None, Welcome, Confirm, Settings, Information, Access, BasicWelcome, BasicConfirm, CcpaSettings, Tracking));
     registry.Class<StandaloneTemplateGameManager>().Abstract();
+
+    // The experiment selector.
+    registry.Class<UiDataStorageNodeSelectorIdleExperiment>();
 }
 
 } // namespace Template

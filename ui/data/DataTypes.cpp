@@ -99,6 +99,20 @@
 #include "ui/data/UiDataStorageNodeTimeSpanText.h"
 #include "ui/data/UiDataStorageNodeDateTime.h"
 #include "ui/data/UiDataStorageNodeShortDate.h"
+#include "ui/data/SpriteReference.h"
+#include "ui/data/LoadingScreen.h"
+#include "ui/data/LoadingScreenManager.h"
+#include "ui/data/LoadingScreenNotifications.h"
+#include "ui/data/UiDataPanelLoadingScreen.h"
+#include "ui/data/UiDataStorageNodeImage.h"
+#include "ui/data/UiDataStorageNodeImageReference.h"
+#include "ui/data/UiDataStorageNodeImageSequence.h"
+#include "ui/data/UiDataStorageNodeImageUrl.h"
+#include "ui/data/UiDataStorageNodeMaterial.h"
+#include "ui/data/UiDataStorageNodeMesh.h"
+#include "ui/data/UiDataStorageNodeRawImage.h"
+#include "ui/data/UiDataStorageNodeVideoClipValue.h"
+#include "ui/data/UiDataStorageNodeVideoPlayer.h"
 #include "ui/data/UiDataStorageNodeCell.h"
 #include "ui/data/UiDataStorageNodeList.h"
 #include "ui/data/UiDataStorageNodeListOrder.h"
@@ -310,6 +324,20 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Struct<UiAdjustAnimation::AdjustInfoAnimationClip>();
     registry.Class<UiAdjustSceneController>();
 
+    // Image, material, mesh and video nodes.
+    registry.Class<SpriteReference>();
+    registry.Class<UiDataStorageNode::VideoClipValue>();
+    registry.Class<UiDataStorageNodeVideoClipValue>();
+    registry.Class<UiDataStorageNodeImage>();
+    registry.Class<UiDataStorageNodeImageReference>();
+    registry.Class<UiDataStorageNodeImageSequence>();
+    registry.Class<UiDataStorageNodeRawImage>();
+    registry.Class<UiDataStorageNodeImageUrl>();
+    registry.Class<UiDataStorageNodeMaterial>();
+    registry.Class<UiDataStorageNodeMesh>();
+    registry.Class<UiDataStorageNodeMesh::ShaderColour>();
+    registry.Class<UiDataStorageNodeVideoPlayer>();
+
     // Lists, list orders and cells; layout, transform and canvas nodes.
     registry.Class<UiDataStorageNodeListOrder>();
     registry.Class<UiDataStorageNodeList>();
@@ -354,6 +382,15 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiArchetypeEventHandler>();
     registry.Class<UiArchetypeInstance>();
     registry.Class<SceneObjectDisabler>();
+
+    // The loading screen.
+    registry.Class<UiDataPanelLoadingScreen>();
+    registry.Enum<LoadingScreen::DisplayFlags>(ENGINE_ENUM_NAMES(None, Instant, DisposeWhenHidden)).FlagsEnum();
+    registry.Class<LoadingScreen>();
+    registry.Class<LoadingScreenManager>().Abstract();
+    registry.Class<NotificationLoadingScreenStart>();
+    registry.Class<NotificationOnLoadingScreenFullyVisible>();
+    registry.Class<NotificationOnLoadingScreenFullyHidden>();
 }
 
 } // namespace Kestrune::Ui

@@ -168,6 +168,7 @@ public:
     class SpriteArrayValue;
     class TransformInsetValue;
     class TextureValue;
+    class VideoClipValue;
     class MaterialValue;
     class ArchetypeValue;
     class RectTransformValue;
