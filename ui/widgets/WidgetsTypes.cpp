@@ -12,7 +12,10 @@
 #include "ui/widgets/ScreenHasStoppedBeingOccludedByUiNotification.h"
 #include "ui/widgets/StandaloneInputModuleExtended.h"
 #include "ui/widgets/UiBadgePopulator.h"
+#include "ui/widgets/UiBouncePopulator.h"
 #include "ui/widgets/UiDataStorageNodeBadge.h"
+#include "ui/widgets/UiDataStorageNodeBounce.h"
+#include "ui/widgets/UiDataStorageNodeBounceAnimationValue.h"
 #include "ui/widgets/UiPanel.h"
 
 namespace Kestrune::Ui {
@@ -37,6 +40,12 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<Template::Badge>();
     registry.Class<Template::UiDataStorageNodeBadge>();
     registry.Class<Template::UiBadgePopulator>();
+    // The bounce node, its shared value and its populator.
+    registry.Enum<Template::UiDataStorageNodeBounce::Animation>(ENGINE_ENUM_NAMES(None, Default, Alert, Highlight, Attract, Wiggle, SassyWiggle));
+    registry.Class<Template::UiDataStorageNodeBounce::AnimationValue>();
+    registry.Class<Template::UiDataStorageNodeBounce>();
+    registry.Class<Template::UiDataStorageNodeBounceAnimationValue>();
+    registry.Class<Template::UiBouncePopulator>();
 }
 
 } // namespace Kestrune::Ui
