@@ -11,11 +11,14 @@
 #include "ui/widgets/ScreenHasBecomeOccludedByUiNotification.h"
 #include "ui/widgets/ScreenHasStoppedBeingOccludedByUiNotification.h"
 #include "ui/widgets/StandaloneInputModuleExtended.h"
+#include "ui/widgets/TabView.h"
 #include "ui/widgets/UiBadgePopulator.h"
 #include "ui/widgets/UiBouncePopulator.h"
+#include "ui/widgets/UiTabViewPopulator.h"
 #include "ui/widgets/UiDataStorageNodeBadge.h"
 #include "ui/widgets/UiDataStorageNodeBounce.h"
 #include "ui/widgets/UiDataStorageNodeBounceAnimationValue.h"
+#include "ui/widgets/UiDataStorageNodeTabView.h"
 #include "ui/widgets/UiPanel.h"
 
 namespace Kestrune::Ui {
@@ -46,6 +49,10 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<Template::UiDataStorageNodeBounce>();
     registry.Class<Template::UiDataStorageNodeBounceAnimationValue>();
     registry.Class<Template::UiBouncePopulator>();
+    // The tab view, its node and its populator.
+    registry.Class<Template::TabView>();
+    registry.Class<Template::UiDataStorageNodeTabView>();
+    registry.Class<Template::UiTabViewPopulator>();
 }
 
 } // namespace Kestrune::Ui
