@@ -3,6 +3,7 @@
 #include "ui/widgets/AnchorInfo.h"
 #include "ui/widgets/Badge.h"
 #include "ui/widgets/GraphicRaycaster.h"
+#include "ui/widgets/NonDrawingGraphic.h"
 #include "ui/widgets/NotificationUiPanel.h"
 #include "ui/widgets/Occluder.h"
 #include "ui/widgets/RectTransformExtensions.h"
@@ -39,6 +40,8 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     // Screen-space rect transform operations and the follower.
     registry.Enum<RectTransformExtensions::Alignment>(ENGINE_ENUM_NAMES(BottomLeft, TopLeft, TopRight, BottomRight, Centre));
     registry.Class<RectTransformFollower>();
+    // The invisible touch catcher of panels.
+    registry.Class<NonDrawingGraphic>();
     // The counter badge, its node and its populator.
     registry.Class<Template::Badge>();
     registry.Class<Template::UiDataStorageNodeBadge>();
