@@ -128,7 +128,7 @@ public:
         Target* target = object;
         Delegate delegate;
         delegate.template SetMember<Target>(target, Method, &InvokeFixedMember<Method, Target>,
-                                            &kMemberOps<decltype(Method)>);
+                                            &kFixedMemberOps<Method, Target>);
         return delegate;
     }
 
@@ -150,8 +150,12 @@ public:
     /// `call.function(call.target, args...)` does what `(*this)(args...)` does, through the one
     /// indirect call the delegate makes itself, for a caller that keeps many calls in one dense
     /// array. Valid while this delegate lives unchanged; like the call operator it leaves
-    /// TargetAlive to the caller.
-    DirectCall GetDirectCall() const noexcept { return {invoke_, this}; }
+    /// TargetAlive to the caller. A binding with its method fixed at compile time hands out its
+    /// object itself as the target, so such a call loads nothing of the delegate.
+    DirectCall GetDirectCall() const noexcept {
+        if (ops_ != nullptr && ops_->onObject != nullptr) return {ops_->onObject, object_};
+        return {invoke_, this};
+    }
 
     /// False for the empty delegate.
     explicit operator bool() const noexcept { return ops_ != nullptr; }
@@ -165,7 +169,7 @@ public:
     /// Same target and function (member and free bindings), or copies of one construction.
     friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
         if (a.ops_ == nullptr || b.ops_ == nullptr) return a.ops_ == b.ops_;
-        return a.ops_ == b.ops_ && a.object_ == b.object_ && a.ops_->same(a, b);
+        return a.ops_->kind == b.ops_->kind && a.object_ == b.object_ && a.ops_->same(a, b);
     }
     /// True for the empty delegate (C# `d == null`).
     bool operator==(std::nullptr_t) const noexcept { return ops_ == nullptr; }
@@ -180,11 +184,14 @@ public:
 private:
     using Invoker = R (*)(const void* self, Args&&...);
 
-    // Identity of one kind of binding; its address is the kind tag. Fixed and stored bindings of
-    // one member function type share a table, so they compare equal.
+    // What one kind of binding does besides the call. `kind` tags the kind: fixed and stored
+    // bindings of one member function type share it, so they compare equal; `onObject`, for a
+    // fixed binding only, is its call taking the object in place of the delegate.
     struct Ops {
         bool (*same)(const Delegate&, const Delegate&);
         std::size_t (*hash)(const Delegate&);
+        const char* kind;
+        Invoker onObject;
     };
 
     void Set(Invoker invoke, const Ops* ops) noexcept {
@@ -256,16 +263,30 @@ private:
     static R InvokeFixedMember(const void* self, Args&&... args) {
         return Call(Method, static_cast<Target*>(Self(self).object_), std::forward<Args>(args)...);
     }
+    template <auto Method, typename Target>
+    static R InvokeFixedMemberOn(const void* object, Args&&... args) {
+        return Call(Method, static_cast<Target*>(const_cast<void*>(object)), std::forward<Args>(args)...);
+    }
     template <typename Stored>
     static R InvokeCallable(const void* self, Args&&... args) {
         return Call(*static_cast<Stored*>(Self(self).object_), std::forward<Args>(args)...);
     }
 
+    // The kind tags: only their addresses count.
     template <typename Pointer>
-    static constexpr Ops kFunctionOps{&SameFunction<Pointer>, &FunctionHash<Pointer>};
+    static constexpr char kFunctionKind = 0;
     template <typename Method>
-    static constexpr Ops kMemberOps{&SameFunction<Method>, &NoHash};
-    static constexpr Ops kCallableOps{&SameState, &NoHash};
+    static constexpr char kMemberKind = 0;
+    static constexpr char kCallableKind = 0;
+
+    template <typename Pointer>
+    static constexpr Ops kFunctionOps{&SameFunction<Pointer>, &FunctionHash<Pointer>, &kFunctionKind<Pointer>, nullptr};
+    template <typename Method>
+    static constexpr Ops kMemberOps{&SameFunction<Method>, &NoHash, &kMemberKind<Method>, nullptr};
+    template <auto Method, typename Target>
+    static constexpr Ops kFixedMemberOps{&SameFunction<decltype(Method)>, &NoHash, &kMemberKind<decltype(Method)>,
+                                         &InvokeFixedMemberOn<Method, Target>};
+    static constexpr Ops kCallableOps{&SameState, &NoHash, &kCallableKind, nullptr};
 
     Invoker invoke_ = &InvokeEmpty;
     const Ops* ops_ = nullptr;

@@ -32,7 +32,8 @@ public:
         for (std::size_t i = 0; i < objects.size(); ++i) {
             ids_[objects[i]] = static_cast<std::int64_t>(i + 1);
             const std::vector<Ref<Component>> components = objects[i]->GetComponents<Component>();
-            for (std::size_t c = 1; c < components.size(); ++c) componentIndex_[components[c].Get()] = static_cast<std::int64_t>(c - 1);
+            const std::size_t first = FirstListed(components);
+            for (std::size_t c = first; c < components.size(); ++c) componentIndex_[components[c].Get()] = static_cast<std::int64_t>(c - first);
         }
         Json list = Json::array();
         for (const SceneObject* object : objects) list.push_back(ObjectEntry(*object, object == &root));
@@ -42,6 +43,13 @@ public:
     }
 
 private:
+    // The first of an object's components that the file lists, which is also the one a component
+    // reference numbers 0: a plain transform is the "transform" entry and not listed; a subclass of it
+    // (a UI rect transform) is listed, as the component that replaces the plain one when read.
+    static std::size_t FirstListed(const std::vector<Ref<Component>>& components) {
+        return !components.empty() && typeid(*components[0]) != typeid(Transform) ? 0 : 1;
+    }
+
     static void Collect(const SceneObject& object, std::vector<const SceneObject*>& out) {
         out.push_back(&object);
         const Ref<Transform> transform = object.transform();
@@ -65,9 +73,7 @@ private:
                              {"scale", Numbers({scale.x, scale.y, scale.z})}};
         Json components = Json::array();
         const std::vector<Ref<Component>> all = object.GetComponents<Component>();
-        // A plain transform is the "transform" above; a subclass of it (a UI rect transform) is also
-        // written as the component that replaces the plain one when read.
-        const std::size_t first = !all.empty() && typeid(*all[0]) != typeid(Transform) ? 0 : 1;
+        const std::size_t first = FirstListed(all);
         for (std::size_t c = first; c < all.size(); ++c) {
             const Type* found = FindTypeOf(typeid(*all[c]));
             if (found == nullptr)

@@ -99,6 +99,27 @@
 #include "ui/data/UiDataStorageNodeTimeSpanText.h"
 #include "ui/data/UiDataStorageNodeDateTime.h"
 #include "ui/data/UiDataStorageNodeShortDate.h"
+#include "ui/data/UiDataStorageNodeCell.h"
+#include "ui/data/UiDataStorageNodeList.h"
+#include "ui/data/UiDataStorageNodeListOrder.h"
+#include "ui/data/UiDataStorageNodeAspectModeValue.h"
+#include "ui/data/UiDataStorageNodeAspectRatioFitter.h"
+#include "ui/data/UiDataStorageNodeCanvas.h"
+#include "ui/data/UiDataStorageNodeCanvasGroup.h"
+#include "ui/data/UiDataStorageNodeCombinedCanvasGroup.h"
+#include "ui/data/UiDataStorageNodeLayoutElement.h"
+#include "ui/data/UiDataStorageNodeLayoutGroup.h"
+#include "ui/data/UiDataStorageNodeOutline.h"
+#include "ui/data/UiDataStorageNodeRadialLayoutGroup.h"
+#include "ui/data/UiDataStorageNodeRectTransform.h"
+#include "ui/data/UiDataStorageNodeRectTransformFollower.h"
+#include "ui/data/UiDataStorageNodeResizableLayoutElement.h"
+#include "ui/data/UiDataStorageNodeScreenPosition.h"
+#include "ui/data/UiDataStorageNodeScreenPositionAndRotation.h"
+#include "ui/data/UiDataStorageNodeScreenRectangle.h"
+#include "ui/data/UiDataStorageNodeSortingGroup.h"
+#include "ui/data/UiDataStorageNodeTransform.h"
+#include "ui/data/UiDataStorageNodeTransformInset.h"
 
 namespace Kestrune::Ui {
 
@@ -280,6 +301,34 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiAdjustAnimation>();
     registry.Struct<UiAdjustAnimation::AdjustInfoAnimationClip>();
     registry.Class<UiAdjustSceneController>();
+
+    // Lists, list orders and cells; layout, transform and canvas nodes.
+    registry.Class<UiDataStorageNodeListOrder>();
+    registry.Class<UiDataStorageNodeList>();
+    registry.Class<UiDataStorageNodeCell>();
+    registry.Enum<UiDataStorageNodeTransform::FollowMode>(ENGINE_ENUM_NAMES(Rectangle, Position));
+    registry.Class<UiDataStorageNodeTransform>();
+    registry.Class<UiDataStorageNodeTransform::Instance>();
+    registry.Class<UiDataStorageNodeRectTransform>();
+    registry.Class<UiDataStorageNodeRectTransformFollower>();
+    registry.Class<UiDataStorageNodeCanvasGroup>();
+    registry.Class<UiDataStorageNodeCombinedCanvasGroup>();
+    registry.Enum<UiDataStorageNodeResizableLayoutElement::State>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeResizableLayoutElement+State"),
+                                                                  ENGINE_ENUM_NAMES(Contracted, Uncontracted));
+    registry.Class<UiDataStorageNodeResizableLayoutElement>();
+    registry.Class<UiDataStorageNodeTransformInset>();
+    registry.Class<UiDataStorageNodeCanvas>();
+    registry.Class<UiDataStorageNodeLayoutGroup>();
+    registry.Class<UiDataStorageNodeLayoutElement>();
+    registry.Class<UiDataStorageNodeAspectModeValue>();
+    registry.Class<UiDataStorageNodeAspectRatioFitter::AspectModeValue>();
+    registry.Class<UiDataStorageNodeAspectRatioFitter>();
+    registry.Class<UiDataStorageNodeRadialLayoutGroup>();
+    registry.Class<UiDataStorageNodeSortingGroup>();
+    registry.Class<UiDataStorageNodeOutline>();
+    registry.Class<UiDataStorageNodeScreenPosition>();
+    registry.Class<UiDataStorageNodeScreenPositionAndRotation>();
+    registry.Class<UiDataStorageNodeScreenRectangle>();
 }
 
 } // namespace Kestrune::Ui

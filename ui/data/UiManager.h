@@ -75,6 +75,7 @@ class GraphicRaycaster;
 class Occluder;
 class StandaloneInputModuleExtended;
 class UiPanel;
+class UiDataStorageNodeList;
 
 /// What scene objects ask of the UI manager.
 class IUiManager {
@@ -302,6 +303,55 @@ public:
     /// Raised by TriggerSound with the sound and the identifier of what triggered it.
     Engine::Event<UiSoundManager::ButtonSound, const std::string&> SoundHasTriggered;
 
+    // ---- List elements (UiManagerLists.cpp) ----
+    /// Adds an entry to `list`: clones its element into the panel's primary data asset under the
+    /// short name of `elementType` (the element's own class when not given) with that custom
+    /// identifier, maps element to clone, appends the clone (disabled when asked) and remaps the
+    /// clone's references to the nodes cloned with it. Without a map a new one is made; a caller's
+    /// map must not hold the element yet (ArgumentException, before anything is cloned).
+    /// ArgumentNullException for a null panel or list; InvalidOperationException for a panel
+    /// without primary data or a list without an element.
+    static Engine::Ref<UiDataStorageNode> CloneListElement(const std::shared_ptr<Panel>& panel, const Engine::Ref<UiDataStorageNodeList>& list,
+                                                           const std::string& customIdentifier, bool disabled);
+    static Engine::Ref<UiDataStorageNode> CloneListElement(UiDataStorageNode::ReferenceMap& referenceMap, const std::shared_ptr<Panel>& panel,
+                                                           const Engine::Ref<UiDataStorageNodeList>& list, const std::string& customIdentifier,
+                                                           bool disabled);
+    static Engine::Ref<UiDataStorageNode> CloneListElement(const Engine::Type& elementType, const std::shared_ptr<Panel>& panel,
+                                                           const Engine::Ref<UiDataStorageNodeList>& list, const std::string& customIdentifier,
+                                                           bool disabled);
+    static Engine::Ref<UiDataStorageNode> CloneListElement(UiDataStorageNode::ReferenceMap& referenceMap, const Engine::Type& elementType,
+                                                           const std::shared_ptr<Panel>& panel, const Engine::Ref<UiDataStorageNodeList>& list,
+                                                           const std::string& customIdentifier, bool disabled);
+    /// The same with T as the class; InvalidCastException, before anything is cloned, when the
+    /// element is not a T.
+    template <typename T>
+    static Engine::Ref<T> CloneListElement(const std::shared_ptr<Panel>& panel, const Engine::Ref<UiDataStorageNodeList>& list,
+                                           const std::string& customIdentifier, bool disabled) {
+        UiDataStorageNode::ReferenceMap referenceMap;
+        return CloneListElement<T>(referenceMap, panel, list, customIdentifier, disabled);
+    }
+    template <typename T>
+    static Engine::Ref<T> CloneListElement(UiDataStorageNode::ReferenceMap& referenceMap, const std::shared_ptr<Panel>& panel,
+                                           const Engine::Ref<UiDataStorageNodeList>& list, const std::string& customIdentifier, bool disabled) {
+        // A clone is of its element's class: an element that is not a T is refused before cloning.
+        const Engine::Ref<UiDataStorageNode>& element = ListElement(list);
+        if (dynamic_cast<T*>(element.TryGet()) == nullptr) ThrowListElementNotA(element, Engine::TypeOf<T>());
+        const Engine::Ref<UiDataStorageNode> clone = CloneListElement(referenceMap, Engine::TypeOf<T>(), panel, list, customIdentifier, disabled);
+        return Engine::Ref<T>(dynamic_cast<T*>(clone.TryGet()));
+    }
+    /// Takes the entry out of `list`, then retires it from the panel's primary data asset, filed
+    /// under the short name of `elementType` (the node's own class when not given).
+    /// ArgumentNullException for a null panel, list or node.
+    static void RemoveListElement(const std::shared_ptr<Panel>& panel, const Engine::Ref<UiDataStorageNodeList>& list,
+                                  const Engine::Ref<UiDataStorageNode>& node);
+    static void RemoveListElement(const Engine::Type& elementType, const std::shared_ptr<Panel>& panel, const Engine::Ref<UiDataStorageNodeList>& list,
+                                  const Engine::Ref<UiDataStorageNode>& node);
+    template <typename T>
+    static void RemoveListElement(const std::shared_ptr<Panel>& panel, const Engine::Ref<UiDataStorageNodeList>& list, const Engine::Ref<T>& node) {
+        RemoveListElement(Engine::TypeOf<T>(), panel, list, Engine::Ref<UiDataStorageNode>(node.TryGet()));
+    }
+    // ---- end of list elements ----
+
 protected:
     UiManager() = default;
 
@@ -361,6 +411,12 @@ private:
     std::vector<Engine::Ref<UiDataStorageAsset>> sharedAssetMap;
     bool isScreenOccluded_ = false;
     bool ownsEventSystem = false;
+
+    // ---- List elements (UiManagerLists.cpp) ----
+    /// The list's element; ArgumentNullException for a null list, InvalidOperationException for none.
+    static const Engine::Ref<UiDataStorageNode>& ListElement(const Engine::Ref<UiDataStorageNodeList>& list);
+    [[noreturn]] static void ThrowListElementNotA(const Engine::Ref<UiDataStorageNode>& clone, const Engine::Type& target);
+    // ---- end of list elements ----
 };
 
 // ---- templates ----

@@ -1,5 +1,7 @@
 #include "ui/widgets/StandaloneInputModuleExtended.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/controls/Button.h"
@@ -24,6 +26,8 @@ StandaloneInputModuleExtended::TouchedObjectInfo StandaloneInputModuleExtended::
 }
 
 void StandaloneInputModuleExtended::Press(std::int32_t pointerId, const Engine::Vector2& position) {
+    // A new press of a pointer means its earlier release was missed.
+    Drop(pointerId);
     if (static_cast<std::int32_t>(uiInteractionTouches.size()) >= TotalMaxTouches()) return;
     uiInteractionTouches.push_back(TouchUiInteractionInfo{InfoAt(position), pointerId});
 }
@@ -41,8 +45,32 @@ void StandaloneInputModuleExtended::Release(std::int32_t pointerId, const Engine
     }
 }
 
+void StandaloneInputModuleExtended::Drop(std::int32_t pointerId) {
+    std::erase_if(uiInteractionTouches, [&](const TouchUiInteractionInfo& press) { return press.touchId == pointerId; });
+}
+
+void StandaloneInputModuleExtended::DropLostPresses(bool mouseCounts) {
+    const std::vector<Engine::Touch>& touches = Engine::Input::touches();
+    std::erase_if(uiInteractionTouches, [&](const TouchUiInteractionInfo& press) {
+        if (press.touchId == Engine::UI::PointerEventData::kMouseLeftId)
+            return !mouseCounts || (!Engine::Input::GetMouseButton(0) && !Engine::Input::GetMouseButtonUp(0));
+        return std::none_of(touches.begin(), touches.end(), [&](const Engine::Touch& touch) { return touch.fingerId == press.touchId; });
+    });
+}
+
+void StandaloneInputModuleExtended::PauseStep(bool paused) {
+    Engine::UI::StandaloneInputModule::PauseStep(paused);
+    if (paused) uiInteractionTouches.clear();
+}
+
+void StandaloneInputModuleExtended::DisableStep() {
+    uiInteractionTouches.clear();
+    Engine::UI::StandaloneInputModule::DisableStep();
+}
+
 void StandaloneInputModuleExtended::Process() {
     const std::vector<Engine::Touch>& touches = Engine::Input::touches();
+    DropLostPresses(touches.empty());
     if (touches.empty()) {
         const Engine::Vector3 mouse = Engine::Input::mousePosition();
         const Engine::Vector2 position(mouse.x, mouse.y);
@@ -51,7 +79,9 @@ void StandaloneInputModuleExtended::Process() {
     } else {
         for (const Engine::Touch& touch : touches) {
             if (touch.phase == Engine::TouchPhase::Began) Press(touch.fingerId, touch.position);
-            else if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Cancelled) Release(touch.fingerId, touch.position);
+            else if (touch.phase == Engine::TouchPhase::Ended) Release(touch.fingerId, touch.position);
+            // A cancelled touch was taken by the system, not lifted by the player: no tap.
+            else if (touch.phase == Engine::TouchPhase::Cancelled) Drop(touch.fingerId);
         }
     }
     Engine::UI::StandaloneInputModule::Process();

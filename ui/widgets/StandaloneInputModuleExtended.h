@@ -4,6 +4,9 @@
 // raised with what was under the pointer at the release, unless that object is tagged
 // "InvisibleUI". Presses and releases are matched by pointer id; each is taken from a raycast at
 // the pointer's position in the frame it happened, before the module's own processing.
+// A press whose release cannot come any more is dropped, so a later pointer with the same id never
+// matches it: a cancelled touch (no tap), a finger no longer on the screen, a mouse press once the
+// button is up, a second press of the same pointer, and every press at pause or disable.
 
 #include <cstdint>
 #include <vector>
@@ -50,10 +53,20 @@ public:
     /// Valid-tap detection, then the engine module's processing.
     void Process() override;
 
+    /// The presses waiting for their release.
+    const std::vector<TouchUiInteractionInfo>& PendingPresses() const { return uiInteractionTouches; }
+
+protected:
+    void PauseStep(bool paused) override;
+    void DisableStep() override;
+
 private:
     TouchedObjectInfo InfoAt(const Engine::Vector2& position) const;
     void Press(std::int32_t pointerId, const Engine::Vector2& position);
     void Release(std::int32_t pointerId, const Engine::Vector2& position);
+    void Drop(std::int32_t pointerId);
+    /// Drops the presses whose pointer is gone without a release.
+    void DropLostPresses(bool mouseCounts);
 
     std::vector<TouchUiInteractionInfo> uiInteractionTouches;
 };

@@ -1,8 +1,13 @@
 #include "engine/lang/Registry.h"
 #include "ui/UiTypeLists.h"
 #include "ui/widgets/AnchorInfo.h"
+#include "ui/widgets/AntiButton.h"
 #include "ui/widgets/Badge.h"
 #include "ui/widgets/GraphicRaycaster.h"
+#include "ui/widgets/IUiLocator.h"
+#include "ui/widgets/IUiLocatorContainer.h"
+#include "ui/widgets/KestruneImage.h"
+#include "ui/widgets/KestruneRichText.h"
 #include "ui/widgets/NonDrawingGraphic.h"
 #include "ui/widgets/NotificationUiPanel.h"
 #include "ui/widgets/Occluder.h"
@@ -11,16 +16,19 @@
 #include "ui/widgets/RectTransformInset.h"
 #include "ui/widgets/ScreenHasBecomeOccludedByUiNotification.h"
 #include "ui/widgets/ScreenHasStoppedBeingOccludedByUiNotification.h"
+#include "ui/widgets/ScrollRect.h"
+#include "ui/widgets/ScrollViewLocator.h"
+#include "ui/widgets/ScrollViewSelector.h"
 #include "ui/widgets/StandaloneInputModuleExtended.h"
 #include "ui/widgets/TabView.h"
 #include "ui/widgets/UiBadgePopulator.h"
 #include "ui/widgets/UiBouncePopulator.h"
-#include "ui/widgets/UiTabViewPopulator.h"
 #include "ui/widgets/UiDataStorageNodeBadge.h"
 #include "ui/widgets/UiDataStorageNodeBounce.h"
 #include "ui/widgets/UiDataStorageNodeBounceAnimationValue.h"
 #include "ui/widgets/UiDataStorageNodeTabView.h"
 #include "ui/widgets/UiPanel.h"
+#include "ui/widgets/UiTabViewPopulator.h"
 
 namespace Kestrune::Ui {
 
@@ -37,22 +45,36 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<StandaloneInputModuleExtended::TouchUiInteractionInfo>();
     registry.Struct<AnchorInfo>();
     registry.Class<RectTransformInset>();
-    // Screen-space rect transform operations and the follower.
+    // Image, rich text, anti-button, scroll rect, scroll selector and locators
+    registry.Enum<KestruneImage::Type>(ENGINE_ENUM_NAMES(Simple, Sliced, Tiled, Filled));
+    registry.Enum<KestruneImage::FillMethod>(ENGINE_ENUM_NAMES(Horizontal, Vertical, Radial90, Radial180, Radial360));
+    registry.Enum<KestruneImage::OriginHorizontal>(ENGINE_ENUM_NAMES(Left, Right));
+    registry.Enum<KestruneImage::OriginVertical>(ENGINE_ENUM_NAMES(Bottom, Top));
+    registry.Enum<KestruneImage::Origin90>(ENGINE_ENUM_NAMES(BottomLeft, TopLeft, TopRight, BottomRight));
+    registry.Enum<KestruneImage::Origin180>(ENGINE_ENUM_NAMES(Bottom, Left, Top, Right));
+    registry.Enum<KestruneImage::Origin360>(ENGINE_ENUM_NAMES(Bottom, Right, Top, Left));
+    registry.Class<KestruneImage>();
+    registry.Class<KestruneRichText>();
+    registry.Class<AntiButton>();
+    registry.Enum<ScrollRect::AdaptiveMode>(
+        ENGINE_ENUM_NAMES(None, TopLeft, TopCentre, TopRight, MiddleLeft, MiddleRight, BottomLeft, BottomCentre, BottomRight));
+    registry.Class<ScrollRect>();
+    registry.Interface<IUiLocator>();
+    registry.Interface<IUiLocatorContainer>();
+    registry.Class<ScrollViewLocator>();
+    registry.Class<ScrollViewSelector>();
+    // Screen-space rect operations and follower, non-drawing graphic, counter badge, bounce binding, tab view
     registry.Enum<RectTransformExtensions::Alignment>(ENGINE_ENUM_NAMES(BottomLeft, TopLeft, TopRight, BottomRight, Centre));
     registry.Class<RectTransformFollower>();
-    // The invisible touch catcher of panels.
     registry.Class<NonDrawingGraphic>();
-    // The counter badge, its node and its populator.
     registry.Class<Template::Badge>();
     registry.Class<Template::UiDataStorageNodeBadge>();
     registry.Class<Template::UiBadgePopulator>();
-    // The bounce node, its shared value and its populator.
     registry.Enum<Template::UiDataStorageNodeBounce::Animation>(ENGINE_ENUM_NAMES(None, Default, Alert, Highlight, Attract, Wiggle, SassyWiggle));
     registry.Class<Template::UiDataStorageNodeBounce::AnimationValue>();
     registry.Class<Template::UiDataStorageNodeBounce>();
     registry.Class<Template::UiDataStorageNodeBounceAnimationValue>();
     registry.Class<Template::UiBouncePopulator>();
-    // The tab view, its node and its populator.
     registry.Class<Template::TabView>();
     registry.Class<Template::UiDataStorageNodeTabView>();
     registry.Class<Template::UiTabViewPopulator>();

@@ -177,14 +177,16 @@ public:
             });
         }
         template <typename T>
+        static void InvokeTyped(const TypedCall call, T& notification) {
+            if (call.typed != nullptr) [[likely]]
+                reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.target, notification);
+            else
+                CallOther<T>(*static_cast<const Call*>(call.target), notification);
+        }
+        template <typename T>
         static void InvokeTypedCalls(const Calls& calls, T& notification) {
             if (calls.list == nullptr) return;
-            Walk(calls.list, calls.first, calls.end, [&notification](const TypedCall& call) {
-                if (call.typed != nullptr) [[likely]]
-                    reinterpret_cast<void (*)(const void*, T&)>(call.typed)(call.target, notification);
-                else
-                    CallOther<T>(*static_cast<const Call*>(call.target), notification);
-            });
+            Walk(calls.list, calls.first, calls.end, [&notification](const TypedCall& call) { InvokeTyped<T>(call, notification); });
         }
         // One pass over the calls as they stood when it began. The outermost pass over a list marks it
         // walked: a change during the pass then works on a copy, and the walked list, retired instead

@@ -23,6 +23,7 @@
 // NaN with an argument error naming the value and caps an overflow at the largest finite value.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ class IdleTemplateExperimentManager;
 class MetaDataStorageIdleGlobals;
 class MetaDataStorageIdleHardCurrencyItem;
 class MetaDataStorageIdleLevelUp;
+class MetaDataStorageNodeIdle;
+class MetaDataStorageIdleOrnament;
 class MetaDataStorageIdleTab;
 class MetaDataStorageIdleUnlocks;
 class MetaDataStorageIdleWorld;
@@ -344,6 +347,178 @@ public:
     Engine::Event<>& CurrentMenuStateHasChanged() { return currentMenuStateHasChanged; }
     Engine::Event<Engine::Ref<MetaDataStorageIdleTab>>& TabHasChanged() { return tabHasChanged; }
 
+    // ---- Upgrades, levels and costs (IdleTemplateGameManagerUpgrades.cpp) ----
+    // Level n of an upgrade uses its level node n, and that node's cost is the price of the step from n
+    // to n + 1. Every level read is the stored value (absent = 0) clamped to 0..GetMaximumUpgradeLevel,
+    // so a stored level beyond the table (older saves, a changed table) reads as the top level; an
+    // upgrade without nodes reads -1. The purchase refuses the top level, so it never stores beyond it.
+
+    /// The plain level key: GetWorldZoneKey(upgrade name, world, zone).
+    std::string GetUpgradeLevelKey(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone) const;
+    /// The plain level.
+    std::int32_t GetUpgradeLevel(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone) const;
+    /// The destination level: the plain key followed directly by the destination index.
+    std::int32_t GetUpgradeLevel(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country) const;
+    /// The plane level: the plain key, "plane" and the plane index (the destination is not used).
+    std::int32_t GetUpgradeLevel(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country,
+                                 std::int32_t plane) const;
+    /// The station level: the plain key, "Input", "Output" or "Bus", and the station index.
+    std::int32_t GetUpgradeLevel(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind,
+                                 std::int32_t secondZone) const;
+
+    // Levels in the current world and zone.
+    std::int32_t InputRateMultiplierLevel() const;
+    std::int32_t ProcessingRateMultiplierLevel() const;
+    std::int32_t OutputRateMultiplierLevel() const;
+    std::int32_t DeliveryRateMultiplierLevel() const;
+    std::int32_t Delivery2RateMultiplierLevel() const;
+    /// The station level of the current security station.
+    std::int32_t InputCapacity1Level() const;
+    std::int32_t InputCapacity2Level() const;
+    std::int32_t ProcessingCapacity1Level() const;
+    std::int32_t ProcessingCapacity2Level() const;
+    std::int32_t OutputCapacity1Level() const;
+    std::int32_t OutputCapacity2Level() const;
+    std::int32_t DeliveryCapacity1Level() const;
+    std::int32_t DeliveryCapacity2Level() const;
+    std::int32_t Delivery2Capacity1Level() const;
+    /// The destination level of Product for the current destination, or for `country`.
+    std::int32_t ProductLevel() const;
+    std::int32_t GetProductLevel(std::int32_t country) const;
+    /// The station level of ProductBus for bus station `busZone`.
+    std::int32_t GetBusProductLevel(std::int32_t busZone) const;
+
+    /// The modifier of an upgrade's cost, for the hard-currency discount items; NotImplementedException
+    /// from Deliver2Chance on.
+    static IdleModifier GetCostModifier(IdleUpgrade upgrade);
+    /// The hard-currency items' factor on the upgrade's cost.
+    double GetHardCurrencyCostMultiplier(IdleUpgrade upgrade);
+    /// The cost multiplier for the upgrade of world node `world`; of zone node `zone`, 1.0 with fewer
+    /// than two zone nodes.
+    double GetWorldCostMuliplier(IdleUpgrade upgrade, std::int32_t world) const;
+    double GetZoneCostMuliplier(IdleUpgrade upgrade, std::int32_t zone) const;
+
+    /// The price of the next level: the level's cost, the destination, plane or station factor where
+    /// the upgrade has one, then the hard-currency, world, zone and game factors. Never infinite: an
+    /// overflow is capped at the largest finite value; a NaN factor is an ArgumentException naming it.
+    /// KeyNotFoundException when the level has no node; ArgumentOutOfRangeException for a world, zone,
+    /// destination, plane or station outside its list.
+    double GetUpgradeCost(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone);
+    /// The destination level and factor for Product; the plain level otherwise.
+    double GetUpgradeCost(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country);
+    /// The plane level and factor for ProcessingCapacity1; the plain level otherwise.
+    double GetUpgradeCost(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country, std::int32_t plane);
+    /// The station level, with the station factor where the upgrade has one.
+    double GetUpgradeCost(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind, std::int32_t secondZone);
+
+    /// Buys the next level. Refused before anything changes: at the top level (InvalidOperationException
+    /// "Cannot upgrade beyond the maximum level: <upgrade>: level: <level>: maximum: <maximum>"), and when
+    /// the cost exceeds Currency ("Insufficient currency to upgrade: <upgrade>: have: <Currency>: require:
+    /// <cost>"). Otherwise the level and the balance are both written first; then the sink and the upgrade
+    /// are reported, the interstitial gate is asked, CurrencyHasChanged and UpgradeHasChangedLevel are
+    /// raised. A throwing listener leaves the purchase whole: the other event is still raised and the
+    /// first exception is passed on afterwards.
+    void Upgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone);
+    void Upgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country);
+    void Upgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country, std::int32_t plane);
+    void Upgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind, std::int32_t secondZone);
+    /// The game's free level of a station: level + 1 written, UpgradeHasChangedLevel raised; no cost,
+    /// currency change, report or advert. Nothing at the top level (there is no level to give).
+    void FreeUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind, std::int32_t secondZone);
+
+    /// Below the top level and the cost at most Currency (equal is affordable); one form per level kind.
+    bool CanUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone);
+    bool CanUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country);
+    bool CanUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t country, std::int32_t plane);
+    bool CanUpgrade(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, PartialZone zoneKind, std::int32_t secondZone);
+    /// Whether any (how many) of the upgrades can be bought, by their plain levels.
+    bool CanUpgrade(const std::vector<IdleUpgrade>& idleUpgrades, std::int32_t world, std::int32_t zone);
+    std::int32_t GetUpgradeCount(const std::vector<IdleUpgrade>& idleUpgrades, std::int32_t world, std::int32_t zone);
+
+    /// The display number of the plain level; of `level`, clamped to the table (world and zone unused).
+    double GetUpgradeLevelDisplay(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone) const;
+    double GetUpgradeLevelDisplay(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone, std::int32_t level) const;
+    /// The display name of the plain level; none when its node has none.
+    std::optional<std::string> GetUpgradeLevelDisplayName(IdleUpgrade idleUpgrade, std::int32_t world, std::int32_t zone) const;
+    /// The localised text of "loc_idle_level_prefix_" + the upgrade's name in lower case.
+    std::string GetUpgradePrefix(IdleUpgrade idleUpgrade) const;
+    /// Sets `subtitle` to that text; whether a translation exists (the text differs from the key).
+    bool GetUpgradeSubtitle(IdleUpgrade idleUpgrade, std::string& subtitle) const;
+
+    /// The security, passport and bus station nodes by index; ArgumentOutOfRangeException ("zone").
+    Engine::Ref<MetaDataStorageNodeIdle> GetInputZone(std::int32_t zone) const;
+    Engine::Ref<MetaDataStorageNodeIdle> GetOutputZone(std::int32_t zone) const;
+    Engine::Ref<MetaDataStorageNodeIdle> GetBusZone(std::int32_t zone) const;
+    /// That node's unlockLevel - 1: the station is in reach once Level has reached it.
+    std::int32_t GetInputZoneUnlockLevel(std::int32_t zone) const;
+    std::int32_t GetOutputZoneUnlockLevel(std::int32_t zone) const;
+    std::int32_t GetBusZoneUnlockLevel(std::int32_t zone) const;
+    // ---- end of upgrades, levels and costs ----
+    // ---- Ornaments, hard-currency items and unlock offers (IdleTemplateGameManagerOrnaments.cpp) ----
+    /// (ornament id, world) and (modified upgrade, world); both compare by value.
+    using OrnamentTuple = std::pair<std::string, std::int32_t>;
+    using OrnamentModifyTuple = std::pair<IdleUpgrade, std::int32_t>;
+    /// The longest unlock block time taken from the experiment variable, in seconds (a week).
+    static constexpr double MaximumUnlocksBlockTime = 7.0 * 86'400.0;
+
+    static OrnamentTuple GetOrnamentTuple(const std::string& id, std::int32_t world) { return {id, world}; }
+    static OrnamentModifyTuple GetOrnamentModifyTuple(IdleUpgrade upgrade, std::int32_t world) { return {upgrade, world}; }
+    /// The (id, world) pair of every ornament node, in authored order.
+    std::vector<OrnamentTuple> OrnamentList() const;
+    /// KeyNotFoundException for a pair with no ornament.
+    Engine::Ref<MetaDataStorageIdleOrnament> GetOrnament(const std::string& id, std::int32_t world) const;
+    /// The saved level, read within [0, GetMaximumOrnamentUpgradeLevel] so a damaged or older save
+    /// never indexes past the table.
+    std::int32_t GetOrnamentLevel(const std::string& id, std::int32_t world) const;
+    /// Price of the step from the current level; InvalidOperationException for an ornament without levels.
+    double GetOrnamentUpgradeCost(const std::string& id, std::int32_t world) const;
+    /// The upgrade list's length - 1.
+    std::int32_t GetMaximumOrnamentUpgradeLevel(const std::string& id, std::int32_t world) const;
+    bool GetOrnamentUnlocked(const std::string& id, std::int32_t world) const;
+    std::int32_t GetOrnamentUnlockLevel(const std::string& id, std::int32_t world) const;
+    /// false at the highest level; otherwise the cost <= Currency.
+    bool CanUpgradeOrnament(const std::string& id, std::int32_t world);
+    /// Buys the next level with soft currency. Refused before anything changes at the highest level
+    /// and when Currency cannot pay (RequireCurrency's message).
+    void UpgradeOrnament(const std::string& id, std::int32_t world);
+    /// The product of the factors of every ornament of (upgrade, world) at its level; 1.0 for none.
+    double GetOrnamentMultiplier(IdleUpgrade upgrade, std::int32_t world) const;
+
+    /// The saved level, read within [0, the item's GetMaximumUpgrades - 1].
+    std::int32_t GetHardCurrencyItemLevel(const Engine::Ref<MetaDataStorageIdleHardCurrencyItem>& item) const;
+    /// Gem price of the step from the current level; InvalidOperationException for an item without levels.
+    double GetHardCurrencyItemUpgradeCost(const Engine::Ref<MetaDataStorageIdleHardCurrencyItem>& item) const;
+    /// Buys the next level with hard currency; "Cannot afford this upgrade" when HardCurrency cannot pay
+    /// and a refusal at the highest level, both before anything changes. Level and balance are both
+    /// written before the events are raised.
+    void UpgradeHardCurrencyItem(const Engine::Ref<MetaDataStorageIdleHardCurrencyItem>& item);
+    /// The factors of the first item whose first target and the first whose second target match the
+    /// query, multiplied (1.0 for no match; one item matching twice counts twice).
+    double GetHardCurrencyMultiplier(IdleUpgrade upgrade) const;
+    double GetHardCurrencyMultiplier(IdleModifier modifier) const;
+    /// Matches targets that hold neither an upgrade nor a modifier.
+    double GetHardCurrencyMultiplier(const std::string& identifier) const;
+    /// The same two items' offsets added (0 for no match).
+    std::int32_t GetHardCurrencyOffset(IdleUpgrade upgrade) const;
+    double GetHardCurrencyOffset(const std::string& identifier) const;
+
+    /// Epoch second before which no unlock offer is made ("IdleGameManager_UnlocksUnblock").
+    std::int32_t UnlocksUnblockTime() const;
+    void SetUnlocksUnblockTime(std::int32_t value);
+    /// The end of the last offer's lockout; one key for every offer, so the argument is not used.
+    std::int32_t GetUnlocksLockoutEndTime(const Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks) const;
+    /// now + the offer's lockout.
+    void SetUnlocksLockoutEndTime(const Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks);
+    /// Ornament offers always; world offers while a world's unlock level is above Level.
+    bool GetUnlocksAvailable(const Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks) const;
+    /// Picks the offer the main menu may show now, starting at a random offer; false with none.
+    bool GetUnlocks(Engine::Ref<MetaDataStorageIdleUnlocks>& unlocks);
+    /// The unlock block time of the experiment, in [0, MaximumUnlocksBlockTime]; NaN gives the default.
+    double UnlocksBlockTime() const;
+    /// The player level ("IdleGameManager_Level"), read within [0, MaximumLevel].
+    std::int32_t Level() const;
+    // ---- end of ornaments, hard-currency items and unlock offers ----
+
 protected:
     /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
     /// the deferred balance raises no event, the bank raises BankCurrencyHasChanged).
@@ -400,6 +575,42 @@ protected:
     std::shared_ptr<IdleEconomyOpportunitySource> opportunitySource;
     double opportunityShownTime = 0;
     std::int32_t onlineTime = 0;
+
+    // ---- Upgrades, levels and costs (IdleTemplateGameManagerUpgrades.cpp) ----
+    /// How a level is addressed: the form decides the key; the index is the destination, plane or station.
+    enum class LevelForm { Plain, Destination, Plane, Station };
+    struct LevelAddress {
+        IdleUpgrade upgrade;
+        std::int32_t world;
+        std::int32_t zone;
+        LevelForm form = LevelForm::Plain;
+        std::int32_t index = 0;
+        PartialZone zoneKind = PartialZone::INPUT;
+    };
+    /// The address's key and its clamped level.
+    std::string AddressKey(const LevelAddress& address) const;
+    std::int32_t ReadLevel(const LevelAddress& address) const;
+    /// The next level's price at `level` of the address; the extra factor is the one of the address's
+    /// form and upgrade (none for Plain).
+    double CostAt(const LevelAddress& address, std::int32_t level);
+    /// The form that prices a purchase of `form`: the destination and plane forms only for the upgrade
+    /// with that factor (Product, ProcessingCapacity1); the plain level for any other.
+    static LevelForm CostForm(LevelForm form, IdleUpgrade upgrade);
+    /// The purchase at the address's level, priced by `costAddress` (see GetUpgradeCost's forms).
+    void Purchase(const LevelAddress& address, const LevelAddress& costAddress);
+    bool CanPurchase(const LevelAddress& address, const LevelAddress& costAddress);
+    /// The station node of a kind; ArgumentOutOfRangeException ("secondZone") outside its list.
+    Engine::Ref<MetaDataStorageNodeIdle> GetStationNode(PartialZone zoneKind, std::int32_t index) const;
+    /// ArgumentOutOfRangeException ("zone") outside the zone list (zone 0 when there is none).
+    void CheckZone(std::int32_t zone) const;
+    // ---- end of upgrades, levels and costs ----
+    // ---- Ornaments, hard-currency items and unlock offers ----
+    /// Builds the ornament maps once; the lookups call it, so an economy read before set-up still
+    /// finds them. ArgumentException when two ornaments share an (id, world) pair.
+    void SetupOrnaments() const;
+    /// The first offer GetUnlocks tries: uniform in [0, count).
+    virtual std::int32_t UnlocksRandomStart(std::int32_t count);
+    // ---- end of ornaments, hard-currency items and unlock offers ----
 
 private:
     friend class DeferredCurrencyChange;
@@ -476,6 +687,24 @@ private:
     bool subscribedToOpportunities = false;
     bool subscribedToVideoRewards = false;
     bool sceneStarted = false;
+
+    // ---- Upgrades, levels and costs ----
+    /// Writes a balance without raising its event; the purchase raises it once everything is written.
+    bool WriteCurrencySilently(double value, double& old);
+    // ---- end of upgrades, levels and costs ----
+    // ---- Ornaments, hard-currency items and unlock offers ----
+    struct OrnamentMaps {
+        std::map<OrnamentTuple, Engine::Ref<MetaDataStorageIdleOrnament>> ornamentMap;
+        std::map<OrnamentModifyTuple, std::vector<Engine::Ref<MetaDataStorageIdleOrnament>>> ornamentModifyMap;
+    };
+    const OrnamentMaps& Ornaments() const;
+    /// The first item whose first (second) target matches, or null.
+    template <typename Matches>
+    std::pair<const MetaDataStorageIdleHardCurrencyItem*, const MetaDataStorageIdleHardCurrencyItem*> MatchingItems(Matches matches) const;
+    double ItemMultiplier(const MetaDataStorageIdleHardCurrencyItem* item) const;
+    std::int32_t ItemOffset(const MetaDataStorageIdleHardCurrencyItem* item) const;
+    mutable std::optional<OrnamentMaps> ornamentMaps;
+    // ---- end of ornaments, hard-currency items and unlock offers ----
 };
 
 /// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred

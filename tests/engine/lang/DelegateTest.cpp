@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <type_traits>
 #include <unordered_set>
@@ -215,7 +216,9 @@ TEST(Delegate, DirectCallDoesWhatTheCallOperatorDoesForEveryKind) {
     for (const auto& [name, delegate] : kinds) {
         SCOPED_TRACE(name);
         const Action<int>::DirectCall call = delegate.GetDirectCall();
-        EXPECT_EQ(call.target, &delegate);
+        // A fixed member binding is called on its object itself; the others through the delegate.
+        EXPECT_EQ(call.target, std::string_view(name) == "fixed member" ? static_cast<const void*>(&fixed)
+                                                                         : static_cast<const void*>(&delegate));
         call.function(call.target, 5);
     }
     EXPECT_EQ(freeCalls, 5);

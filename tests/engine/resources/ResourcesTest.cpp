@@ -12,6 +12,7 @@
 #include "engine/scene/DataFileException.h"
 #include "engine/scene/SceneObjectTemplate.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/core/RectTransform.h"
 #include "support/ExpectThrow.h"
 
 namespace {
@@ -116,6 +117,25 @@ TEST_F(Instantiation, CopiesStoredMembersAndPointsInnerReferencesIntoTheCopy) {
     EXPECT_TRUE(copy->transform()->parent() == parent->transform());
     EXPECT_EQ(copy->transform()->localPosition(), first->transform()->localPosition()) << "the local pose is kept under a parent";
     EXPECT_TRUE(copy->transform()->localRotation() == first->transform()->localRotation()) << "exactly";
+}
+
+TEST_F(Instantiation, ReferencesBetweenComponentsOfAUiObjectSurviveACopy) {
+    // A rect transform is listed among the components, so references count it too.
+    Ref<SceneObject> original = SceneObject::Create("Panel");
+    original->AddComponent<UI::RectTransform>();
+    Ref<Door> first = original->AddComponent<Door>();
+    Ref<Door> second = original->AddComponent<Door>();
+    first->partner = second;
+    second->partner = first;
+    first->hinge = original->transform();
+
+    Ref<SceneObject> copy = Resources::Instantiate(original);
+    const std::vector<Ref<Door>> doors = copy->GetComponents<Door>();
+    ASSERT_EQ(doors.size(), 2u);
+    EXPECT_TRUE(doors[0]->partner == doors[1]);
+    EXPECT_TRUE(doors[1]->partner == doors[0]);
+    EXPECT_TRUE(copy->GetComponent<UI::RectTransform>());
+    EXPECT_TRUE(doors[0]->hinge == copy->transform());
 }
 
 TEST_F(Instantiation, CopiesOfLiveObjectsKeepEveryKindOfStoredValue) {
