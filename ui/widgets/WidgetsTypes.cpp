@@ -8,6 +8,7 @@
 #include "ui/widgets/IUiLocatorContainer.h"
 #include "ui/widgets/KestruneImage.h"
 #include "ui/widgets/KestruneRichText.h"
+#include "ui/widgets/NonDrawingGraphic.h"
 #include "ui/widgets/NotificationUiPanel.h"
 #include "ui/widgets/Occluder.h"
 #include "ui/widgets/RectTransformExtensions.h"
@@ -19,9 +20,15 @@
 #include "ui/widgets/ScrollViewLocator.h"
 #include "ui/widgets/ScrollViewSelector.h"
 #include "ui/widgets/StandaloneInputModuleExtended.h"
+#include "ui/widgets/TabView.h"
 #include "ui/widgets/UiBadgePopulator.h"
+#include "ui/widgets/UiBouncePopulator.h"
 #include "ui/widgets/UiDataStorageNodeBadge.h"
+#include "ui/widgets/UiDataStorageNodeBounce.h"
+#include "ui/widgets/UiDataStorageNodeBounceAnimationValue.h"
+#include "ui/widgets/UiDataStorageNodeTabView.h"
 #include "ui/widgets/UiPanel.h"
+#include "ui/widgets/UiTabViewPopulator.h"
 
 namespace Kestrune::Ui {
 
@@ -56,13 +63,21 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Interface<IUiLocatorContainer>();
     registry.Class<ScrollViewLocator>();
     registry.Class<ScrollViewSelector>();
-    // Screen-space rect transform operations and the follower.
+    // Screen-space rect operations and follower, non-drawing graphic, counter badge, bounce binding, tab view
     registry.Enum<RectTransformExtensions::Alignment>(ENGINE_ENUM_NAMES(BottomLeft, TopLeft, TopRight, BottomRight, Centre));
     registry.Class<RectTransformFollower>();
-    // The counter badge, its node and its populator.
+    registry.Class<NonDrawingGraphic>();
     registry.Class<Template::Badge>();
     registry.Class<Template::UiDataStorageNodeBadge>();
     registry.Class<Template::UiBadgePopulator>();
+    registry.Enum<Template::UiDataStorageNodeBounce::Animation>(ENGINE_ENUM_NAMES(None, Default, Alert, Highlight, Attract, Wiggle, SassyWiggle));
+    registry.Class<Template::UiDataStorageNodeBounce::AnimationValue>();
+    registry.Class<Template::UiDataStorageNodeBounce>();
+    registry.Class<Template::UiDataStorageNodeBounceAnimationValue>();
+    registry.Class<Template::UiBouncePopulator>();
+    registry.Class<Template::TabView>();
+    registry.Class<Template::UiDataStorageNodeTabView>();
+    registry.Class<Template::UiTabViewPopulator>();
 }
 
 } // namespace Kestrune::Ui

@@ -109,3 +109,27 @@ TEST_F(PanelRootTest, ARaycasterWithoutAPanelSaysSoAndOneLeavesThePanelItJoined)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelRootTest, InputStaysBlockedWhileAnyHolderBlocksAndAThrowingBlockedActionStillUnblocks) {
+    const PanelPtr panel = Open("ViewPanel");
+    ASSERT_TRUE(panel);
+    Frame();
+    ASSERT_FALSE(ui().InputBlocked());
+    const auto first = ui().BlockInput();
+    const auto second = ui().BlockInput();
+    first->Dispose();
+    EXPECT_THROW(first->Dispose(), Engine::InvalidOperationException);
+    EXPECT_TRUE(ui().InputBlocked()) << "a second dispose of one token does not release the other holder";
+    second->Dispose();
+    EXPECT_FALSE(ui().InputBlocked());
+
+    panel->DelayedActionBlocked(0.02f, [] { throw Engine::InvalidOperationException("action failed"); });
+    EXPECT_TRUE(ui().InputBlocked());
+    Frames(2);
+    EXPECT_FALSE(ui().InputBlocked()) << "the token went although the action threw";
+    Engine::Application::ClearErrors();
+}
+
+} // namespace
