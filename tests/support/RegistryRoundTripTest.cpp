@@ -26,6 +26,7 @@
 #include "support/TestEngine.h"
 #include "engine/scene/DataFileReader.h"
 #include "engine/scene/DataFileWriter.h"
+#include "engine/scene/ISerialisationCallbackReceiver.h"
 
 namespace {
 
@@ -254,6 +255,9 @@ TEST_P(RegistryDataFileRoundTrip, MemberKeepsItsValue) {
     // Every member changes, so that members which must agree (paired lists) still do.
     for (const Member* other : AllStoredMembers(*row.type))
         other->Set(instance.pointer, Sample(other->MemberType(), other->Get(instance.pointer)));
+    // A record that repairs what it reads (clamping a fill to 0..1, say) is expected back as repaired.
+    if (auto* receiver = dynamic_cast<Engine::ISerialisationCallbackReceiver*>(static_cast<Engine::Reflected*>(instance.pointer)))
+        receiver->OnAfterDeserialise();
     const Value sample = member.Get(instance.pointer);
 
     Value copied;
