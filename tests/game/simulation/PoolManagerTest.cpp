@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,9 @@
 #include "engine/object/Object.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
+#include "engine/scene/SceneObjectTemplate.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/sprites/Image.h"
 #include "framework/core/FrameworkCoreTypes.h"
@@ -25,6 +29,7 @@
 #include "game/simulation/PooledObject.h"
 #include "services/ServicesTypes.h"
 #include "support/ExpectThrow.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
 #include "template/TemplateTypes.h"
 #include "ui/UiTypes.h"
@@ -239,6 +244,24 @@ TEST_F(PoolManagerRings, BadTemplatesAndSizesAreRefused) {
     EXPECT_FALSE(pools->HasPool(coin));
     pools->IncreasePool(coin, 3, parent);
     EXPECT_FALSE(pools->HasPool(coin)) << "increasing needs a pool";
+}
+
+TEST_F(PoolManagerRings, AnObjectTemplateAssetIsPooledLikeASceneObject) {
+    TestSupport::TemporaryFolder assets;
+    std::filesystem::create_directories(assets.Path() / "resources");
+    std::ofstream(assets.Path() / "resources" / "CoinLabel.json")
+        << R"({"objects": [{"id": 1, "name": "CoinLabel", "components": [{"class": "Test.CountingPooledObject"}]}]})";
+    Engine::Resources::Initialise(assets.Path());
+    const Ref<Engine::SceneObjectTemplate> label = Engine::Resources::Load<Engine::SceneObjectTemplate>("CoinLabel");
+    ASSERT_TRUE(label);
+
+    pools->CreatePool(label, 2, parent);
+    const Copies copies = Children();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(Hooks(copies[0])->created, 1);
+    EXPECT_EQ(pools->ReuseObject(label, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f), copies[0]);
+    EXPECT_EQ(pools->ReuseObject(label, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f), copies[1]);
+    EXPECT_EQ(pools->PoolSize(label), 2u);
 }
 
 TEST_F(PoolManagerRings, TheSceneManagerIsFoundStoredAndForgottenWithTheScene) {
