@@ -4,6 +4,8 @@
 #include "game/simulation/GameEnumerations.h"
 #include "game/simulation/NotificationTimelineEnd.h"
 #include "game/simulation/NotificationTimelineStart.h"
+#include "game/simulation/PoolManager.h"
+#include "game/simulation/PooledObject.h"
 
 namespace Game {
 
@@ -18,6 +20,9 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     registry.Class<DebugObject>();
     registry.Class<NotificationTimelineStart>();
     registry.Class<NotificationTimelineEnd>();
+    // Object pools.
+    registry.Class<PooledObject>();
+    registry.Class<PoolManager>();
 }
 
 } // namespace Game

@@ -8,6 +8,7 @@
 #include "template/idle/LogoSplash.h"
 #include "template/idle/RestartInitialiser.h"
 #include "template/idle/StandaloneTemplateGameManager.h"
+#include "template/idle/StandaloneTemplateInitialiser.h"
 #include "template/idle/TemplatePiggyBankManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
 #include "template/idle/UiDataStorageNodeSelectorIdleExperiment.h"
@@ -83,6 +84,8 @@ void RegisterIdleTypes(Engine::Registry& registry) {
 
     // The experiment selector.
     registry.Class<UiDataStorageNodeSelectorIdleExperiment>();
+    // Restart and standalone initialisers.
+    registry.Class<StandaloneTemplateInitialiser>();
 }
 
 } // namespace Template

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/lang/Reflected.h"
+#include "engine/object/Ref.h"
 #include "template/idle/BasicTemplateGameManager.h"
+#include "template/idle/StandaloneTemplateInitialiser.h"
 
 namespace Template {
 
@@ -17,6 +19,10 @@ public:
     static inline const std::string StandaloneGameManagerKey = "StandaloneGameManager";
 
     std::string GameManagerKey() const override { return StandaloneGameManagerKey; }
+    /// The manager's initialiser as the standalone flavour's; empty under any other initialiser.
+    Engine::Ref<StandaloneTemplateInitialiser> TemplateInitialiser() const {
+        return BasicTemplateGameManager::TemplateInitialiser().As<StandaloneTemplateInitialiser>();
+    }
 
 protected:
     StandaloneTemplateGameManager() = default;
