@@ -103,6 +103,9 @@ void RegisterEconomyTypes(Engine::Registry& registry) {
 
     // Timed opportunities
     registry.Class<IdleTemplateOpportunityManager>();
+
+    // Menu, settings and text hooks of the idle manager
+    registry.Enum<IdleTemplateGameManager::Menu>(ENGINE_ENUM_NAMES(SECURITY, PASSPORT, BAGGAGE, PLANES, DESTINATIONS, WORLDS, BUSES));
 }
 
 } // namespace Template

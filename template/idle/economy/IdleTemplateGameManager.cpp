@@ -128,6 +128,7 @@ void IdleTemplateGameManager::OnInitialise() {
     SetSoundEnabled(SoundEnabled());
     SetHapticEnabled(HapticEnabled());
     SetFirstLaunchDay(FirstLaunchDay());
+    InitialiseRateApp();
     if (!subscribedToVideoRewards) {
         VideoRewardAvailabilityHasChanged().Add(Engine::Action<bool>(this, &IdleTemplateGameManager::OnVideoRewardAvailabilityChange));
         subscribedToVideoRewards = true;
@@ -162,6 +163,7 @@ void IdleTemplateGameManager::OnShutdown() {
         VideoRewardAvailabilityHasChanged().Remove(Engine::Action<bool>(this, &IdleTemplateGameManager::OnVideoRewardAvailabilityChange));
         subscribedToVideoRewards = false;
     }
+    ShutdownHooks();
     if (IsRegisteredForUpdate(Kestrune::Execution::UpdateType::Update)) UnregisterForUpdate(Kestrune::Execution::UpdateType::Update);
     BasicTemplateGameManager::OnShutdown();
 }
@@ -194,26 +196,6 @@ void IdleTemplateGameManager::MainMenuLoaded(const std::shared_ptr<MainMenuPanel
 
 void IdleTemplateGameManager::Online() { onlineTime = EpochSeconds(); }
 double IdleTemplateGameManager::OfflineReward(std::int32_t) { return 0; }
-void IdleTemplateGameManager::OnVideoRewardAvailabilityChange(bool available) {
-    const std::pair<const char*, Engine::Event<bool>*> placements[] = {{"bank_collect", &bankCollectAvailabilityHasChanged},
-                                                                        {"level_up", &levelUpAvailabilityHasChanged},
-                                                                        {"offline_earnings", &offlineEarningsAvailabilityHasChanged}};
-    for (const auto& [placement, event] : placements) {
-        if (!available) {
-            event->Raise(false);
-            continue;
-        }
-        Engine::Event<bool>* raised = event;
-        const Engine::Ref<IdleTemplateGameManager> self(this);
-        const bool capped = IsAdvertCapped(AdType::VideoReward, placement, [self, raised] {
-            // The manager may be gone by the time a cap lifts.
-            if (!self) return;
-            const Engine::Ref<TemplateAdvertManager> adverts = self->AdvertManager();
-            if (adverts && adverts->HasAdvert(AdType::VideoReward)) raised->Raise(true);
-        });
-        if (!capped) event->Raise(true);
-    }
-}
 // ---- Accessors ----
 
 Engine::Ref<IdleTemplateInitialiser> IdleTemplateGameManager::Initialiser() const {

@@ -736,6 +736,72 @@ public:
     /// IdleTemplateGameManagerMigration.cpp). Run by SetupData unless PreferencesPatchMode is None.
     void PatchPreferences();
 
+    // ---- Advert, opportunity, menu, settings and text hooks (IdleTemplateGameManagerHooks.cpp) ----
+    /// The game's menus, as their titles are keyed.
+    enum class Menu : std::int32_t { SECURITY = 0, PASSPORT = 1, BAGGAGE = 2, PLANES = 3, DESTINATIONS = 4, WORLDS = 5, BUSES = 6 };
+    class ScreenCoveredHandle;
+    /// What InitialiseRateApp hands the app-rating prompt.
+    struct RateAppConfiguration {
+        std::string storeAddress;
+        std::string title;
+        std::string message;
+        std::string rateButton;
+        std::string postponeButton;
+        /// None when its text is empty: the prompt then has no reject button.
+        std::optional<std::string> rejectButton;
+        std::int32_t minimumSessionCount = 0;
+        std::int32_t minimumCustomEventCount = 0;
+        std::int32_t secondsAfterInstall = 0;
+        std::int32_t secondsAfterLaunch = 0;
+        std::int32_t postponeCooldownSeconds = 0;
+        bool requiresInternetConnection = true;
+        bool debugMode = false;
+        bool nativeStoreReview = false;
+        bool customAlertAdapter = false;
+    };
+
+    /// The advert gate's CanShowVideoReward("offline_earnings").
+    bool OfflineEarningsAdvertAvailable();
+    /// false before the main menu has loaded or while the UI manager blocks input; else the menu's own answer.
+    bool OpenMenu(MenuState menuState);
+    /// The main menu's CloseGeneric; nothing before it has loaded.
+    void CloseGenericMenu();
+    /// Every tab node; the upgrade of every bottom (first side, second side) button node, in authored order.
+    std::vector<Engine::Ref<MetaDataStorageIdleTab>> TabList() const;
+    std::vector<IdleUpgrade> BottomButtonList() const;
+    std::vector<IdleUpgrade> UpgradeButton1List() const;
+    std::vector<IdleUpgrade> UpgradeButton2List() const;
+    bool UsingBusSide() const { return true; }
+
+    /// A new handle held by a panel that covers the whole screen: the first open handle raises
+    /// UiHasCoveredScreen(true), disposing the last open one UiHasCoveredScreen(false).
+    std::unique_ptr<ScreenCoveredHandle> SetScreenCovered();
+    /// The open handles of the process.
+    static std::int32_t ScreenCoveredCount();
+
+    /// Configures the app-rating prompt once (see RateAppSettings).
+    void InitialiseRateApp();
+    /// What the prompt was configured with; none before InitialiseRateApp.
+    const std::optional<RateAppConfiguration>& RateAppSettings() const { return rateAppSettings; }
+    /// true at most once per local day, never on the day of the first launch.
+    bool AllowReview();
+    void ReviewSeenToday();
+    /// "IdleGameManager_ReviewLastSeenDay" (default FirstLaunchDay).
+    std::int32_t ReviewLastSeenDay() const;
+    void SetReviewLastSeenDay(std::int32_t day);
+
+    /// Localised texts; a key without a translation answers the key itself.
+    std::string GetMenuTranslate(Menu menu) const;
+    std::string GetMenuTranslate(const std::string& menu) const;
+    std::string GetMenuTranslateTitle(const std::string& menu) const;
+    std::string GetTitleTranslate(const std::string& s) const;
+    std::string GetWorldTranslate(const std::string& id) const;
+    std::string TranslateLocal(const std::string& key) const;
+    /// The first character and every one after a white-space character upper case, all others lower
+    /// case (ASCII letters; other bytes are kept).
+    static std::string SetToTitleCase(const std::string& s);
+    // ---- end of advert, opportunity, menu, settings and text hooks ----
+
 protected:
     /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
     /// the deferred balance raises no event, the bank raises BankCurrencyHasChanged).
@@ -844,6 +910,10 @@ protected:
     bool MayPatch(const std::string& currentKey);
     /// The current keys the running migration has written.
     std::vector<std::string> patchedKeys;
+    // ---- Advert, opportunity, menu, settings and text hooks ----
+    /// Forgets the pending cap callbacks and the screen-covered handles; run by OnShutdown.
+    void ShutdownHooks();
+    // ---- end of advert, opportunity, menu, settings and text hooks ----
 
 private:
     friend class DeferredCurrencyChange;
@@ -959,6 +1029,19 @@ private:
     /// The value of a product or bus product at `level`, without the destination or station factor.
     double ValueAt(IdleUpgrade upgrade, const std::vector<double>& list, std::int32_t level, std::int32_t zone);
     // ---- end of rates, capacities, volumes and product value ----
+    // ---- Advert, opportunity, menu, settings and text hooks ----
+    friend class ScreenCoveredHandle;
+    /// Texts of a sheet: the data manager's text of the key, the key itself without one.
+    std::string Localise(const std::string& key) const;
+    std::string SheetText(const std::string& sheet, const std::string& key) const;
+    /// Pays a completed Random reward opportunity through RewardHasTriggered.
+    void TriggerRandomReward(const Engine::Ref<MetaDataStorageIdleRewardOpportunity>& reward);
+    /// One callback per placement waits for its cap to lift; a shutdown drops it (the serial no
+    /// longer matches).
+    std::map<std::string, std::uint64_t> pendingUncapped;
+    std::uint64_t uncappedSerial = 0;
+    std::optional<RateAppConfiguration> rateAppSettings;
+    // ---- end of advert, opportunity, menu, settings and text hooks ----
 };
 
 /// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred
@@ -989,6 +1072,29 @@ private:
     double amount_ = 0;
     std::shared_ptr<DeferredCurrencyChange> link_;
     std::int32_t world_ = 0;
+};
+
+/// A disposable token of a panel that covers the whole screen. The counter is shared by every handle
+/// of the process; a handle counts once however often it is disposed, a destroyed handle disposes
+/// itself, and a handle from before the manager's shutdown no longer counts.
+class IdleTemplateGameManager::ScreenCoveredHandle {
+public:
+    explicit ScreenCoveredHandle(Engine::Ref<IdleTemplateGameManager> parent);
+    ScreenCoveredHandle(const ScreenCoveredHandle&) = delete;
+    ScreenCoveredHandle& operator=(const ScreenCoveredHandle&) = delete;
+    ~ScreenCoveredHandle();
+    void Dispose();
+    bool Disposed() const { return disposed; }
+
+    Engine::Ref<IdleTemplateGameManager> Parent;
+
+private:
+    friend class IdleTemplateGameManager;
+    static inline std::int32_t count = 0;
+    /// Raised at each shutdown; a handle of an earlier generation is no longer counted.
+    static inline std::uint64_t generation = 0;
+    std::uint64_t handleGeneration;
+    bool disposed = false;
 };
 
 /// What the economy needs of the idle main menu (the menu itself comes with the game menus): it is

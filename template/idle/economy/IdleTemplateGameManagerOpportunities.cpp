@@ -47,9 +47,10 @@ void IdleTemplateGameManager::OnOpportunityOfferComplete(Engine::Ref<MetaDataSto
         if (boost->type == MetaDataStorageIdleBoostOpportunity::Type::Speed) speedBoostHasEnded.Raise();
     } else if (opportunity.As<MetaDataStorageIdleMultiplierOpportunity>()) {
         multiplierHasEnded.Raise();
+    } else if (const auto reward = opportunity.As<MetaDataStorageIdleRewardOpportunity>()) {
+        // The other reward types are paid by the game.
+        if (reward->type == MetaDataStorageIdleRewardOpportunity::Type::Random) TriggerRandomReward(reward);
     }
-    // A completed Random reward pays yield x its multiplier through RewardHasTriggered; that needs the
-    // yield of the rates, which are not part of the template yet.
 }
 
 void IdleTemplateGameManager::SubscribeOpportunityManager() {
