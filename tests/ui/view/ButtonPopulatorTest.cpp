@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/clips/Animation.h"
 #include "engine/input/Input.h"
 #include "engine/object/DataObject.h"
 #include "engine/object/SceneObject.h"
@@ -401,6 +402,30 @@ TEST_F(ButtonPopulatorTest, DragsAreHandedOverInTheFramePassWhileInteractable) {
     EXPECT_EQ(drags[0], centre + Vector2(40, 0));
     Input::EndTouch(0);
     Frame();
+}
+
+TEST_F(ButtonPopulatorTest, AClickAnimationPreparesItsComponentAtSetUp) {
+    Strings log;
+    const Ref<UiDataStorageNodeButton> node = MakeNode(log);
+    node->animation.SetValue(UiDataStorageNodeButton::Animation::LightClick);
+    const Ref<UiButtonPopulator> added = MakeButton("Added", centre, node);
+    Frame();
+    ASSERT_TRUE(added->animationBehaviour);
+    EXPECT_FALSE(added->animationBehaviour->playAutomatically());
+    EXPECT_EQ(added->animationMap.size(), 2u) << "one entry per kind, absent clips included";
+    EXPECT_EQ(UiButtonPopulator::ClipPath(UiDataStorageNodeButton::Animation::LightClick), "Animation/animation_button_lightclick");
+
+    // A component already on the object is reused, and a press without a clip plays nothing.
+    const Ref<UiButtonPopulator> reused = MakeButton<UiButtonPopulator>("Reused", Vector2(200, 200), node, [](UiButtonPopulator& p) {
+        p.sceneObject()->AddComponent<Engine::Animation>();
+    });
+    Frame();
+    EXPECT_EQ(reused->GetComponents<Engine::Animation>().size(), 1u);
+    EXPECT_EQ(reused->animationBehaviour, reused->GetComponent<Engine::Animation>());
+    Tap(Vector2(200, 200));
+    EXPECT_EQ(reused->currentAnimation, UiDataStorageNodeButton::Animation::LightClick);
+    EXPECT_FALSE(reused->animationBehaviour->isPlaying());
+    EXPECT_EQ(log, (Strings{"down*", "up*", "pressed*"}));
 }
 
 } // namespace
