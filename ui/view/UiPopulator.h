@@ -32,6 +32,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/render/VideoClip.h"
 #include "framework/core/enginewrapper/ExtendedSerialisationBehaviour.h"
 #include "framework/core/execution/UpdateState.h"
 #include "framework/services/localisation/LocalisationString.h"
@@ -249,6 +250,10 @@ public:
     class CacheUrlValue : public ElementValue<std::shared_ptr<Kestrune::CacheUrl>> {
     public:
         using ElementValue<std::shared_ptr<Kestrune::CacheUrl>>::ElementValue;
+    };
+    class VideoClipValue : public ElementValue<Engine::Ref<Engine::VideoClip>> {
+    public:
+        using ElementValue<Engine::Ref<Engine::VideoClip>>::ElementValue;
     };
     template <typename TEnumeration>
     class EnumerationValue : public ElementValue<TEnumeration> {
