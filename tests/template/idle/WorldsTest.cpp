@@ -17,7 +17,7 @@ using Manager = Template::IdleTemplateGameManager;
 using Template::IdleUpgrade;
 using WorldsTesting::WorldsFixture;
 
-constexpr const char* kOutOfRange = "Index was out of range. Must be non-negative and less than the size of the collection.";
+constexpr const char* kOutOfRange = "Specified argument was out of the range of valid values.";
 
 TEST_F(WorldsFixture, SavedWorldOutsideTheListOrLockedReadsAsWorldZero) {
     struct Row {
@@ -141,7 +141,7 @@ TEST_F(WorldsFixture, UnlockZonePaysItsCostThenAnnouncesIt) {
     economy->UnlockZone(1);
     EXPECT_EQ(events, (std::vector<std::string>{"currency 0.000000", "zone 1"}));
     EXPECT_TRUE(economy->GetZoneUnlocked(1));
-    EXPECT_EQ(Reports(), (std::vector<std::string>{"Resource Flow=Sink ItemType=ZoneUnlocked ItemId=1 Amount=400 Currency=SoftCurrency"}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"Resource Amount=400 Currency=SoftCurrency FlowType=Sink ItemID=1 ItemType=ZoneUnlocked"}));
     EXPECT_EQ(economy->UnusedZoneCount(), 1);
 }
 
@@ -173,7 +173,7 @@ TEST_F(WorldsFixture, ZonesBelongToTheirWorldAndTheSelectionToTheRun) {
     economy->SelectZone(1);
     economy->SelectZone(0);
     economy->SelectZone(1);
-    EXPECT_EQ(changes, (std::vector<std::string>{"0->1", "1->0", "1->1"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"0->1", "1->0", "0->1"}));
     EXPECT_EQ(economy->Zone(), 1);
     EXPECT_TRUE(economy->GetZoneActivated(1));
     EXPECT_EQ(economy->UnusedZoneCount(), 0);
