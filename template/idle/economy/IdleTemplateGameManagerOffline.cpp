@@ -74,8 +74,20 @@ double IdleTemplateGameManager::OfflineReward(std::int32_t duration) { return Ge
 double IdleTemplateGameManager::GetOfflineReward(std::int32_t duration) {
     if (duration <= 0) return 0.0;
     const Engine::Ref<MetaDataStorageIdleGlobals> globals = Globals();
+    double yield = 0;
+    double busYield = 0;
+    try {
+        yield = Yield();
+        busYield = BusYield();
+    } catch (const Engine::Exception& error) {
+        // Tables that cannot give a yield (no product levels or destinations) earn nothing while away;
+        // coming online must still succeed.
+        Engine::Logger::Default().Log(Engine::LogType::Error, kLogCategory,
+                                      std::string("The economy has no yield for offline earnings: ") + error.what(), this);
+        return 0.0;
+    }
     const double earned =
-        Capped(CycleTerm(Yield(), duration, globals->cycleTime, "cycleTime", this) + CycleTerm(BusYield(), duration, globals->cycleBusTime, "cycleBusTime", this));
+        Capped(CycleTerm(yield, duration, globals->cycleTime, "cycleTime", this) + CycleTerm(busYield, duration, globals->cycleBusTime, "cycleBusTime", this));
     double multiplier = opportunityManager ? opportunityManager->GetOfflineProductMultiplier(OfflineTime(), duration) : 1.0;
     if (std::isnan(multiplier)) multiplier = 1.0;
     const double reward = Capped(earned * multiplier);
