@@ -106,7 +106,8 @@ double IdleTemplateGameManager::MaximumManagedOfflineReward() { return GetOfflin
 void IdleTemplateGameManager::Online() {
     const std::int32_t now = EpochSeconds();
     onlineTime = now;
-    const std::int32_t duration = OfflineDuration(now);
+    // Without economy data there is nothing that could have earned.
+    const std::int32_t duration = MetaDataStorage() ? OfflineDuration(now) : 0;
     offlinePaidUntil = now;
     if (duration <= 0) return;
     const DeferredChangePointer change = UpdateOfflineEarnings(duration);
