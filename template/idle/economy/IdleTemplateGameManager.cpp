@@ -175,8 +175,11 @@ void IdleTemplateGameManager::OnLoadSceneAssets(const std::shared_ptr<Kestrune::
 
 void IdleTemplateGameManager::OnPause(bool paused) {
     BasicTemplateGameManager::OnPause(paused);
+    // Before the economy has come online once, the saved offline time still marks the absence that
+    // set-up will pay: a pause then must not move it, nor a resume pay it.
+    if (!sceneStarted) return;
     if (!paused) {
-        if (sceneStarted) Online();
+        Online();
         return;
     }
     LogAccumulatedProduct();
@@ -194,8 +197,6 @@ void IdleTemplateGameManager::MainMenuLoaded(const std::shared_ptr<MainMenuPanel
     if (mainMenuPanel) mainMenuPanel->Setup(*this);
 }
 
-void IdleTemplateGameManager::Online() { onlineTime = EpochSeconds(); }
-double IdleTemplateGameManager::OfflineReward(std::int32_t) { return 0; }
 // ---- Accessors ----
 
 Engine::Ref<IdleTemplateInitialiser> IdleTemplateGameManager::Initialiser() const {
@@ -243,8 +244,6 @@ Engine::Ref<MetaDataStorageIdleGlobals> IdleTemplateGameManager::Globals() const
 IdleTemplateGameManager::MenuState IdleTemplateGameManager::CurrentMenuState() const {
     return mainMenuPanel ? mainMenuPanel->CurrentMenuState() : MenuState::None;
 }
-
-std::int32_t IdleTemplateGameManager::World() const { return SaveGame().GetInt(WorldKey, 0); }
 
 std::int32_t IdleTemplateGameManager::MaximumLevel() const { return static_cast<std::int32_t>(LevelUpList().size()) - 1; }
 

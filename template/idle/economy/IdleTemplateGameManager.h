@@ -206,7 +206,8 @@ public:
     std::int32_t OnlineTime() const { return onlineTime; }
     double OpportunityShownTime() const { return opportunityShownTime; }
     void SetOpportunityShownTime(double value) { opportunityShownTime = value; }
-    /// The selected world ("IdleGameManager_World", default 0).
+    /// The selected world ("IdleGameManager_World", default 0); 0 for a saved world outside the world
+    /// list or not unlocked at the current Level.
     std::int32_t World() const;
     /// Highest level index: the level table's count - 1.
     std::int32_t MaximumLevel() const;
@@ -658,8 +659,6 @@ public:
     bool GetZone(std::int32_t zone, Engine::Ref<MetaDataStorageIdleZone>& node) const;
     /// More than one zone node.
     bool HasZones() const;
-    /// Zone 0 always; any other zone once its unlocked flag is saved in the current World.
-    bool GetZoneUnlocked(std::int32_t zone) const;
 
     /// Product -> ProductValue, ProductBus -> ProductBusValue; NotImplementedException for the others.
     static IdleModifier GetValueModifier(IdleUpgrade upgrade);
@@ -801,6 +800,80 @@ public:
     /// case (ASCII letters; other bytes are kept).
     static std::string SetToTitleCase(const std::string& s);
     // ---- end of advert, opportunity, menu, settings and text hooks ----
+    // ---- Worlds and zones (IdleTemplateGameManagerWorlds.cpp) ----
+    // A world is a whole airport with its own balances, levels, zones and ornaments; a zone is a part
+    // of a world unlocked with soft currency. The selected world is saved; the zone (Zone) is not. Every
+    // refusal comes before anything is written.
+
+    std::int32_t WorldCount() const { return static_cast<std::int32_t>(WorldList().size()); }
+    std::int32_t ZoneCount() const { return static_cast<std::int32_t>(ZoneList().size()); }
+    /// Level >= the world node's unlockLevel; ArgumentOutOfRangeException ("world") outside the list.
+    bool GetWorldUnlocked(std::int32_t world) const;
+    std::int32_t GetWorldUnlockLevel(std::int32_t world) const;
+    std::string GetWorldCurrencyPrefix(std::int32_t world) const;
+    double GetStartingCurrency(std::int32_t world) const;
+    /// "IdleGameManager_WorldActivated_" + w (default false).
+    bool GetWorldActivated(std::int32_t world) const;
+    /// Worlds unlocked, never activated and without any saved soft currency: reached but never entered.
+    std::int32_t UnusedWorldCount() const;
+    /// Saves the world (the menu offers only unlocked ones; a locked one reads back as world 0), drops
+    /// the per-world caches, marks World activated, raises WorldHasChanged(old, World) and reports it.
+    /// ArgumentOutOfRangeException ("world") outside the world list, before anything is written.
+    void SelectWorld(std::int32_t world);
+    /// Zone 0 always; any other zone once its unlocked (activated) flag is saved in the current World.
+    bool GetZoneUnlocked(std::int32_t zone) const;
+    bool GetZoneActivated(std::int32_t zone) const;
+    /// Zones above 0 unlocked and not activated.
+    std::int32_t UnusedZoneCount() const;
+    /// The zone node's unlockLevel and cost; ArgumentOutOfRangeException ("zone") outside the list.
+    std::int32_t GetZoneUnlockLevel(std::int32_t zone) const;
+    double GetZoneUnlockCost(std::int32_t zone) const;
+    /// Level reaches the zone's unlockLevel and the previous zone is unlocked; unless ignoreCost, Currency
+    /// also covers the cost. InvalidOperationException "Zone zero is implicitly unlocked" for zone 0.
+    bool CanUnlockZone(std::int32_t zone, bool ignoreCost);
+    /// Pays the zone's cost and saves its unlocked flag. Refused when it is already unlocked ("Zone <z>
+    /// is already unlocked") or Currency cannot pay ("Insufficient currency to unlock zone: <z>: have:
+    /// <Currency>: require: <cost>"). CurrencyHasChanged, then ZoneHasUnlocked(zone).
+    void UnlockZone(std::int32_t zone);
+    /// Makes an unlocked zone current and activated; ZoneHasChanged(old, zone). "Zone <z> is not
+    /// unlocked" otherwise.
+    void SelectZone(std::int32_t zone);
+    // ---- end of worlds and zones ----
+    // ---- Offline earnings (IdleTemplateGameManagerOffline.cpp) ----
+    // Coming online pays the absence since OfflineTime (written at every pause), at most
+    // MaximumOfflineTime seconds, as a deferred change: a short absence is credited at once, a longer one
+    // goes to the offline dialog through OfflineHasEnded. The device's clock decides: a clock set back
+    // pays nothing, one set far forward pays the cap. An absence is paid once.
+
+    /// The saved epoch second of the last pause; the current one when none is saved.
+    std::int32_t OfflineTime() const;
+    /// The globals' tuning.
+    float CycleTime() const;
+    float BusCycleTime() const;
+    /// The cap of a counted absence: the globals' maximumManagedOfflineTime.
+    std::int32_t MaximumOfflineTime() const;
+    std::int32_t MaximumManagedOfflineTime() const;
+    double OfflineAdvertMultiplier() const;
+    double OfflineHardCurrencyMultiplier() const;
+    double OfflineHardCurrencyCost() const;
+    /// (Yield x duration / cycleTime + BusYield x duration / cycleBusTime) x the opportunity manager's
+    /// offline factor. A cycle time of 0 or less (or not a number) makes its term 0 and logs a data
+    /// error; the answer is finite and never negative for a positive duration; 0 for duration <= 0.
+    double GetOfflineReward(std::int32_t duration);
+    /// The earnings coming online now would pay, without creating a change; false with 0 when none.
+    bool GetManagedOfflineReward(double& reward);
+    double MaximumOfflineReward();
+    double MaximumManagedOfflineReward();
+    /// Through the rewarded placement "offline_earnings": watched links a bonus of amount x
+    /// (OfflineAdvertMultiplier - 1) to `reward` and hands (true, bonus); otherwise (false, reward).
+    /// ArgumentNullException without a reward.
+    void OfflineRewardAdvert(const DeferredChangePointer& reward, Engine::Action<bool, DeferredChangePointer> onComplete);
+    /// Pays OfflineHardCurrencyCost gems for a bonus of amount x (OfflineHardCurrencyMultiplier - 1)
+    /// linked to `reward`. Refused before anything changes: "Not enough hard currency", and "The offline
+    /// reward has already been released" for a reward with nothing left to multiply. A bonus
+    /// that is not a number is refused before the gems are taken.
+    void OfflineRewardHardCurrency(const DeferredChangePointer& reward, Engine::Action<DeferredChangePointer> onSuccess);
+    // ---- end of offline earnings ----
 
 protected:
     /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
@@ -832,9 +905,9 @@ protected:
 
     /// The opportunity manager's check; nothing while there is none.
     void CheckOpportunities();
-    /// Coming online after an absence; the template computes no offline earnings yet.
+    /// Coming online after an absence: pays it (see GetOfflineReward) and reports the "Offline" source.
     virtual void Online();
-    /// The offline reward of an absence of `duration` seconds; none is computed by the template yet.
+    /// The offline reward of an absence of `duration` seconds: GetOfflineReward.
     virtual double OfflineReward(std::int32_t duration);
     /// The base manager's rewarded-video availability, passed on for the placements "bank_collect",
     /// "level_up" and "offline_earnings" in this order: false at once; true at once unless the
@@ -914,6 +987,11 @@ protected:
     /// Forgets the pending cap callbacks and the screen-covered handles; run by OnShutdown.
     void ShutdownHooks();
     // ---- end of advert, opportunity, menu, settings and text hooks ----
+    // ---- Offline earnings ----
+    /// The absence coming online at `now` pays for: now - OfflineTime within [0, MaximumOfflineTime];
+    /// 0 when that absence began before the last coming online (already paid, or no pause since).
+    std::int32_t OfflineDuration(std::int32_t now) const;
+    // ---- end of offline earnings ----
 
 private:
     friend class DeferredCurrencyChange;
@@ -1042,6 +1120,10 @@ private:
     std::uint64_t uncappedSerial = 0;
     std::optional<RateAppConfiguration> rateAppSettings;
     // ---- end of advert, opportunity, menu, settings and text hooks ----
+    // ---- Offline earnings ----
+    /// The epoch second of the last coming online in this run; none before the first.
+    std::optional<std::int32_t> offlinePaidUntil;
+    // ---- end of offline earnings ----
 };
 
 /// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred

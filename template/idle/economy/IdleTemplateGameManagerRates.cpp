@@ -118,11 +118,6 @@ bool IdleTemplateGameManager::GetZone(std::int32_t zoneIndex, Engine::Ref<MetaDa
 
 bool IdleTemplateGameManager::HasZones() const { return ZoneList().size() > 1; }
 
-bool IdleTemplateGameManager::GetZoneUnlocked(std::int32_t zoneIndex) const {
-    if (zoneIndex == 0) return true;
-    return SaveGame().GetBoolean(GetZoneUnlockedKey(zoneIndex, World()), false);
-}
-
 IdleModifier IdleTemplateGameManager::GetValueModifier(IdleUpgrade upgrade) {
     if (upgrade == IdleUpgrade::Product) return IdleModifier::ProductValue;
     if (upgrade == IdleUpgrade::ProductBus) return IdleModifier::ProductBusValue;

@@ -111,9 +111,13 @@ TEST_F(Economy, WorldOutsideTheListIsOutOfRange) {
         TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>([&] { economy->GetKeySuffix(world); },
                                                                        "Specified argument was out of the range of valid values.", "world");
     }
-    Save().SetInt(IdleTemplateGameManager::WorldKey, 5);
-    TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>([&] { economy->Currency(); },
-                                                                   "Specified argument was out of the range of valid values.", "world");
+    // A saved world outside the list is never addressed: it reads as world 0.
+    for (const std::int32_t saved : {5, -1}) {
+        SCOPED_TRACE(saved);
+        Save().SetInt(IdleTemplateGameManager::WorldKey, saved);
+        EXPECT_EQ(economy->World(), 0);
+        EXPECT_EQ(economy->Currency(), 50);
+    }
 }
 
 TEST_F(Economy, BalancesAndSettingsSurviveARestart) {
@@ -142,6 +146,7 @@ TEST_F(Economy, CurrencySetterRaisesOnlyOnAChangeAndTheFirstWriteReportsItselfAs
     BalanceLog log(*economy);
     economy->SetCurrency(50);  // the cached value (the start read it): nothing
     economy->SetCurrency(60);
+    Save().SetInt(IdleTemplateGameManager::LevelKey, 2);  // world 1 is unlocked at level 2
     Save().SetInt(IdleTemplateGameManager::WorldKey, 1);
     economy->SetCurrency(80);  // nothing cached in world 1 yet: old = new
     economy->SetCurrency(95);
@@ -238,6 +243,7 @@ TEST_F(Economy, AWorldChangeDropsThePerWorldCachesAndKeepsTheHardCurrency) {
     economy->SetHardCurrency(9);
     EXPECT_EQ(economy->BankCurrency(), 0);
     Save().SetDouble("IdleGameManager_BankSoftCurrency_0", 45);  // world 0's bank, behind the cache
+    Save().SetInt(IdleTemplateGameManager::LevelKey, 2);         // world 1 is unlocked at level 2
     Save().SetInt(IdleTemplateGameManager::WorldKey, 1);
     EXPECT_EQ(economy->Currency(), 500) << "world 1's initialCurrency, not world 0's balance";
     EXPECT_EQ(economy->BankCurrency(), 0) << "world 1's bank, not world 0's";
@@ -254,6 +260,7 @@ TEST_F(Economy, ADeferredChangeReleasesIntoTheWorldItWasGrantedIn) {
     economy->SetCurrency(10);
     const auto reward = std::make_shared<Change>(*economy, 30);
     EXPECT_EQ(reward->World(), 0);
+    Save().SetInt(IdleTemplateGameManager::LevelKey, 2);  // world 1 is unlocked at level 2
     Save().SetInt(IdleTemplateGameManager::WorldKey, 1);
     BalanceLog log(*economy);
     reward->Release();
