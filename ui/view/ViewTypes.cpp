@@ -1,9 +1,38 @@
 #include "engine/lang/Registry.h"
 #include "ui/UiTypeLists.h"
+#include "ui/view/UiCellPopulator.h"
+#include "ui/view/UiListOrderPopulator.h"
+#include "ui/view/UiListPopulator.h"
+#include "ui/view/UiLocatorContainerPopulator.h"
+#include "ui/view/UiParticleSelectorActivatePopulator.h"
 #include "ui/view/UiPopulator.h"
+#include "ui/view/UiSelectorPopulator.h"
+#include "ui/view/UiSelectorPopulatorArchetype.h"
+#include "ui/view/UiSelectorPopulatorEnable.h"
+#include "ui/view/UiSelectorPopulatorImage.h"
+#include "ui/view/UiSelectorPopulatorScrollView.h"
 
 namespace Kestrune::Ui {
 
-void RegisterViewTypes(Engine::Registry& registry) { registry.Class<UiPopulator>(); }
+void RegisterViewTypes(Engine::Registry& registry) {
+    registry.Class<UiPopulator>();
+    // List populators and selector populators.
+    registry.Class<UiLocatorContainerPopulator>();
+    registry.Class<UiListPopulator>();
+    registry.Class<UiCellPopulator>();
+    registry.Class<UiListOrderPopulator>();
+    registry.Class<UiSelectorPopulator>();
+    registry.Class<UiSelectorPopulatorImage>();
+    registry.Class<UiSelectorPopulatorImage::StateEntry>();
+    registry.Class<UiSelectorPopulatorImageColour>();
+    registry.Class<UiSelectorPopulatorImageColour::StateEntry>();
+    registry.Class<UiSelectorPopulatorEnable>();
+    registry.Class<UiSelectorPopulatorEnable::StateEntry>();
+    registry.Class<UiParticleSelectorActivatePopulator>();
+    registry.Class<UiParticleSelectorActivatePopulator::StateEntry>();
+    registry.Class<UiSelectorPopulatorScrollView>();
+    registry.Class<UiSelectorPopulatorArchetype>();
+    registry.Class<UiSelectorPopulatorArchetype::StateEntry>();
+}
 
 } // namespace Kestrune::Ui
