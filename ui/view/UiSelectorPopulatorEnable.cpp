@@ -54,7 +54,7 @@ void UiSelectorPopulatorEnable::Dereference(const SceneObjectSet& sceneObjects, 
         std::vector<Engine::Ref<Engine::SceneObject>> kept;
         std::unordered_set<Engine::Ref<Engine::SceneObject>> seen;
         for (const Engine::Ref<Engine::SceneObject>& object : entry.enableList)
-            if (!sceneObjects.contains(object) && seen.insert(object).second) kept.push_back(object);
+            if (object && !sceneObjects.contains(object) && seen.insert(object).second) kept.push_back(object);
         entry.enableList = std::move(kept);
     }
 }

@@ -32,7 +32,8 @@ public:
 
     bool Setup() override;
     void Refresh() override;
-    /// Removes the given objects from every list (a list is rebuilt only when it held one).
+    /// Removes the given objects from every list; a list is rebuilt only when it held one, without
+    /// destroyed objects and duplicates.
     void Dereference(const SceneObjectSet& sceneObjects, const ComponentSet& components) override;
     /// Points every reference to `replaceObject` at `withObject` (an authoring aid).
     void ReplaceAllInstancesOfSceneObjectWith(const Engine::Ref<Engine::SceneObject>& replaceObject, const Engine::Ref<Engine::SceneObject>& withObject);

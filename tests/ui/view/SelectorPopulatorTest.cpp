@@ -1,0 +1,349 @@
+// Selector views that apply a state at once: the matching rules (ordinal names, comma-separated
+// active states, first entry of a name, entries without a node), image sprite and colour, scene
+// objects enabled per state, particle systems, a scroll target retried until it is known, and one
+// object-template instance per state with its removal reported before the next is bound.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/math/Colour.h"
+#include "engine/object/DataObject.h"
+#include "engine/object/Object.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Application.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/sprites/Image.h"
+#include "support/RecordingLogHandler.h"
+#include "support/TestData.h"
+#include "ui/data/ArchetypeFixture.h"
+#include "ui/data/UiDataStorageNodeImage.h"
+#include "ui/data/UiDataStorageNodeSelectorGeneric.h"
+#include "ui/view/UiParticleSelectorActivatePopulator.h"
+#include "ui/view/UiSelectorPopulatorArchetype.h"
+#include "ui/view/UiSelectorPopulatorEnable.h"
+#include "ui/view/UiSelectorPopulatorImage.h"
+#include "ui/view/UiSelectorPopulatorScrollView.h"
+#include "ui/view/ViewFixture.h"
+#include "ui/widgets/IUiLocatorContainer.h"
+#include "ui/widgets/KestruneImage.h"
+#include "ui/widgets/ScrollViewLocator.h"
+#include "ui/widgets/ScrollViewSelector.h"
+
+namespace {
+
+using Engine::Colour;
+using Engine::Ref;
+using Engine::SceneObject;
+using Kestrune::Ui::UiDataStorageNodeImage;
+using Kestrune::Ui::UiDataStorageNodeSelectorGeneric;
+using Kestrune::Ui::UiSelectorPopulator;
+using Kestrune::Ui::UiSelectorPopulatorEnable;
+using Strings = std::vector<std::string>;
+
+/// Publishes one locator under each id of `known`, counting the lookups.
+class LocatorShelf : public Engine::Behaviour, public Kestrune::Ui::IUiLocatorContainer {
+    ENGINE_COMPONENT(LocatorShelf, Engine::Behaviour)
+    ENGINE_INTERFACES(Kestrune::Ui::IUiLocatorContainer);
+
+public:
+    std::map<std::string, Ref<Kestrune::Ui::IUiLocator>> GetLocators() override {
+        ++lookups;
+        std::map<std::string, Ref<Kestrune::Ui::IUiLocator>> map;
+        for (const std::string& id : known) map.emplace(id, Ref<Kestrune::Ui::IUiLocator>(locator));
+        return map;
+    }
+    std::set<std::string> known;
+    Ref<Kestrune::Ui::ScrollViewLocator> locator;
+    int lookups = 0;
+};
+
+void AddSelectorTestTypes(Engine::Registry& registry) {
+    ViewTesting::AddViewTestTypes(registry);
+    registry.Class<LocatorShelf>("Test.LocatorShelf");
+}
+
+class UiSelectorMembersTest : public ::testing::Test {
+protected:
+    /// An inactive object carrying a new T bound to the fixture's selector; activate it to start.
+    template <typename T>
+    Ref<T> Make(const std::string& name) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        object->SetActive(false);
+        const Ref<T> view = object->template AddComponent<T>();
+        view->selectorData = selector;
+        return view;
+    }
+    static void Frame() { Engine::Application::Step(0.02); }
+    void Set(const std::string& state) { selector->SetCurrentStateString(state); }
+
+    Engine::Registry::Scope scope{UiTesting::RegistryWith<&AddSelectorTestTypes>()};
+    Engine::TestEngine engine;
+    Ref<UiDataStorageNodeSelectorGeneric> selector = Engine::DataObject::CreateInstance<UiDataStorageNodeSelectorGeneric>();
+};
+
+TEST_F(UiSelectorMembersTest, EnableActivatesTheUnionOfTheActiveStatesOnChange) {
+    const Ref<SceneObject> x = SceneObject::Create("x"), y = SceneObject::Create("y"), z = SceneObject::Create("z"), gone = SceneObject::Create("gone");
+    const Ref<UiSelectorPopulatorEnable> view = Make<UiSelectorPopulatorEnable>("Enable");
+    view->stateList = {{"a", {x, gone}}, {"b", {x}}, {"c", {y}}, {" b", {z}}};
+    Engine::Object::DestroyImmediate(gone);
+    Set("a,b");
+    view->sceneObject()->SetActive(true);
+    Frame();
+    EXPECT_TRUE(x->activeSelf()) << "listed under two active states";
+    EXPECT_FALSE(y->activeSelf());
+    EXPECT_FALSE(z->activeSelf());
+
+    // Names are not trimmed: "a, b" names "a" and " b", not "b".
+    Set("a, b");
+    Frame();
+    EXPECT_TRUE(x->activeSelf());
+    EXPECT_TRUE(z->activeSelf());
+    EXPECT_FALSE(y->activeSelf());
+
+    // Applied on change only: an object switched by other code stays so while the string holds.
+    y->SetActive(true);
+    Frame();
+    EXPECT_TRUE(y->activeSelf());
+    Set("");
+    Frame();
+    EXPECT_FALSE(x->activeSelf() || y->activeSelf() || z->activeSelf()) << "no entry named by the empty state";
+
+    // Dereference strips objects about to be destroyed; selector members without scene
+    // references accept it as a no-op.
+    view->Dereference({x}, {});
+    EXPECT_EQ(view->stateList[0].enableList.size(), 0u);
+    EXPECT_EQ(view->stateList[1].enableList.size(), 0u);
+    EXPECT_EQ(view->stateList[2].enableList.size(), 1u);
+    const auto image = Make<Kestrune::Ui::UiSelectorPopulatorImage>("Image");
+    static_cast<UiSelectorPopulator&>(*image).Dereference({x}, {});
+    for (const auto& object : {x, y, z}) Engine::Object::DestroyImmediate(object);
+    Engine::Object::DestroyImmediate(view->sceneObject());
+    Engine::Object::DestroyImmediate(image->sceneObject());
+}
+
+TEST_F(UiSelectorMembersTest, EnableListingItsOwnObjectOrAnAncestorIsReportedAndLeftAlone) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
+    const Ref<SceneObject> panel = SceneObject::Create("Panel"), other = SceneObject::Create("Other");
+    const Ref<UiSelectorPopulatorEnable> view = Make<UiSelectorPopulatorEnable>("Enable");
+    view->transform()->SetParent(panel->transform(), false);
+    view->stateList = {{"shown", {other}}, {"hidden", {panel}}};
+    Set("shown");
+    view->sceneObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(log.Texts(), Strings{"Error: UiSelectorPopulatorEnable on 'Enable': state 'hidden' lists 'Panel', the populator's own object or an "
+                                   "ancestor of it; it is left out"});
+    EXPECT_TRUE(panel->activeSelf()) << "the populator does not switch itself off";
+    EXPECT_TRUE(other->activeSelf());
+    Set("hidden");
+    Frame();
+    EXPECT_FALSE(other->activeSelf());
+    EXPECT_TRUE(view->isActiveAndEnabled());
+    Engine::Object::DestroyImmediate(panel);
+    Engine::Object::DestroyImmediate(other);
+}
+
+TEST_F(UiSelectorMembersTest, ImageShowsTheFirstMatchingValidEntryElseTheAuthoredLook) {
+    const Colour authored{0.5f, 0.5f, 0.5f, 1.0f}, red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    const Ref<UiDataStorageNodeImage> redNode = Engine::DataObject::CreateInstance<UiDataStorageNodeImage>();
+    const Ref<UiDataStorageNodeImage> blueNode = Engine::DataObject::CreateInstance<UiDataStorageNodeImage>();
+    const Ref<UiDataStorageNodeImage> unassigned = Engine::DataObject::CreateInstance<UiDataStorageNodeImage>();
+    redNode->colour.SetValue(red);
+    blueNode->colour.SetValue(blue);
+
+    const auto view = Make<Kestrune::Ui::UiSelectorPopulatorImage>("Image");
+    view->sceneObject()->AddComponent<Engine::UI::RectTransform>();
+    const Ref<Kestrune::Ui::KestruneImage> image = view->sceneObject()->AddComponent<Kestrune::Ui::KestruneImage>();
+    image->SetColor(authored);
+    view->kestruneImage = image;
+    view->stateList = {{"red", redNode}, {"broken", {}}, {"broken", blueNode}, {"dup", redNode}, {"dup", blueNode}, {"plain", unassigned}};
+    EXPECT_EQ(view->StateNameList(), (Strings{"red", "broken", "broken", "dup", "dup", "plain"}));
+
+    struct Row {
+        std::string state;
+        Colour shown;
+    };
+    const std::vector<Row> rows = {{"red", red}, {"Red", authored}, {"broken", authored}, {"dup", red}, {"plain", authored}, {"none", authored}};
+    view->sceneObject()->SetActive(true);
+    for (const Row& row : rows) {
+        Set(row.state);
+        Frame();
+        EXPECT_EQ(image->baseColour(), row.shown) << row.state;
+        EXPECT_FALSE(image->sprite()) << row.state;
+    }
+    // Applied in every refresh: a change of the entry's node shows at once.
+    Set("red");
+    redNode->colour.SetValue(blue);
+    Frame();
+    EXPECT_EQ(image->baseColour(), blue);
+    Engine::Object::DestroyImmediate(view->sceneObject());
+}
+
+TEST_F(UiSelectorMembersTest, ImageColourPrefersTheEngineImage) {
+    const Colour authored{0.25f, 0.25f, 0.25f, 1.0f}, green{0, 1, 0, 1};
+    const Ref<UiDataStorageNodeImage> greenNode = Engine::DataObject::CreateInstance<UiDataStorageNodeImage>();
+    greenNode->colour.SetValue(green);
+    const auto view = Make<Kestrune::Ui::UiSelectorPopulatorImageColour>("Colour");
+    view->sceneObject()->AddComponent<Engine::UI::RectTransform>();
+    const Ref<Engine::UI::Image> image = view->sceneObject()->AddComponent<Engine::UI::Image>();
+    image->SetColor(authored);
+    view->image = image;
+    view->stateList = {{"go", greenNode}, {"empty", {}}};
+    Set("go");
+    view->sceneObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(image->color(), green);
+    Set("empty");
+    Frame();
+    EXPECT_EQ(image->color(), authored);
+    Engine::Object::DestroyImmediate(view->sceneObject());
+}
+
+TEST_F(UiSelectorMembersTest, ParticlesPlayForTheMatchingStateAndStopOtherwise) {
+    const Ref<SceneObject> effects = SceneObject::Create("Effects");
+    const Ref<Engine::ParticleSystem> sparks = effects->AddComponent<Engine::ParticleSystem>();
+    const Ref<SceneObject> smokeObject = SceneObject::Create("Smoke");
+    const Ref<Engine::ParticleSystem> smoke = smokeObject->AddComponent<Engine::ParticleSystem>();
+    const auto view = Make<Kestrune::Ui::UiParticleSelectorActivatePopulator>("Particles");
+    view->stateList = {{"win", {sparks}}, {"lose", {smoke}}};
+    Set("win");
+    view->sceneObject()->SetActive(true);
+    Frame();
+    EXPECT_TRUE(sparks->isPlaying());
+    EXPECT_FALSE(smoke->isPlaying());
+    Set("lose");
+    Frame();
+    EXPECT_FALSE(sparks->isPlaying());
+    EXPECT_TRUE(smoke->isPlaying());
+    Set("other");
+    Frame();
+    EXPECT_FALSE(sparks->isPlaying() || smoke->isPlaying());
+    for (const auto& object : {effects, smokeObject, view->sceneObject()}) Engine::Object::DestroyImmediate(object);
+}
+
+TEST_F(UiSelectorMembersTest, ScrollViewRetriesAnUnknownTargetAndScrollsAgainOnStateSet) {
+    const Ref<SceneObject> scroller = SceneObject::Create("Scroller");
+    const Ref<Kestrune::Ui::ScrollViewSelector> scrollSelector = scroller->AddComponent<Kestrune::Ui::ScrollViewSelector>();
+    const Ref<LocatorShelf> shelf = scroller->AddComponent<LocatorShelf>();
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    target->AddComponent<Engine::UI::RectTransform>();
+    shelf->locator = target->AddComponent<Kestrune::Ui::ScrollViewLocator>();
+    scrollSelector->locatorContainerList = {Ref<Engine::Component>(shelf)};
+    Frame(); // the scroll selector becomes ready
+
+    const auto view = Make<Kestrune::Ui::UiSelectorPopulatorScrollView>("Scroll");
+    view->scrollViewSelector = scrollSelector;
+    Set("row 7");
+    view->sceneObject()->SetActive(true);
+    Frame();
+    const int started = shelf->lookups;
+    EXPECT_GE(started, 1);
+    Frame();
+    EXPECT_EQ(shelf->lookups, started + 1) << "tried in every refresh while unknown";
+    EXPECT_FALSE(scrollSelector->CurrentLocator());
+    shelf->known = {"row 7"};
+    Frame();
+    EXPECT_EQ(shelf->lookups, started + 2);
+    EXPECT_EQ(scrollSelector->CurrentLocator(), Ref<Kestrune::Ui::IUiLocator>(shelf->locator));
+    Frame();
+    EXPECT_EQ(shelf->lookups, started + 2) << "accepted: not asked again while the state holds";
+    selector->StateSet();
+    Frame();
+    EXPECT_EQ(shelf->lookups, started + 3) << "setting the same state again scrolls again";
+
+    Engine::Object::DestroyImmediate(view->sceneObject());
+    selector->StateSet(); // the subscription went with the view
+    for (const auto& object : {scroller, target}) Engine::Object::DestroyImmediate(object);
+}
+
+class UiSelectorArchetypeTest : public ArchetypeTesting::ArchetypeControllerTest {
+protected:
+    void SetUp() override {
+        ArchetypeControllerTest::SetUp();
+        Engine::Resources::Initialise(TestSupport::TestData() / "ui" / "selectorpopulators");
+        badge = Engine::Resources::Load<Engine::SceneObjectTemplate>("Archetypes/Badge");
+        banner = Engine::Resources::Load<Engine::SceneObjectTemplate>("Archetypes/Banner");
+        ASSERT_TRUE(badge && banner);
+        other = Author<ArchetypeTesting::UiDataStorageNodeArchetype>("other");
+        InitialiseAsset();
+        for (const auto& node : {card, other}) {
+            node->InstanceWasAdded += [this, node](const Ref<ArchetypeTesting::UiArchetypeInstance>&) { events.push_back("added " + node->identifier); };
+            node->InstanceWasRemoved += [this, node](const Ref<ArchetypeTesting::UiArchetypeInstance>&) { events.push_back("removed " + node->identifier); };
+        }
+        holder = SceneObject::Create("Holder");
+        holder->SetActive(false);
+        holder->AddComponent<Engine::UI::RectTransform>();
+        view = holder->AddComponent<Kestrune::Ui::UiSelectorPopulatorArchetype>();
+        view->selectorData = selector;
+        view->stateList = {{"card", card, {}}, {"other", other, {}}, {"missing", {}, {}}};
+    }
+    void TearDown() override {
+        if (holder) Engine::Object::DestroyImmediate(holder);
+        ArchetypeControllerTest::TearDown();
+    }
+    Ref<SceneObject> Instance() const { return view->ArchetypeInstance(); }
+
+    Ref<UiDataStorageNodeSelectorGeneric> selector = Engine::DataObject::CreateInstance<UiDataStorageNodeSelectorGeneric>();
+    Ref<Engine::SceneObjectTemplate> badge, banner;
+    Ref<ArchetypeTesting::UiDataStorageNodeArchetype> other;
+    Ref<SceneObject> holder;
+    Ref<Kestrune::Ui::UiSelectorPopulatorArchetype> view;
+    Strings events;
+};
+
+TEST_F(UiSelectorArchetypeTest, OneInstanceAtATimeWithTheOldRemovalReportedFirst) {
+    card->archetype.SetValue(badge);
+    other->archetype.SetValue(banner);
+    selector->SetCurrentStateString("card");
+    holder->SetActive(true);
+    Frame();
+    const Ref<SceneObject> first = Instance();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name(), "Badge");
+    EXPECT_EQ(first->transform()->parent(), holder->transform()) << "under the populator's own rect by default";
+    EXPECT_EQ(events, Strings{"added card"});
+
+    selector->SetCurrentStateString("other");
+    Frame();
+    Frame();
+    EXPECT_FALSE(first) << "the old instance is destroyed";
+    ASSERT_TRUE(Instance());
+    EXPECT_EQ(Instance()->name(), "Banner");
+    EXPECT_EQ(events, (Strings{"added card", "removed card", "added other"}));
+
+    // Another node with the same template keeps the instance and moves the binding.
+    card->archetype.SetValue(banner);
+    const Ref<SceneObject> kept = Instance();
+    selector->SetCurrentStateString("card");
+    Frame();
+    EXPECT_EQ(Instance(), kept);
+    EXPECT_EQ(view->ArchetypeController()->data, card);
+    EXPECT_EQ(events, (Strings{"added card", "removed card", "added other", "removed other", "added card"}));
+
+    // No valid match: the removal is reported and the binding cleared before the instance goes.
+    selector->SetCurrentStateString("missing");
+    Frame();
+    Frame();
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(view->ArchetypeController()->data);
+    EXPECT_EQ(events.back(), "removed card");
+
+    // Destroying the view ends its instance the same way.
+    selector->SetCurrentStateString("other");
+    Frame();
+    const Ref<SceneObject> last = Instance();
+    ASSERT_TRUE(last);
+    Engine::Object::DestroyImmediate(holder);
+    Frame();
+    EXPECT_FALSE(last);
+    EXPECT_EQ(events.back(), "removed other");
+}
+
+} // namespace
