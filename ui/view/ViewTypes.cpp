@@ -11,6 +11,7 @@
 #include "ui/view/UiSelectorPopulatorEnable.h"
 #include "ui/view/UiSelectorPopulatorImage.h"
 #include "ui/view/UiSelectorPopulatorScrollView.h"
+#include "ui/view/UiSelectorPopulatorText.h"
 
 namespace Kestrune::Ui {
 
@@ -33,6 +34,13 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiSelectorPopulatorScrollView>();
     registry.Class<UiSelectorPopulatorArchetype>();
     registry.Class<UiSelectorPopulatorArchetype::StateEntry>();
+    registry.Enum<SelectorTextDisplayMode>(ENGINE_ENUM_NAMES(AsIs, UpperCase, LowerCase));
+    registry.Class<UiSelectorPopulatorText::State>("Kestrune.Ui.UiSelectorPopulatorText.State");
+    registry.Class<UiSelectorPopulatorRawText::State>("Kestrune.Ui.UiSelectorPopulatorRawText.State");
+    registry.Class<UiSelectorPopulatorText>();
+    registry.Class<UiSelectorPopulatorRawText>();
+    registry.Class<UiSelectorPopulatorRichText>();
+    registry.Class<UiSelectorPopulatorRawRichText>();
 }
 
 } // namespace Kestrune::Ui
