@@ -7,6 +7,7 @@
 #include "ui/view/UiParticleSelectorActivatePopulator.h"
 #include "ui/view/UiPopulator.h"
 #include "ui/view/UiSelectorPopulator.h"
+#include "ui/view/UiSelectorPopulatorAlpha.h"
 #include "ui/view/UiSelectorPopulatorArchetype.h"
 #include "ui/view/UiSelectorPopulatorEnable.h"
 #include "ui/view/UiSelectorPopulatorImage.h"
@@ -34,6 +35,8 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiSelectorPopulatorScrollView>();
     registry.Class<UiSelectorPopulatorArchetype>();
     registry.Class<UiSelectorPopulatorArchetype::StateEntry>();
+    registry.Class<UiSelectorPopulatorAlpha>();
+    registry.Class<UiSelectorPopulatorAlpha::StateEntry>();
     registry.Enum<SelectorTextDisplayMode>(ENGINE_ENUM_NAMES(AsIs, UpperCase, LowerCase));
     registry.Class<UiSelectorPopulatorText::State>("Kestrune.Ui.UiSelectorPopulatorText.State");
     registry.Class<UiSelectorPopulatorRawText::State>("Kestrune.Ui.UiSelectorPopulatorRawText.State");

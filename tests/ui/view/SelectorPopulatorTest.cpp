@@ -18,14 +18,17 @@
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/sprites/Image.h"
 #include "support/RecordingLogHandler.h"
 #include "support/TestData.h"
 #include "ui/data/ArchetypeFixture.h"
+#include "ui/data/UiDataStorageNodeCanvasGroup.h"
 #include "ui/data/UiDataStorageNodeImage.h"
 #include "ui/data/UiDataStorageNodeSelectorGeneric.h"
 #include "ui/view/UiParticleSelectorActivatePopulator.h"
+#include "ui/view/UiSelectorPopulatorAlpha.h"
 #include "ui/view/UiSelectorPopulatorArchetype.h"
 #include "ui/view/UiSelectorPopulatorEnable.h"
 #include "ui/view/UiSelectorPopulatorImage.h"
@@ -261,6 +264,46 @@ TEST_F(UiSelectorMembersTest, ScrollViewRetriesAnUnknownTargetAndScrollsAgainOnS
     Engine::Object::DestroyImmediate(view->sceneObject());
     selector->StateSet(); // the subscription went with the view
     for (const auto& object : {scroller, target}) Engine::Object::DestroyImmediate(object);
+}
+
+TEST_F(UiSelectorMembersTest, AlphaFadesAtAConstantRateAndReportsTheChangeOnce) {
+    Strings events;
+    selector->StateChangeHasStarted += [&events](const std::string& state) { events.push_back("started " + state); };
+    selector->StateChangeHasEnded += [&events](const std::string& state) { events.push_back("ended " + state); };
+    const Ref<Kestrune::Ui::UiDataStorageNodeCanvasGroup> shown = Engine::DataObject::CreateInstance<Kestrune::Ui::UiDataStorageNodeCanvasGroup>();
+    const Ref<Kestrune::Ui::UiDataStorageNodeCanvasGroup> hidden = Engine::DataObject::CreateInstance<Kestrune::Ui::UiDataStorageNodeCanvasGroup>();
+    shown->alpha.SetValue(1.0f);
+    hidden->alpha.SetValue(0.0f);
+    const auto view = Make<Kestrune::Ui::UiSelectorPopulatorAlpha>("Fade");
+    const Ref<Engine::UI::CanvasGroup> group = view->sceneObject()->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(true);
+    view->canvasGroup = group;
+    view->duration = 0.5f;
+    view->disableRaycastAtZero = true;
+    view->stateList = {{"shown", shown}, {"hidden", hidden}};
+    Set("hidden");
+    view->sceneObject()->SetActive(true);
+    Frame();
+    EXPECT_FALSE(group->blocksRaycasts()) << "an invisible group lets taps through from set-up on";
+    EXPECT_TRUE(events.empty()) << "the same alpha raises nothing";
+
+    Set("shown");
+    Frame(); // 0.02 s of UI time at 2 alpha per second
+    EXPECT_FLOAT_EQ(group->alpha(), 0.04f);
+    EXPECT_TRUE(group->blocksRaycasts());
+    EXPECT_EQ(events, Strings{"started shown"});
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(group->alpha(), 1.0f) << "lands exactly on the target";
+    EXPECT_EQ(events, (Strings{"started shown", "ended shown"}));
+
+    view->duration = 0.0f;
+    Set("hidden");
+    Frame();
+    EXPECT_EQ(group->alpha(), 0.0f) << "no duration switches at once";
+    EXPECT_FALSE(group->blocksRaycasts());
+    EXPECT_EQ(events, (Strings{"started shown", "ended shown", "started hidden", "ended hidden"}));
+    Engine::Object::DestroyImmediate(view->sceneObject());
 }
 
 class UiSelectorArchetypeTest : public ArchetypeTesting::ArchetypeControllerTest {
