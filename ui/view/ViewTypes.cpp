@@ -8,6 +8,7 @@
 #include "ui/view/UiPopulator.h"
 #include "ui/view/UiSelectorPopulator.h"
 #include "ui/view/UiSelectorPopulatorAlpha.h"
+#include "ui/view/UiSelectorPopulatorAnimator.h"
 #include "ui/view/UiSelectorPopulatorArchetype.h"
 #include "ui/view/UiSelectorPopulatorEnable.h"
 #include "ui/view/UiSelectorPopulatorImage.h"
@@ -37,6 +38,12 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiSelectorPopulatorArchetype::StateEntry>();
     registry.Class<UiSelectorPopulatorAlpha>();
     registry.Class<UiSelectorPopulatorAlpha::StateEntry>();
+    registry.Class<SelectorAnimator>();
+    registry.Class<UiSelectorPopulatorAnimator>();
+    registry.Class<UiSelectorPopulatorAnimator::StateEntry>();
+    registry.Class<UiSelectorPopulatorBoolAnimator>();
+    registry.Class<UiSelectorPopulatorBoolAnimator::AnimatorTrigger>();
+    registry.Class<UiSelectorPopulatorBoolAnimator::StateEntry>();
     registry.Enum<SelectorTextDisplayMode>(ENGINE_ENUM_NAMES(AsIs, UpperCase, LowerCase));
     registry.Class<UiSelectorPopulatorText::State>("Kestrune.Ui.UiSelectorPopulatorText.State");
     registry.Class<UiSelectorPopulatorRawText::State>("Kestrune.Ui.UiSelectorPopulatorRawText.State");

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator/AnimationEvent.h"
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/animator/AnimatorController.h"
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/math/Colour.h"
 #include "engine/object/DataObject.h"
@@ -29,6 +32,7 @@
 #include "ui/data/UiDataStorageNodeSelectorGeneric.h"
 #include "ui/view/UiParticleSelectorActivatePopulator.h"
 #include "ui/view/UiSelectorPopulatorAlpha.h"
+#include "ui/view/UiSelectorPopulatorAnimator.h"
 #include "ui/view/UiSelectorPopulatorArchetype.h"
 #include "ui/view/UiSelectorPopulatorEnable.h"
 #include "ui/view/UiSelectorPopulatorImage.h"
@@ -303,6 +307,89 @@ TEST_F(UiSelectorMembersTest, AlphaFadesAtAConstantRateAndReportsTheChangeOnce) 
     EXPECT_EQ(group->alpha(), 0.0f) << "no duration switches at once";
     EXPECT_FALSE(group->blocksRaycasts());
     EXPECT_EQ(events, (Strings{"started shown", "ended shown", "started hidden", "ended hidden"}));
+    Engine::Object::DestroyImmediate(view->sceneObject());
+}
+
+class UiSelectorAnimatorTest : public UiSelectorMembersTest {
+protected:
+    void SetUp() override {
+        Engine::Resources::Initialise(TestSupport::TestData() / "ui" / "selectorpopulators");
+        const auto controller = Engine::Resources::Load<Engine::AnimatorController>("Archetypes/Flags");
+        ASSERT_TRUE(controller);
+        animated = SceneObject::Create("Animated");
+        animator = animated->AddComponent<Engine::Animator>();
+        animator->SetRuntimeAnimatorController(controller);
+        selector->StateChangeHasStarted += [this](const std::string& state) { events.push_back("started " + state); };
+        selector->StateChangeHasEnded += [this](const std::string& state) { events.push_back("ended " + state); };
+        selector->stateStartedAction += [this](const std::string& state) { events.push_back("state " + state); };
+    }
+    void TearDown() override { Engine::Object::DestroyImmediate(animated); }
+    static Engine::AnimationEvent Event(const std::string& state) {
+        Engine::AnimationEvent event;
+        event.stringParameter = state;
+        return event;
+    }
+
+    Ref<SceneObject> animated;
+    Ref<Engine::Animator> animator;
+    Strings events;
+};
+
+TEST_F(UiSelectorAnimatorTest, ParametersFollowTheActiveStatesAndTheChangeEndsWithTheirEvents) {
+    const auto view = Make<Kestrune::Ui::UiSelectorPopulatorAnimator>("Animator");
+    view->defaultAnimator = animator;
+    view->stateList = {{"a", {}}, {"b", {}}};
+    view->Trigger(Event("a"));
+    EXPECT_TRUE(events.empty()) << "an event before the first change is ignored";
+    Set("a");
+    view->sceneObject()->SetActive(true);
+    Frame();
+    EXPECT_TRUE(animator->GetBool("a"));
+    EXPECT_EQ(events, Strings{"started a"});
+    view->Trigger(Event("a"));
+    EXPECT_EQ(events, (Strings{"started a", "ended a"}));
+
+    events.clear();
+    Set("a,b");
+    Frame();
+    EXPECT_TRUE(animator->GetBool("a") && animator->GetBool("b"));
+    EXPECT_EQ(events, Strings{"started b"}) << "only the name that came";
+    view->Trigger(Event("a"));
+    view->Trigger(Event("b"));
+    EXPECT_EQ(events, (Strings{"started b", "ended b"}));
+
+    events.clear();
+    Set("q");
+    Frame();
+    EXPECT_FALSE(animator->GetBool("a") || animator->GetBool("b"));
+    EXPECT_EQ(events, Strings{"started a,b"});
+    view->Trigger(Event("b"));
+    view->Trigger(Event("a"));
+    EXPECT_EQ(events, (Strings{"started a,b", "ended a,b"}));
+
+    // A change of known names that changes nothing has nothing to wait for: it ends at once.
+    events.clear();
+    Set("r");
+    Frame();
+    EXPECT_EQ(events, (Strings{"started ", "ended "}));
+    Engine::Object::DestroyImmediate(view->sceneObject());
+}
+
+TEST_F(UiSelectorAnimatorTest, BoolAnimatorSetsTheListedParametersOfTheMatchingState) {
+    const auto view = Make<Kestrune::Ui::UiSelectorPopulatorBoolAnimator>("Bools");
+    view->animator = animator;
+    view->stateList = {{"open", {{"open", true}, {"lit", false}}}, {"closed", {{"open", false}}}};
+    Set("open");
+    view->sceneObject()->SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_TRUE(animator->GetBool("open"));
+    EXPECT_FALSE(animator->GetBool("lit"));
+    EXPECT_EQ(events, Strings{"state open"}) << "once per change";
+    Set("closed");
+    Frame();
+    EXPECT_FALSE(animator->GetBool("open"));
+    EXPECT_EQ(events, (Strings{"state open", "state closed"}));
     Engine::Object::DestroyImmediate(view->sceneObject());
 }
 
