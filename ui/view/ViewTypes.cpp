@@ -13,6 +13,7 @@
 #include "ui/view/UiSelectorPopulatorEnable.h"
 #include "ui/view/UiSelectorPopulatorImage.h"
 #include "ui/view/UiSelectorPopulatorScrollView.h"
+#include "ui/view/UiSelectorPopulatorSlide.h"
 #include "ui/view/UiSelectorPopulatorText.h"
 
 namespace Kestrune::Ui {
@@ -38,6 +39,8 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiSelectorPopulatorArchetype::StateEntry>();
     registry.Class<UiSelectorPopulatorAlpha>();
     registry.Class<UiSelectorPopulatorAlpha::StateEntry>();
+    registry.Class<UiSelectorPopulatorSlide>();
+    registry.Class<UiSelectorPopulatorSlide::StateEntry>();
     registry.Class<SelectorAnimator>();
     registry.Class<UiSelectorPopulatorAnimator>();
     registry.Class<UiSelectorPopulatorAnimator::StateEntry>();

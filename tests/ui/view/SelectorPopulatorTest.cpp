@@ -37,6 +37,7 @@
 #include "ui/view/UiSelectorPopulatorEnable.h"
 #include "ui/view/UiSelectorPopulatorImage.h"
 #include "ui/view/UiSelectorPopulatorScrollView.h"
+#include "ui/view/UiSelectorPopulatorSlide.h"
 #include "ui/view/ViewFixture.h"
 #include "ui/widgets/IUiLocatorContainer.h"
 #include "ui/widgets/KestruneImage.h"
@@ -308,6 +309,56 @@ TEST_F(UiSelectorMembersTest, AlphaFadesAtAConstantRateAndReportsTheChangeOnce) 
     EXPECT_FALSE(group->blocksRaycasts());
     EXPECT_EQ(events, (Strings{"started shown", "ended shown", "started hidden", "ended hidden"}));
     Engine::Object::DestroyImmediate(view->sceneObject());
+}
+
+TEST_F(UiSelectorMembersTest, SlideRunsToItsEndBeforeTakingTheNextState) {
+    Strings events;
+    selector->stateStartedAction += [&events](const std::string& state) { events.push_back("state " + state); };
+    selector->StateChangeHasStarted += [&events](const std::string& state) { events.push_back("started " + state); };
+    selector->stateCompleteAction += [&events](const std::string& state) { events.push_back("complete " + state); };
+    selector->StateChangeHasEnded += [&events](const std::string& state) { events.push_back("ended " + state); };
+    const auto panel = [](const std::string& name, float x) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        const Ref<Engine::UI::RectTransform> rect = object->AddComponent<Engine::UI::RectTransform>();
+        rect->SetLocalPosition({x, 0, 0});
+        return rect;
+    };
+    const auto a = panel("A", 5.0f), b = panel("B", -5.0f);
+    const auto view = Make<Kestrune::Ui::UiSelectorPopulatorSlide>("Slide");
+    view->stateList = {{"a", a, {}}, {"b", b, {}}};
+    view->offset = {100, 0, 0};
+    view->duration = 0.1f;
+    Set("a");
+    view->sceneObject()->SetActive(true);
+    Frame();
+    EXPECT_TRUE(a->sceneObject()->activeSelf());
+    EXPECT_FALSE(b->sceneObject()->activeSelf()) << "every panel starts hidden";
+    EXPECT_GT(a->localPosition().x, 5.0f) << "sliding in from the offset";
+    EXPECT_LT(a->localPosition().x, 105.0f);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(a->localPosition().x, 5.0f);
+    EXPECT_EQ(events, (Strings{"state a", "started a", "complete a", "ended a"}));
+
+    // A change during a slide waits for its end; the end reports the string of that moment.
+    events.clear();
+    Set("b");
+    Frame();
+    EXPECT_TRUE(view->Sliding());
+    EXPECT_LT(a->localPosition().x, 5.0f) << "the old panel leaves against the offset";
+    Set("gone");
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(a->sceneObject()->activeSelf());
+    EXPECT_EQ(a->localPosition().x, 5.0f) << "an inactive panel rests at its origin";
+    EXPECT_EQ(events, (Strings{"state b", "started b", "complete gone", "ended gone", "state gone", "started gone"}));
+    // "gone" has no panel: b slides out with nothing in.
+    EXPECT_TRUE(view->Sliding());
+    EXPECT_LT(b->localPosition().x, -5.0f);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(view->Sliding());
+    EXPECT_FALSE(b->sceneObject()->activeSelf());
+    EXPECT_EQ(b->localPosition().x, -5.0f);
+    EXPECT_EQ(events, (Strings{"state b", "started b", "complete gone", "ended gone", "state gone", "started gone", "complete gone", "ended gone"}));
+    for (const auto& object : {a->sceneObject(), b->sceneObject(), view->sceneObject()}) Engine::Object::DestroyImmediate(object);
 }
 
 class UiSelectorAnimatorTest : public UiSelectorMembersTest {
