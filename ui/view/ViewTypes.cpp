@@ -4,7 +4,21 @@
 #include "ui/view/UiButtonPopulator.h"
 #include "ui/view/UiFeedbackPopulator.h"
 #include "ui/view/UiInteractablePopulator.h"
+#include "ui/view/UiCellPopulator.h"
+#include "ui/view/UiListOrderPopulator.h"
+#include "ui/view/UiListPopulator.h"
+#include "ui/view/UiLocatorContainerPopulator.h"
+#include "ui/view/UiParticleSelectorActivatePopulator.h"
 #include "ui/view/UiPopulator.h"
+#include "ui/view/UiSelectorPopulator.h"
+#include "ui/view/UiSelectorPopulatorAlpha.h"
+#include "ui/view/UiSelectorPopulatorAnimator.h"
+#include "ui/view/UiSelectorPopulatorArchetype.h"
+#include "ui/view/UiSelectorPopulatorEnable.h"
+#include "ui/view/UiSelectorPopulatorImage.h"
+#include "ui/view/UiSelectorPopulatorScrollView.h"
+#include "ui/view/UiSelectorPopulatorSlide.h"
+#include "ui/view/UiSelectorPopulatorText.h"
 
 namespace Kestrune::Ui {
 
@@ -20,6 +34,40 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiButtonPopulator>();
     registry.Enum<UiButtonPopulator::ClickState>(ENGINE_ENUM_NAMES(PressedUp, PressedDown, Clicked));
     registry.Class<UiButtonDraggablePopulator>();
+    // List populators and selector populators.
+    registry.Class<UiLocatorContainerPopulator>();
+    registry.Class<UiListPopulator>();
+    registry.Class<UiCellPopulator>();
+    registry.Class<UiListOrderPopulator>();
+    registry.Class<UiSelectorPopulator>();
+    registry.Class<UiSelectorPopulatorImage>();
+    registry.Class<UiSelectorPopulatorImage::StateEntry>();
+    registry.Class<UiSelectorPopulatorImageColour>();
+    registry.Class<UiSelectorPopulatorImageColour::StateEntry>();
+    registry.Class<UiSelectorPopulatorEnable>();
+    registry.Class<UiSelectorPopulatorEnable::StateEntry>();
+    registry.Class<UiParticleSelectorActivatePopulator>();
+    registry.Class<UiParticleSelectorActivatePopulator::StateEntry>();
+    registry.Class<UiSelectorPopulatorScrollView>();
+    registry.Class<UiSelectorPopulatorArchetype>();
+    registry.Class<UiSelectorPopulatorArchetype::StateEntry>();
+    registry.Class<UiSelectorPopulatorAlpha>();
+    registry.Class<UiSelectorPopulatorAlpha::StateEntry>();
+    registry.Class<UiSelectorPopulatorSlide>();
+    registry.Class<UiSelectorPopulatorSlide::StateEntry>();
+    registry.Class<SelectorAnimator>();
+    registry.Class<UiSelectorPopulatorAnimator>();
+    registry.Class<UiSelectorPopulatorAnimator::StateEntry>();
+    registry.Class<UiSelectorPopulatorBoolAnimator>();
+    registry.Class<UiSelectorPopulatorBoolAnimator::AnimatorTrigger>();
+    registry.Class<UiSelectorPopulatorBoolAnimator::StateEntry>();
+    registry.Enum<SelectorTextDisplayMode>(ENGINE_ENUM_NAMES(AsIs, UpperCase, LowerCase));
+    registry.Class<UiSelectorPopulatorText::State>("Kestrune.Ui.UiSelectorPopulatorText.State");
+    registry.Class<UiSelectorPopulatorRawText::State>("Kestrune.Ui.UiSelectorPopulatorRawText.State");
+    registry.Class<UiSelectorPopulatorText>();
+    registry.Class<UiSelectorPopulatorRawText>();
+    registry.Class<UiSelectorPopulatorRichText>();
+    registry.Class<UiSelectorPopulatorRawRichText>();
 }
 
 } // namespace Kestrune::Ui
