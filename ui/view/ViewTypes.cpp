@@ -10,6 +10,9 @@
 #include "ui/view/UiOutlinePopulator.h"
 #include "ui/view/UiPopulator.h"
 #include "ui/view/UiRawImagePopulator.h"
+#include "ui/view/UiRectTransformFollowerPopulator.h"
+#include "ui/view/UiRectTransformPopulator.h"
+#include "ui/view/UiScreenRectanglePopulator.h"
 #include "ui/view/UiSortingGroupPopulator.h"
 #include "ui/view/UiTransformPopulator.h"
 
@@ -28,6 +31,9 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiOutlinePopulator>();
     registry.Class<UiRawImagePopulator>();
     registry.Class<UiSortingGroupPopulator>();
+    registry.Class<UiRectTransformFollowerPopulator>();
+    registry.Class<UiRectTransformPopulator>();
+    registry.Class<UiScreenRectanglePopulator>();
     registry.Class<UiTransformPopulator>();
 }
 
