@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/clips/AnimationCurve.h"
 #include "engine/object/DataObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
+#include "engine/world/camera/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
@@ -212,6 +214,37 @@ TEST_F(TransformPopulatorTest, OneWayViewsRegisterTheRectReportItsScreenRectangl
     ExpectNear(report->screenRectangle.Value(), Rect(490, 935, 100, 50));
     EXPECT_TRUE(follower->enabled());
     ExpectNear(follower->rectangle, Rect(490, 935, 100, 50));
+}
+
+TEST_F(TransformPopulatorTest, AScaleCameraScalesByTheDistanceFactorAndAnOffsetOfNoLengthGivesOne) {
+    // Orthographic, 5 units half height over 1920 pixels: 96 pixels span 0.5 world units, f = 2.
+    const Ref<Engine::Camera> camera = Engine::SceneObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5.0f;
+    node->scaleCamera = camera;
+    node->scaleMultiplier = 1.5f;
+    node->screenPosition.SetValue(Vector3(540, 960, 0));
+    struct Row {
+        const char* name;
+        Vector3 offset;
+        bool curve;
+        float scale;
+    };
+    for (const Row& row : {Row{"Factor", Vector3(0, 96, 0), false, 3.0f}, Row{"ThroughCurve", Vector3(0, 96, 0), true, 6.0f},
+                           Row{"NoLength", Vector3(0, 0, 0), false, 1.0f}, Row{"NoLengthThroughCurve", Vector3(0, 0, 0), true, 1.0f}}) {
+        SCOPED_TRACE(row.name);
+        node->scaleOffset = row.offset;
+        // A straight line of slope 2 through the origin.
+        populator->scaleCurve = row.curve ? Engine::AnimationCurve({Engine::Keyframe(0, 0, 2, 2), Engine::Keyframe(4, 8, 2, 2)}) : Engine::AnimationCurve();
+        EXPECT_NEAR(populator->ScaleAt(node->screenPosition.Value()), row.scale, 1e-3f);
+    }
+    node->scaleOffset = Vector3(0, 96, 0);
+    populator->scaleCurve = Engine::AnimationCurve();
+    object->SetActive(true);
+    Frame();
+    EXPECT_NEAR(rect->localScale().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(rect->localScale().y, 3.0f, 1e-3f);
+    EXPECT_EQ(rect->localScale().z, 1.0f);
 }
 
 } // namespace
