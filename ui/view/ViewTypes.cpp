@@ -14,6 +14,7 @@
 #include "ui/view/UiRectTransformPopulator.h"
 #include "ui/view/UiScreenRectanglePopulator.h"
 #include "ui/view/UiSortingGroupPopulator.h"
+#include "ui/view/UiTransformInsetPopulator.h"
 #include "ui/view/UiTransformPopulator.h"
 
 namespace Kestrune::Ui {
@@ -34,6 +35,7 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiRectTransformFollowerPopulator>();
     registry.Class<UiRectTransformPopulator>();
     registry.Class<UiScreenRectanglePopulator>();
+    registry.Class<UiTransformInsetPopulator>();
     registry.Class<UiTransformPopulator>();
 }
 

@@ -1,8 +1,11 @@
-// The rectangle transform view against hand-computed screen placements: weighted moves from the
-// rest placement, the short way round for rotations, the wanted rectangle instead of position, and
-// the instance report kept through disable, enable and destruction.
+// The transform views against hand-computed screen placements: weighted moves from the rest
+// placement, the short way round for rotations, the wanted rectangle instead of position, the
+// camera scale, the instance report kept through disable, enable and destruction, and the one-way
+// views (rect registration, screen rectangle report, follower, inset).
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "engine/animation/clips/AnimationCurve.h"
 #include "engine/object/DataObject.h"
@@ -17,10 +20,12 @@
 #include "ui/data/UiDataStorageNodeRectTransformFollower.h"
 #include "ui/data/UiDataStorageNodeScreenRectangle.h"
 #include "ui/data/UiDataStorageNodeTransform.h"
+#include "ui/data/UiDataStorageNodeTransformInset.h"
 #include "ui/view/UiBaseTransformPopulator.h"
 #include "ui/view/UiRectTransformFollowerPopulator.h"
 #include "ui/view/UiRectTransformPopulator.h"
 #include "ui/view/UiScreenRectanglePopulator.h"
+#include "ui/view/UiTransformInsetPopulator.h"
 #include "ui/view/UiTransformPopulator.h"
 #include "ui/view/ViewFixture.h"
 #include "ui/widgets/RectTransformExtensions.h"
@@ -245,6 +250,32 @@ TEST_F(TransformPopulatorTest, AScaleCameraScalesByTheDistanceFactorAndAnOffsetO
     EXPECT_NEAR(rect->localScale().x, 3.0f, 1e-3f);
     EXPECT_NEAR(rect->localScale().y, 3.0f, 1e-3f);
     EXPECT_EQ(rect->localScale().z, 1.0f);
+}
+
+TEST_F(TransformPopulatorTest, AnInsetStretchesTheRectOverItsParentWithTheNodeOffsets) {
+    rect->SetAnchoredPosition(Vector2(10, 20));
+    const Vector2 authoredMin = rect->offsetMin();
+    const Vector2 authoredMax = rect->offsetMax();
+    const Ref<UiDataStorageNodeTransformInset> insets = Engine::DataObject::CreateInstance<UiDataStorageNodeTransformInset>();
+    const Ref<UiTransformInsetPopulator> inset = object->AddComponent<UiTransformInsetPopulator>();
+    inset->transformInsetData = insets;
+    populator->transformData = nullptr; // the transform view stays out of this test
+    object->SetActive(true);
+    Frame();
+    EXPECT_EQ(rect->anchorMin(), Vector2(0, 0));
+    EXPECT_EQ(rect->anchorMax(), Vector2(1, 1));
+    EXPECT_EQ(rect->offsetMin(), authoredMin);
+    EXPECT_EQ(rect->offsetMax(), authoredMax);
+
+    auto wanted = std::make_shared<RectTransformInset>();
+    wanted->SetOffsetMinimum(Vector2(10, 20));
+    wanted->SetOffsetMaximum(Vector2(-30, -40));
+    insets->inset.SetValue(wanted);
+    Frame();
+    ExpectNear(ScreenRectangle(), Rect(10, 20, 1080 - 40, 1920 - 60));
+    insets->inset.SetValue(nullptr);
+    Frame();
+    ExpectNear(ScreenRectangle(), Rect(10, 20, 1080 - 40, 1920 - 60));
 }
 
 } // namespace
