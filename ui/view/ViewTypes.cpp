@@ -8,6 +8,7 @@
 #include "ui/view/UiImageSequencePopulator.h"
 #include "ui/view/UiManualImageSequencePopulator.h"
 #include "ui/view/UiOutlinePopulator.h"
+#include "ui/view/UiPhasePopulatorImage.h"
 #include "ui/view/UiPopulator.h"
 #include "ui/view/UiRawImagePopulator.h"
 #include "ui/view/UiRectTransformFollowerPopulator.h"
@@ -30,6 +31,8 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiImageSequencePopulator>();
     registry.Class<UiManualImageSequencePopulator>();
     registry.Class<UiOutlinePopulator>();
+    registry.Class<UiPhasePopulatorImage::Entry>();
+    registry.Class<UiPhasePopulatorImage>();
     registry.Class<UiRawImagePopulator>();
     registry.Class<UiSortingGroupPopulator>();
     registry.Class<UiRectTransformFollowerPopulator>();

@@ -27,6 +27,7 @@
 #include "ui/view/UiImageSequencePopulator.h"
 #include "ui/view/UiManualImageSequencePopulator.h"
 #include "ui/view/UiOutlinePopulator.h"
+#include "ui/view/UiPhasePopulatorImage.h"
 #include "ui/view/UiRawImagePopulator.h"
 #include "ui/view/ViewFixture.h"
 
@@ -247,6 +248,36 @@ TEST_F(ImagePopulatorTest, TheIndexedSpriteIsClampedToTheArray) {
     node->index.Unset();
     Frame();
     EXPECT_EQ(image->sprite(), sprites[0]);
+}
+
+TEST_F(ImagePopulatorTest, APhaseImageTakesTheEntryOfItsSiblingPositionAndDefaultsOtherwise) {
+    const Ref<Engine::SceneObject> parent = Engine::SceneObject::Create("Rows");
+    for (int row = 0; row < 2; ++row) Engine::SceneObject::Create("Row")->transform()->SetParent(parent->transform(), false);
+    const Ref<Engine::SceneObject> object = Object();
+    object->transform()->SetParent(parent->transform(), false); // third child: sibling index 2
+    const Ref<Engine::UI::Image> image = object->AddComponent<Engine::UI::Image>();
+    const Ref<Sprite> authoredSprite = MakeSprite();
+    image->SetSprite(authoredSprite);
+    image->SetColor(authored);
+    const Ref<UiPhasePopulatorImage> populator = object->AddComponent<UiPhasePopulatorImage>();
+    const Ref<UiDataStorageNodeImage> even = Engine::DataObject::CreateInstance<UiDataStorageNodeImage>();
+    const Ref<Sprite> evenSprite = MakeSprite();
+    even->sprite.SetValue(evenSprite);
+    populator->image = image;
+    populator->phaseTransform = object->transform();
+    populator->stateList.resize(2);
+    populator->stateList[0].imageData = even;
+    Start(object);
+    EXPECT_EQ(image->sprite(), evenSprite);
+    EXPECT_EQ(image->color(), authored) << "the entry's unassigned colour keeps the default";
+
+    object->transform()->SetSiblingIndex(1); // the second entry has no node: the defaults
+    Frame();
+    EXPECT_EQ(image->sprite(), authoredSprite);
+    populator->stateList.clear();
+    object->transform()->SetSiblingIndex(0);
+    Frame();
+    EXPECT_EQ(image->sprite(), authoredSprite);
 }
 
 } // namespace
