@@ -28,7 +28,6 @@
 #include "ui/view/UiManualImageSequencePopulator.h"
 #include "ui/view/UiOutlinePopulator.h"
 #include "ui/view/UiPhasePopulatorImage.h"
-#include "ui/view/UiPopulator.h"
 #include "ui/view/UiRawImagePopulator.h"
 #include "ui/view/UiRectTransformFollowerPopulator.h"
 #include "ui/view/UiRectTransformPopulator.h"
