@@ -415,7 +415,7 @@ TEST_F(ButtonPopulatorTest, AClickAnimationPreparesItsComponentAtSetUp) {
     EXPECT_EQ(added->animationMap.size(), 2u) << "one entry per kind, absent clips included";
     EXPECT_EQ(UiButtonPopulator::ClipPath(UiDataStorageNodeButton::Animation::LightClick), "Animation/animation_button_lightclick");
 
-    // A component already on the object is reused, and a press without a clip plays nothing.
+    // A component already on the object is reused, and a press plays the shipped light-click clip.
     const Ref<UiButtonPopulator> reused = MakeButton<UiButtonPopulator>("Reused", Vector2(200, 200), node, [](UiButtonPopulator& p) {
         p.sceneObject()->AddComponent<Engine::Animation>();
     });
@@ -424,7 +424,7 @@ TEST_F(ButtonPopulatorTest, AClickAnimationPreparesItsComponentAtSetUp) {
     EXPECT_EQ(reused->animationBehaviour, reused->GetComponent<Engine::Animation>());
     Tap(Vector2(200, 200));
     EXPECT_EQ(reused->currentAnimation, UiDataStorageNodeButton::Animation::LightClick);
-    EXPECT_FALSE(reused->animationBehaviour->isPlaying());
+    EXPECT_TRUE(reused->animationBehaviour->isPlaying());
     EXPECT_EQ(log, (Strings{"down*", "up*", "pressed*"}));
 }
 
