@@ -297,14 +297,18 @@ bool IdleTemplateGameManager::GetUnlocks(Engine::Ref<MetaDataStorageIdleUnlocks>
     const std::vector<Engine::Ref<MetaDataStorageIdleUnlocks>>& list = UnlocksList();
     const auto count = static_cast<std::int32_t>(list.size());
     const double block = UnlocksBlockTime();
-    // A time stored while the clock ran far ahead is held to the longest span that could have
-    // produced it, so setting the clock back does not block the offers for as long as it was ahead.
+    if (count == 0) return false;
+    // A time stored while the clock ran far ahead is brought back to the longest span that could
+    // have produced it, so setting the clock right does not block the offers for as long as it was
+    // ahead; a clock set back still waits out at least what was left.
+    const std::int64_t longestUnblock = now + static_cast<std::int64_t>(block);
+    if (UnlocksUnblockTime() > longestUnblock) SetUnlocksUnblockTime(SaturatedInt(longestUnblock));
     std::int64_t longestLockout = 0;
     for (const Engine::Ref<MetaDataStorageIdleUnlocks>& offer : list)
         if (offer) longestLockout = std::max<std::int64_t>(longestLockout, offer->lockout);
-    const std::int64_t unblock = std::min<std::int64_t>(UnlocksUnblockTime(), now + static_cast<std::int64_t>(block));
-    if (count == 0 || now < unblock) return false;
-    const std::int64_t lockoutEnd = std::min<std::int64_t>(GetUnlocksLockoutEndTime({}), now + longestLockout);
+    if (GetUnlocksLockoutEndTime({}) > now + longestLockout) SaveGame().SetInt(UnlocksLockoutEndKey, SaturatedInt(now + longestLockout));
+    if (now < UnlocksUnblockTime()) return false;
+    const std::int64_t lockoutEnd = GetUnlocksLockoutEndTime({});
     const std::int32_t start = std::clamp(UnlocksRandomStart(count), 0, count - 1);
     const std::int32_t level = Level();
     for (std::int32_t i = 0; i < count; ++i) {
