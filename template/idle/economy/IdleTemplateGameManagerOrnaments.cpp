@@ -135,7 +135,8 @@ double IdleTemplateGameManager::GetOrnamentMultiplier(IdleUpgrade upgrade, std::
     double product = 1.0;
     for (const Engine::Ref<MetaDataStorageIdleOrnament>& node : found->second) {
         if (node->upgradeList.empty()) continue;
-        const double factor = node->upgradeList[static_cast<std::size_t>(GetOrnamentLevel(node->id, world))].modifyMultiplier;
+        const std::int32_t level = WithinTable(SaveGame().GetInt(GetOrnamentLevelKey(node->id, world), 0), node->upgradeList.size());
+        const double factor = node->upgradeList[static_cast<std::size_t>(level)].modifyMultiplier;
         if (std::isfinite(factor)) product *= factor;
     }
     return std::isfinite(product) ? product : std::copysign(std::numeric_limits<double>::max(), product);
