@@ -5,6 +5,8 @@
 // these tables fails on a level the economy stored itself. Epoch-second sums are done in 64 bits and
 // saturate to the 32-bit keys.
 
+#include "template/idle/economy/IdleTemplateGameManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,7 +17,6 @@
 #include "framework/services/datastorage/DataStorageAsset.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
 #include "services/experiments/IdleTemplateExperimentManager.h"
-#include "template/idle/economy/IdleTemplateGameManager.h"
 #include "template/idle/economy/MetaDataStorageIdleHardCurrencyItem.h"
 #include "template/idle/economy/MetaDataStorageIdleModifier.h"
 #include "template/idle/economy/MetaDataStorageIdleOrnament.h"
@@ -42,7 +43,8 @@ std::vector<Engine::Ref<MetaDataStorageIdleOrnament>> OrnamentNodes(const Engine
     std::vector<Engine::Ref<MetaDataStorageIdleOrnament>> found;
     if (!asset) return found;
     for (const Engine::Ref<Kestrune::DataStorageNode>& node : asset->DataStorage())
-        if (auto* ornament = dynamic_cast<MetaDataStorageIdleOrnament*>(node.TryGet())) found.push_back(Engine::Ref<MetaDataStorageIdleOrnament>(ornament));
+        if (auto* ornament = dynamic_cast<MetaDataStorageIdleOrnament*>(node.TryGet()))
+            found.push_back(Engine::Ref<MetaDataStorageIdleOrnament>(ornament));
     return found;
 }
 
