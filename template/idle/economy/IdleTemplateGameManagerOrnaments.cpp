@@ -5,6 +5,8 @@
 // these tables fails on a level the economy stored itself. Epoch-second sums are done in 64 bits and
 // saturate to the 32-bit keys.
 
+#include "template/idle/economy/IdleTemplateGameManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,7 +17,6 @@
 #include "framework/services/datastorage/DataStorageAsset.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
 #include "services/experiments/IdleTemplateExperimentManager.h"
-#include "template/idle/economy/IdleTemplateGameManager.h"
 #include "template/idle/economy/MetaDataStorageIdleHardCurrencyItem.h"
 #include "template/idle/economy/MetaDataStorageIdleModifier.h"
 #include "template/idle/economy/MetaDataStorageIdleOrnament.h"
@@ -42,7 +43,8 @@ std::vector<Engine::Ref<MetaDataStorageIdleOrnament>> OrnamentNodes(const Engine
     std::vector<Engine::Ref<MetaDataStorageIdleOrnament>> found;
     if (!asset) return found;
     for (const Engine::Ref<Kestrune::DataStorageNode>& node : asset->DataStorage())
-        if (auto* ornament = dynamic_cast<MetaDataStorageIdleOrnament*>(node.TryGet())) found.push_back(Engine::Ref<MetaDataStorageIdleOrnament>(ornament));
+        if (auto* ornament = dynamic_cast<MetaDataStorageIdleOrnament*>(node.TryGet()))
+            found.push_back(Engine::Ref<MetaDataStorageIdleOrnament>(ornament));
     return found;
 }
 
@@ -135,7 +137,8 @@ double IdleTemplateGameManager::GetOrnamentMultiplier(IdleUpgrade upgrade, std::
     double product = 1.0;
     for (const Engine::Ref<MetaDataStorageIdleOrnament>& node : found->second) {
         if (node->upgradeList.empty()) continue;
-        const double factor = node->upgradeList[static_cast<std::size_t>(GetOrnamentLevel(node->id, world))].modifyMultiplier;
+        const std::int32_t level = WithinTable(SaveGame().GetInt(GetOrnamentLevelKey(node->id, world), 0), node->upgradeList.size());
+        const double factor = node->upgradeList[static_cast<std::size_t>(level)].modifyMultiplier;
         if (std::isfinite(factor)) product *= factor;
     }
     return std::isfinite(product) ? product : std::copysign(std::numeric_limits<double>::max(), product);
@@ -297,14 +300,18 @@ bool IdleTemplateGameManager::GetUnlocks(Engine::Ref<MetaDataStorageIdleUnlocks>
     const std::vector<Engine::Ref<MetaDataStorageIdleUnlocks>>& list = UnlocksList();
     const auto count = static_cast<std::int32_t>(list.size());
     const double block = UnlocksBlockTime();
-    // A time stored while the clock ran far ahead is held to the longest span that could have
-    // produced it, so setting the clock back does not block the offers for as long as it was ahead.
+    if (count == 0) return false;
+    // A time stored while the clock ran far ahead is brought back to the longest span that could
+    // have produced it, so setting the clock right does not block the offers for as long as it was
+    // ahead; a clock set back still waits out at least what was left.
+    const std::int64_t longestUnblock = now + static_cast<std::int64_t>(block);
+    if (UnlocksUnblockTime() > longestUnblock) SetUnlocksUnblockTime(SaturatedInt(longestUnblock));
     std::int64_t longestLockout = 0;
     for (const Engine::Ref<MetaDataStorageIdleUnlocks>& offer : list)
         if (offer) longestLockout = std::max<std::int64_t>(longestLockout, offer->lockout);
-    const std::int64_t unblock = std::min<std::int64_t>(UnlocksUnblockTime(), now + static_cast<std::int64_t>(block));
-    if (count == 0 || now < unblock) return false;
-    const std::int64_t lockoutEnd = std::min<std::int64_t>(GetUnlocksLockoutEndTime({}), now + longestLockout);
+    if (GetUnlocksLockoutEndTime({}) > now + longestLockout) SaveGame().SetInt(UnlocksLockoutEndKey, SaturatedInt(now + longestLockout));
+    if (now < UnlocksUnblockTime()) return false;
+    const std::int64_t lockoutEnd = GetUnlocksLockoutEndTime({});
     const std::int32_t start = std::clamp(UnlocksRandomStart(count), 0, count - 1);
     const std::int32_t level = Level();
     for (std::int32_t i = 0; i < count; ++i) {
