@@ -4,6 +4,7 @@
 #include "template/TemplateTypeLists.h"
 #include "template/idle/economy/IdleEnumerations.h"
 #include "template/idle/economy/IdleTemplateGameManager.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
 #include "template/idle/economy/MetaDataStorageIdle.h"
 #include "template/idle/economy/MetaDataStorageIdleAsset.h"
 #include "template/idle/economy/MetaDataStorageIdleButton.h"
@@ -99,6 +100,9 @@ void RegisterEconomyTypes(Engine::Registry& registry) {
                               ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_ENTRY, Reward, Unlocks, Generic1, Generic2, BankCollect1,
                                                      BankCollect2, ExpressMenu, LeftSideUnlock, BusSideUnlock, GameMenu, Request)};
     }});
+
+    // Timed opportunities
+    registry.Class<IdleTemplateOpportunityManager>();
 }
 
 } // namespace Template

@@ -17,6 +17,7 @@
 #include "services/experiments/IdleTemplateExperimentManager.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
 #include "template/idle/economy/MetaDataStorageIdleButton.h"
 #include "template/idle/economy/MetaDataStorageIdleGlobals.h"
 #include "template/idle/economy/MetaDataStorageIdleHardCurrencyItem.h"
@@ -134,19 +135,29 @@ void IdleTemplateGameManager::OnInitialise() {
 }
 
 void IdleTemplateGameManager::SetupData() {
-    // MaximumLevel reads the level-up list itself; the ornament maps and the older save keys' migration
-    // that follow the tables are not built yet.
-    if (const Engine::Ref<Kestrune::DataStorageAsset> data = MetaDataStorage()) upgradeTables.Build(*data);
+    // MaximumLevel reads the level-up list itself; the ornament maps that follow the tables are not
+    // built yet. The migration runs before any balance or level is read.
+    const Engine::Ref<Kestrune::DataStorageAsset> data = MetaDataStorage();
+    if (!data) return;
+    upgradeTables.Build(*data);
+    if (PreferencesPatchMode() != PatchMode::None) PatchPreferences();
 }
 
 void IdleTemplateGameManager::OnRegister() {
     BasicTemplateGameManager::OnRegister();
-    if (!opportunitySource) opportunitySource = AcquireOpportunitySource();
-    SubscribeOpportunitySource();
+    // Acquired at every registration, so a scene change keeps the opportunity manager with the economy.
+    if (const Engine::Ref<Kestrune::Initialiser> initialiser = BasicTemplateGameManager::Initialiser()) {
+        const Engine::Ref<IdleTemplateOpportunityManager> acquired = initialiser->AcquireManager<IdleTemplateOpportunityManager>();
+        if (!(acquired == opportunityManager)) {
+            UnsubscribeOpportunityManager();
+            opportunityManager = acquired;
+        }
+    }
+    SubscribeOpportunityManager();
 }
 
 void IdleTemplateGameManager::OnShutdown() {
-    UnsubscribeOpportunitySource();
+    UnsubscribeOpportunityManager();
     if (subscribedToVideoRewards) {
         VideoRewardAvailabilityHasChanged().Remove(Engine::Action<bool>(this, &IdleTemplateGameManager::OnVideoRewardAvailabilityChange));
         subscribedToVideoRewards = false;
@@ -181,12 +192,6 @@ void IdleTemplateGameManager::MainMenuLoaded(const std::shared_ptr<MainMenuPanel
     if (mainMenuPanel) mainMenuPanel->Setup(*this);
 }
 
-std::shared_ptr<IdleEconomyOpportunitySource> IdleTemplateGameManager::AcquireOpportunitySource() { return nullptr; }
-
-void IdleTemplateGameManager::CheckOpportunities() {
-    if (opportunitySource) opportunitySource->CheckOpportunities();
-}
-
 void IdleTemplateGameManager::Online() { onlineTime = EpochSeconds(); }
 double IdleTemplateGameManager::OfflineReward(std::int32_t) { return 0; }
 void IdleTemplateGameManager::OnVideoRewardAvailabilityChange(bool available) {
@@ -209,23 +214,6 @@ void IdleTemplateGameManager::OnVideoRewardAvailabilityChange(bool available) {
         if (!capped) event->Raise(true);
     }
 }
-void IdleTemplateGameManager::OnOpportunityOfferActivated() {}
-void IdleTemplateGameManager::OnOpportunityOfferComplete() {}
-
-void IdleTemplateGameManager::SubscribeOpportunitySource() {
-    if (!opportunitySource || subscribedToOpportunities) return;
-    opportunitySource->OpportunityOfferActivated().Add(Engine::Action<>(this, &IdleTemplateGameManager::OnOpportunityOfferActivated));
-    opportunitySource->OpportunityOfferComplete().Add(Engine::Action<>(this, &IdleTemplateGameManager::OnOpportunityOfferComplete));
-    subscribedToOpportunities = true;
-}
-
-void IdleTemplateGameManager::UnsubscribeOpportunitySource() {
-    if (!opportunitySource || !subscribedToOpportunities) return;
-    opportunitySource->OpportunityOfferActivated().Remove(Engine::Action<>(this, &IdleTemplateGameManager::OnOpportunityOfferActivated));
-    opportunitySource->OpportunityOfferComplete().Remove(Engine::Action<>(this, &IdleTemplateGameManager::OnOpportunityOfferComplete));
-    subscribedToOpportunities = false;
-}
-
 // ---- Accessors ----
 
 Engine::Ref<IdleTemplateInitialiser> IdleTemplateGameManager::Initialiser() const {

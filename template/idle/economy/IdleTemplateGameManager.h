@@ -6,9 +6,10 @@
 // through the multicast events below, to which the main menu, the game's managers and its stations
 // subscribe. The game derives its own manager from this abstract class.
 //
-// Lifecycle: OnInitialise (settings written back, first launch day stored, the rewarded-video
-// availability handler subscribed) -> OnRegister (the opportunity source) -> OnLoadSceneAssets
-// (the main menu through LoadMainMenuPanel) -> SetupScene (deferred currency credited, the per-frame
+// Lifecycle: OnInitialise (tables built, older save keys migrated, settings written back, first
+// launch day stored, the rewarded-video availability handler subscribed) -> OnRegister (the
+// opportunity manager acquired and subscribed to) -> OnLoadSceneAssets (the main menu through
+// LoadMainMenuPanel) -> SetupScene (deferred currency credited, the per-frame
 // call registered, coming online) -> OnPause brackets the offline time -> OnShutdown removes every
 // subscription the earlier hooks made.
 //
@@ -36,7 +37,6 @@
 #include "engine/object/Ref.h"
 #include "framework/core/execution/UpdateState.h"
 #include "template/idle/BasicTemplateGameManager.h"
-#include "template/idle/economy/IdleEconomyOpportunitySource.h"
 #include "template/idle/economy/IdleEnumerations.h"
 #include "template/idle/economy/IdleUpgradeTables.h"
 #include "template/idle/economy/MetaDataStorageIdleOpportunity.h"
@@ -51,6 +51,7 @@ namespace Template {
 
 class IdleTemplateInitialiser;
 class IdleTemplateExperimentManager;
+class IdleTemplateOpportunityManager;
 class MetaDataStorageIdleGlobals;
 class MetaDataStorageIdleHardCurrencyItem;
 class MetaDataStorageIdleLevelUp;
@@ -623,6 +624,39 @@ public:
     double ProductValue() { return GetProductValue(zone, country); }
     double ProductBusValue() { return GetBusProductValue(zone, busZone); }
     // ---- end of rates, capacities, volumes and product value ----
+    // ---- Opportunities and save-key migration (IdleTemplateGameManagerOpportunities.cpp,
+    // IdleTemplateGameManagerMigration.cpp) ----
+    /// The timed opportunities; empty before OnRegister.
+    Engine::Ref<IdleTemplateOpportunityManager> OpportunityManager() const { return opportunityManager; }
+    /// Serves the rewarded placement for an opportunity (reason Opportunity). A completion or a
+    /// cancellation first records OpportunityShownTime (real epoch seconds), then runs `complete` or
+    /// `cancelled`; a failure goes to `failed`. Answers whether the placement will answer.
+    bool ShowOpportunityAdvert(Engine::Action<> complete, Engine::Action<> cancelled, Engine::Action<std::string> failed,
+                               const std::string& placement);
+
+    // Older key forms, read and deleted only by PatchPreferences. Without useWorldId world 0 had no
+    // suffix and any other world "_" + w; with it the suffix is the world node's id, as now.
+    std::string GetKeySuffixLegacy(std::int32_t world) const;
+    std::string GetWorldKeyLegacy(const std::string& id, std::int32_t world) const;
+    /// GetWorldKeyLegacy(id, world), then "_" + zone only for a zone above 0.
+    std::string GetWorldZoneKeyLegacy(const std::string& id, std::int32_t world, std::int32_t zone) const;
+    std::string GetCurrencyKeyLegacy(std::int32_t world) const;
+    std::string GetDeferredCurrencyKeyLegacy(std::int32_t world) const;
+    std::string GetBankCurrencyKeyLegacy(std::int32_t world) const;
+    /// The keys under which the balances were once saved as text, with the current suffix.
+    std::string GetInvalidCurrencyKey(std::int32_t world) const;
+    std::string GetInvalidDeferredCurrencyKey(std::int32_t world) const;
+    std::string GetInvalidBankCurrencyKey(std::int32_t world) const;
+    std::string GetZoneUnlockedKeyLegacy(std::int32_t zone, std::int32_t world) const;
+    std::string GetOrnamentLevelKeyLegacy(const std::string& id, std::int32_t world) const;
+    std::string GetUpgradeLevelKeyLegacy(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone) const;
+    /// The key's text parsed in the device's number format: the number (0 for NaN or an infinity), or
+    /// `defaultValue` when the text does not parse. A key that holds a number rather than text is
+    /// read as that number.
+    double GetInvalidDouble(const std::string& key, double defaultValue);
+    /// Moves the older key forms to the current keys and deletes them, then saves at once (see
+    /// IdleTemplateGameManagerMigration.cpp). Run by SetupData unless PreferencesPatchMode is None.
+    void PatchPreferences();
 
 protected:
     /// The deferred and bank balances are written by the economy only (same rules as SetCurrency;
@@ -652,10 +686,7 @@ protected:
     /// Keeps the loaded panel and sets it up with this manager.
     void MainMenuLoaded(const std::shared_ptr<MainMenuPanel>& panel);
 
-    /// The opportunity manager as the economy sees it, asked for once in OnRegister. The opportunity
-    /// manager is not part of the template yet, so there is none here.
-    virtual std::shared_ptr<IdleEconomyOpportunitySource> AcquireOpportunitySource();
-    /// The opportunity manager's check, through its source; nothing while there is none.
+    /// The opportunity manager's check; nothing while there is none.
     void CheckOpportunities();
     /// Coming online after an absence; the template computes no offline earnings yet.
     virtual void Online();
@@ -665,9 +696,10 @@ protected:
     /// "level_up" and "offline_earnings" in this order: false at once; true at once unless the
     /// placement is capped, else when the cap lifts with a rewarded advert at hand.
     virtual void OnVideoRewardAvailabilityChange(bool available);
-    /// The opportunity source's offer-activated and completion events.
-    virtual void OnOpportunityOfferActivated();
-    virtual void OnOpportunityOfferComplete();
+    /// The opportunity manager's offer-activated and completion events, turned into the economy's
+    /// boost and multiplier events (a boost's start or end, then for Speed the speed-boost event).
+    virtual void OnOpportunityOfferActivated(Engine::Ref<MetaDataStorageIdleOpportunity> opportunity);
+    virtual void OnOpportunityOfferComplete(Engine::Ref<MetaDataStorageIdleOpportunity> opportunity);
 
     /// The template save game; InvalidOperationException ("The economy has no save game") without one.
     Kestrune::SaveGameManager& SaveGame() const;
@@ -676,8 +708,8 @@ protected:
     /// Products and soft currency credited since the last product report.
     std::int32_t accumulatedProduct = 0;
     double accumulatedCurrency = 0;
-    /// The opportunity check and its events; null until an opportunity manager provides it.
-    std::shared_ptr<IdleEconomyOpportunitySource> opportunitySource;
+    /// Acquired in OnRegister, so it enters the manager map after this manager.
+    Engine::Ref<IdleTemplateOpportunityManager> opportunityManager;
     double opportunityShownTime = 0;
     std::int32_t onlineTime = 0;
 
@@ -716,6 +748,18 @@ protected:
     /// The first offer GetUnlocks tries: uniform in [0, count).
     virtual std::int32_t UnlocksRandomStart(std::int32_t count);
     // ---- end of ornaments, hard-currency items and unlock offers ----
+    // ---- Save-key migration (IdleTemplateGameManagerMigration.cpp) ----
+    /// Each moves an older key to its current key when the two differ and the older key exists, then
+    /// deletes the older key. A current key that existed before the migration keeps its value: a
+    /// value written by this version is never replaced by an older one.
+    void PatchInteger(const std::string& olderKey, const std::string& currentKey);
+    void PatchBoolean(const std::string& olderKey, const std::string& currentKey);
+    /// The older key's number (GetInvalidDouble); text that does not parse moves nothing.
+    void PatchInvalidDouble(const std::string& olderKey, const std::string& currentKey);
+    /// Whether a move may write the current key: it is absent, or this run's migration wrote it.
+    bool MayPatch(const std::string& currentKey);
+    /// The current keys the running migration has written.
+    std::vector<std::string> patchedKeys;
 
 private:
     friend class DeferredCurrencyChange;
@@ -737,8 +781,8 @@ private:
     template <typename T>
     std::vector<Engine::Ref<T>> Nodes() const;
     /// Handlers held so the exact subscriptions can be removed at shutdown.
-    void SubscribeOpportunitySource();
-    void UnsubscribeOpportunitySource();
+    void SubscribeOpportunityManager();
+    void UnsubscribeOpportunityManager();
 
     IdleUpgradeTables upgradeTables;
     Cache currency;

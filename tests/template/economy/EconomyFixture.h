@@ -28,18 +28,6 @@
 
 namespace EconomyTesting {
 
-/// An opportunity source that counts its checks.
-class CountingOpportunities : public Template::IdleEconomyOpportunitySource {
-public:
-    void CheckOpportunities() override { ++checks; }
-    Engine::Event<>& OpportunityOfferActivated() override { return activated; }
-    Engine::Event<>& OpportunityOfferComplete() override { return complete; }
-
-    int checks = 0;
-    Engine::Event<> activated;
-    Engine::Event<> complete;
-};
-
 /// A main menu that records what the economy asked of it.
 class RecordingMenu : public Template::IdleTemplateGameManager::MainMenuPanel {
 public:
@@ -71,12 +59,10 @@ public:
     using IdleTemplateGameManager::RequireCurrency;
     using IdleTemplateGameManager::OnPause;
 
-    static inline std::shared_ptr<CountingOpportunities> nextOpportunities;
     static inline std::shared_ptr<RecordingMenu> nextMenu;
     int setupSceneCalls = 0;
 
 protected:
-    std::shared_ptr<Template::IdleEconomyOpportunitySource> AcquireOpportunitySource() override { return nextOpportunities; }
     void LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>&) override { MainMenuLoaded(nextMenu); }
 };
 
@@ -110,7 +96,6 @@ protected:
         ResetStandIns();
         store.Open(folder.Path());
         ASSERT_TRUE(store.IsOpen());
-        TestEconomyManager::nextOpportunities = std::make_shared<CountingOpportunities>();
         TestEconomyManager::nextMenu = std::make_shared<RecordingMenu>();
         Start();
     }
@@ -118,7 +103,6 @@ protected:
         for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
         Engine::Application::Reset();
         ResetStandIns();
-        TestEconomyManager::nextOpportunities.reset();
         TestEconomyManager::nextMenu.reset();
         store.DeleteAll();
     }

@@ -15,6 +15,8 @@
 #include "engine/lang/Exception.h"
 #include "engine/lang/Text.h"
 #include "support/ExpectThrow.h"
+#include "framework/core/execution/UpdateType.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
 #include "template/idle/economy/MetaDataStorageIdleGlobals.h"
 #include "template/idle/economy/MetaDataStorageIdleModifier.h"
 
@@ -265,23 +267,20 @@ TEST_F(Economy, ADeferredChangeReleasesIntoTheWorldItWasGrantedIn) {
 // ---- Lifecycle ----
 
 TEST_F(Economy, StartsTheEconomyAndRemovesItsSubscriptionsAtShutdown) {
-    const std::shared_ptr<CountingOpportunities> opportunities = TestEconomyManager::nextOpportunities;
-    EXPECT_EQ(opportunities->activated.Count(), 1U);
-    EXPECT_EQ(opportunities->complete.Count(), 1U);
+    const Engine::Ref<Template::IdleTemplateOpportunityManager> opportunities = economy->OpportunityManager();
+    ASSERT_TRUE(opportunities);
+    EXPECT_EQ(opportunities->OnOfferActivated().Count(), 1U);
+    EXPECT_EQ(opportunities->OnComplete().Count(), 1U);
     EXPECT_EQ(TestEconomyManager::nextMenu->setupWith, economy.TryGet()) << "the main menu is set up with the economy once loaded";
-    const int checks = opportunities->checks;
-    EXPECT_GE(checks, 1) << "SetupScene runs one check";
-    Engine::Application::Step(1.0 / 60.0);
-    Engine::Application::Step(1.0 / 60.0);
-    EXPECT_EQ(opportunities->checks, checks + 2) << "and one every frame from then on";
+    EXPECT_TRUE(economy->IsRegisteredForUpdate(Kestrune::Execution::UpdateType::Update)) << "the opportunity check runs every frame";
 
     TestEconomyManager::nextMenu->state = IdleTemplateGameManager::MenuState::Worlds;
     EXPECT_EQ(economy->CurrentMenuState(), IdleTemplateGameManager::MenuState::Worlds);
 
     EXPECT_FALSE(economy->VideoRewardAvailabilityHasChanged().IsEmpty());
     economy->OnShutdown();
-    EXPECT_TRUE(opportunities->activated.IsEmpty());
-    EXPECT_TRUE(opportunities->complete.IsEmpty());
+    EXPECT_TRUE(opportunities->OnOfferActivated().IsEmpty());
+    EXPECT_TRUE(opportunities->OnComplete().IsEmpty());
     EXPECT_TRUE(economy->VideoRewardAvailabilityHasChanged().IsEmpty()) << "the economy's handler and the base's";
 }
 

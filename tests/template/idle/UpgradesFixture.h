@@ -108,7 +108,6 @@ protected:
         for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
         Engine::Application::Reset();
         ResetStandIns();
-        TestEconomyManager::nextOpportunities.reset();
         TestEconomyManager::nextMenu.reset();
         store.DeleteAll();
     }
@@ -127,7 +126,6 @@ protected:
     /// A later session of the install, run to its first playable frame.
     void Start() {
         if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-        TestEconomyManager::nextOpportunities = std::make_shared<EconomyTesting::CountingOpportunities>();
         TestEconomyManager::nextMenu = std::make_shared<EconomyTesting::RecordingMenu>();
         auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
         data->defaultMetaData = EconomyData();
