@@ -17,6 +17,7 @@
 #include "engine/lang/Exception.h"
 #include "framework/core/savegame/SaveGameManager.h"
 #include "template/idle/economy/IdleTemplateGameManager.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
 #include "template/idle/economy/MetaDataStorageIdleModifier.h"
 #include "template/idle/economy/MetaDataStorageIdleRewardOpportunity.h"
 
@@ -129,7 +130,9 @@ IdleModifier IdleTemplateGameManager::GetValueModifier(IdleUpgrade upgrade) {
     throw Engine::NotImplementedException("No value modifier for: " + Template::ToString(upgrade));
 }
 
-double IdleTemplateGameManager::SpeedBoostMultiplier() const { return 1.0; }
+double IdleTemplateGameManager::SpeedBoostMultiplier() const {
+    return opportunityManager ? opportunityManager->SpeedBoostMultiplier() : 1.0;
+}
 
 // ---- Rates and capacities ----
 

@@ -28,7 +28,7 @@ namespace RatesTesting {
 
 /// World 0 doubles product values; world 1 carries rate factors. Zone 1 triples product values and
 /// has no bus station (there is one bus station). The items and ornaments are at level 0 (factor 1,
-/// offset 0) until a test raises them.
+/// offset 0) until a test raises them. A Speed boost of 2.5 for 100 seconds is on offer.
 inline constexpr const char* kWorldsAndZones = R"json(
     {"key": "MetaDataStorageIdleWorld", "value": [
       {"class": "Template.MetaDataStorageIdleWorld", "fields": {"world": "City", "id": "w1", "productValueMultiplier": 2.0}},
@@ -46,6 +46,9 @@ inline constexpr const char* kOneZone = R"json(
       {"class": "Template.MetaDataStorageIdleZone", "fields": {"cost": 0, "productValueMultiplier": 7.0}}]},)json";
 
 inline constexpr const char* kTables = R"json(
+    {"key": "MetaDataStorageIdleBoostOpportunity", "value": [
+      {"class": "Template.MetaDataStorageIdleBoostOpportunity", "fields": {"offerDuration": 0, "duration": 100, "lockout": 0,
+        "multiplier": 2.5, "type": "Speed"}}]},
     {"key": "MetaDataStorageIdleGlobals", "value": [{"class": "Template.MetaDataStorageIdleGlobals", "fields": {"cycleTime": 3.0}}]},
     {"key": "MetaDataStorageIdleHardCurrencyItem", "value": [
       {"class": "Template.MetaDataStorageIdleHardCurrencyItem", "fields": {"id": "hc_security", "type1Upgrade": "InputRate",

@@ -10,7 +10,10 @@
 
 #include "RatesFixture.h"
 #include "engine/lang/Exception.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/DeviceClock.h"
 #include "support/ExpectThrow.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
 #include "template/idle/economy/MetaDataStorageIdleModifier.h"
 #include "template/idle/economy/MetaDataStorageIdleRewardOpportunity.h"
 
@@ -292,6 +295,15 @@ TEST_F(Rates, ModifierLookupsServeTheirUpgradesOnly) {
     EXPECT_EQ(IdleTemplateGameManager::Minimum(1.0, 1.0), 1.0);
 }
 
-TEST_F(Rates, WithoutASpeedBoostTheSpeedFactorIsOne) { EXPECT_EQ(economy->SpeedBoostMultiplier(), 1.0); }
+TEST_F(Rates, TheSpeedFactorIsTheActiveSpeedBoostsAndOneOtherwise) {
+    EXPECT_EQ(economy->SpeedBoostMultiplier(), 1.0);
+    ASSERT_TRUE(economy->OpportunityManager());
+    ASSERT_TRUE(economy->OpportunityManager()->AcceptBoost());
+    Engine::Application::Step(0.0);
+    EXPECT_EQ(economy->SpeedBoostMultiplier(), 2.5);
+    Engine::DeviceClock::Advance(100.0);
+    Engine::Application::Step(0.0);
+    EXPECT_EQ(economy->SpeedBoostMultiplier(), 1.0);
+}
 
 } // namespace
