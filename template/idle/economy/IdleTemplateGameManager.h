@@ -1104,8 +1104,9 @@ private:
     double ZoneFactor(FactorKind kind, IdleUpgrade upgrade, std::int32_t zone) const;
     /// The level a rate or capacity of the upgrade is read at in world and zone.
     std::int32_t RateLevel(IdleUpgrade upgrade, std::int32_t world, std::int32_t zone) const;
-    /// The value of a product or bus product at `level`, without the destination or station factor.
-    double ValueAt(IdleUpgrade upgrade, const std::vector<double>& list, std::int32_t level, std::int32_t zone);
+    /// The value of a product or bus product at `level`: the value x the destination or station factor
+    /// `place` x the items, world, zone, game and ornament factors x `times`, multiplied in that order.
+    double ValueAt(IdleUpgrade upgrade, const std::vector<double>& list, std::int32_t level, std::int32_t zone, double place, double times);
     // ---- end of rates, capacities, volumes and product value ----
     // ---- Advert, opportunity, menu, settings and text hooks ----
     friend class ScreenCoveredHandle;

@@ -17,6 +17,7 @@
 #include "engine/lang/Exception.h"
 #include "framework/core/savegame/SaveGameManager.h"
 #include "template/idle/economy/IdleTemplateGameManager.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
 #include "template/idle/economy/MetaDataStorageIdleModifier.h"
 #include "template/idle/economy/MetaDataStorageIdleRewardOpportunity.h"
 
@@ -124,7 +125,9 @@ IdleModifier IdleTemplateGameManager::GetValueModifier(IdleUpgrade upgrade) {
     throw Engine::NotImplementedException("No value modifier for: " + Template::ToString(upgrade));
 }
 
-double IdleTemplateGameManager::SpeedBoostMultiplier() const { return 1.0; }
+double IdleTemplateGameManager::SpeedBoostMultiplier() const {
+    return opportunityManager ? opportunityManager->SpeedBoostMultiplier() : 1.0;
+}
 
 // ---- Rates and capacities ----
 
@@ -238,30 +241,31 @@ double IdleTemplateGameManager::GetDelivery2Volume(std::int32_t zoneIndex) {
 
 // ---- Product values ----
 
-double IdleTemplateGameManager::ValueAt(IdleUpgrade upgrade, const std::vector<double>& list, std::int32_t level, std::int32_t zoneIndex) {
+double IdleTemplateGameManager::ValueAt(IdleUpgrade upgrade, const std::vector<double>& list, std::int32_t level, std::int32_t zoneIndex,
+                                        double place, double times) {
     const std::int32_t world = World();
     double value = Factor(At(list, level, "level"), upgrade == IdleUpgrade::Product ? "productValueList" : "busProductValueList");
+    value = Times(value, place, upgrade == IdleUpgrade::Product ? "productValMultiplier" : "busProductValMultiplier");
     value = Times(value, GetHardCurrencyValueMultiplier(upgrade), "GetHardCurrencyMultiplier");
     value = Times(value, GetWorldValueMuliplier(upgrade, world), "GetWorldValueMuliplier");
     value = Times(value, GetZoneValueMuliplier(upgrade, zoneIndex), "GetZoneValueMuliplier");
     value = Times(value, GetGameValueMuliplier(upgrade, world, zoneIndex), "GetGameValueMuliplier");
-    return Times(value, GetOrnamentMultiplier(upgrade, world), "GetOrnamentMultiplier");
+    value = Times(value, GetOrnamentMultiplier(upgrade, world), "GetOrnamentMultiplier");
+    return Capped(value * times);
 }
 
 double IdleTemplateGameManager::GetProductValue(std::int32_t zoneIndex, std::int32_t countryIndex) {
-    const double destination = Factor(At(upgradeTables.productValMultiplier, countryIndex, "country"), "productValMultiplier");
-    const double value = ValueAt(IdleUpgrade::Product, upgradeTables.productValueList, GetProductLevel(countryIndex), zoneIndex);
-    return Capped(Times(value, destination, "productValMultiplier") * 2.0);
+    const double destination = At(upgradeTables.productValMultiplier, countryIndex, "country");
+    return ValueAt(IdleUpgrade::Product, upgradeTables.productValueList, GetProductLevel(countryIndex), zoneIndex, destination, 2.0);
 }
 
 double IdleTemplateGameManager::GetBusProductValue(std::int32_t zoneIndex, std::int32_t busIndex) {
-    const double station = Factor(At(upgradeTables.busProductValMultiplier, busIndex, "busZone"), "busProductValMultiplier");
-    const double value = ValueAt(IdleUpgrade::ProductBus, upgradeTables.busProductValueList, GetBusProductLevel(busIndex), zoneIndex);
-    return Capped(Times(value, station, "busProductValMultiplier") * 2.0);
+    const double station = At(upgradeTables.busProductValMultiplier, busIndex, "busZone");
+    return ValueAt(IdleUpgrade::ProductBus, upgradeTables.busProductValueList, GetBusProductLevel(busIndex), zoneIndex, station, 2.0);
 }
 
 double IdleTemplateGameManager::GetProductValue(std::int32_t zoneIndex) {
-    return ValueAt(IdleUpgrade::Product, upgradeTables.productValueList, GetProductLevel(country), zoneIndex);
+    return ValueAt(IdleUpgrade::Product, upgradeTables.productValueList, GetProductLevel(country), zoneIndex, 1.0, 1.0);
 }
 
 // ---- Yields ----
