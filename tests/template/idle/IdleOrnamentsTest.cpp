@@ -371,6 +371,8 @@ class IdleOrnamentsUnlocks : public IdleOrnamentsFixture {
 protected:
     void SetUp() override {
         IdleOrnamentsFixture::SetUp();
+        // A world still out of reach up to level 9, so that world offers fit the levels below.
+        economy->WorldList()[1]->unlockLevel = 10;
         // Past the block time that follows coming online.
         Engine::DeviceClock::Advance(economy->UnlocksBlockTime());
     }
