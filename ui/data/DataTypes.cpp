@@ -13,7 +13,6 @@
 #include "ui/data/UiAdjustSceneController.h"
 #include "ui/data/UiAdjustUiAnchor.h"
 #include "ui/data/UiAdjustVector3.h"
-#include "ui/data/UiAnimatePopulator.h"
 #include "ui/data/UiDataStorage.h"
 #include "ui/data/UiDataStorageAsset.h"
 #include "ui/data/UiDataStorageLoader.h"
@@ -299,7 +298,6 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeScrollViewPageSnap>();
     registry.Class<UiDataStorageNodeScrollViewPageSnap::Instance>();
     registry.Enum<UiAdjustDisplayType>(ENGINE_ENUM_NAMES(None, iPhoneX));
-    registry.Class<UiAnimatePopulator>();
     registry.Class<UiAdjustComponent>();
     registry.GenericDefinition("Kestrune.Ui.UiAdjustGeneric`1", Engine::TypeKind::Class,
                                {.baseFullName = "Kestrune.Ui.UiAdjustComponent", .isAbstract = true});

@@ -9,7 +9,7 @@
 #include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "ui/data/UiAdjustGeneric.h"
-#include "ui/data/UiAnimatePopulator.h"
+#include "ui/view/UiAnimatePopulator.h"
 
 namespace Kestrune::Ui {
 

@@ -1,11 +1,20 @@
 #include "engine/lang/Registry.h"
 #include "ui/UiTypeLists.h"
+#include "ui/view/UiAnimatePopulator.h"
+#include "ui/view/UiAnimatePopulatorAlpha.h"
+#include "ui/view/UiAnimatePopulatorScale.h"
+#include "ui/view/UiAnimatePopulatorShaderFloatProperty.h"
+#include "ui/view/UiAnimatePopulatorSingleClip.h"
+#include "ui/view/UiAspectRatioFitterPopulator.h"
+#include "ui/view/UiSelectorPopulatorAnimation.h"
 #include "ui/view/UiButtonDraggablePopulator.h"
 #include "ui/view/UiButtonPopulator.h"
 #include "ui/view/UiFeedbackPopulator.h"
 #include "ui/view/UiInteractablePopulator.h"
 #include "ui/view/UiCellPopulator.h"
 #include "ui/view/UiListOrderPopulator.h"
+#include "ui/view/UiLayoutElementPopulator.h"
+#include "ui/view/UiLayoutGroupPopulator.h"
 #include "ui/view/UiListPopulator.h"
 #include "ui/view/UiLocatorContainerPopulator.h"
 #include "ui/view/UiParticleSelectorActivatePopulator.h"
@@ -102,6 +111,20 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiScreenRectanglePopulator>();
     registry.Class<UiTransformInsetPopulator>();
     registry.Class<UiTransformPopulator>();
+    // Animate populators, the selector clip populator and the layout populators
+    registry.Class<UiAnimatePopulator>();
+    registry.Class<UiAnimatePopulatorCurve>();
+    registry.Class<UiAnimatePopulatorAlpha>();
+    registry.Class<UiAnimatePopulatorScale>();
+    registry.Class<UiAnimatePopulatorShaderFloatProperty>();
+    registry.Class<Ui3dAnimatePopulatorShaderFloatProperty>();
+    registry.Class<UiAnimatePopulatorSingleClip>();
+    registry.Class<UiSelectorPopulatorAnimation>();
+    registry.Class<UiSelectorPopulatorAnimation::StateEntry>();
+    registry.Class<UiLayoutElementPopulator>();
+    registry.Class<UiLayoutGroupPopulator>();
+    registry.Class<UiRadialLayoutGroupPopulator>();
+    registry.Class<UiAspectRatioFitterPopulator>();
 }
 
 } // namespace Kestrune::Ui

@@ -12,6 +12,8 @@
 #include "ui/widgets/NotificationUiPanel.h"
 #include "ui/widgets/Occluder.h"
 #include "ui/widgets/RectTransformExtensions.h"
+#include "ui/widgets/PixelLayoutElement.h"
+#include "ui/widgets/RadialLayoutGroup.h"
 #include "ui/widgets/RectTransformFollower.h"
 #include "ui/widgets/RectTransformInset.h"
 #include "ui/widgets/ScreenHasBecomeOccludedByUiNotification.h"
@@ -78,6 +80,13 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<Template::TabView>();
     registry.Class<Template::UiDataStorageNodeTabView>();
     registry.Class<Template::UiTabViewPopulator>();
+    // Radial layout group and device-unit layout elements
+    registry.Class<RadialLayoutGroup>();
+    registry.Class<PixelLayoutElement>();
+    registry.Class<PointLayoutElement>();
+    registry.Enum<IPhoneXNotchLayoutElement::Placement>(ENGINE_ENUM_NAMES(Top, Bottom));
+    registry.Enum<IPhoneXNotchLayoutElement::Orientation>(ENGINE_ENUM_NAMES(Portrait, Landscape));
+    registry.Class<IPhoneXNotchLayoutElement>();
 }
 
 } // namespace Kestrune::Ui

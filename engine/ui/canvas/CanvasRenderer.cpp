@@ -19,7 +19,7 @@ void CanvasRenderer::Clear() {
 
 Colour32 CanvasRenderer::RenderedColour(std::int32_t index) const {
     Colour32 colour = vertices_.at(static_cast<std::size_t>(index)).color;
-    colour.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(colour.a) * std::clamp(inheritedAlpha_, 0.0f, 1.0f)));
+    colour.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(colour.a) * std::clamp(alpha_, 0.0f, 1.0f) * std::clamp(inheritedAlpha_, 0.0f, 1.0f)));
     return colour;
 }
 

@@ -40,10 +40,13 @@ public:
     Ref<Texture> texture() const { return texture_; }
     void SetTexture(const Ref<Texture>& texture) { texture_ = texture; }
 
+    /// The renderer's own alpha (1 by default), applied on top of the vertices' and the groups'.
+    float GetAlpha() const { return alpha_; }
+    void SetAlpha(float alpha) { alpha_ = alpha; }
     /// The alpha of the canvas groups above (1 without).
     float GetInheritedAlpha() const { return inheritedAlpha_; }
     void SetInheritedAlpha(float alpha) { inheritedAlpha_ = alpha; }
-    /// A vertex's colour as drawn: its alpha times the inherited alpha.
+    /// A vertex's colour as drawn: its alpha times the renderer's and the inherited alpha.
     Colour32 RenderedColour(std::int32_t index) const;
 
     /// Clipping by rect masks, in the root canvas' space.
@@ -67,6 +70,7 @@ private:
     std::uint64_t meshVersion_ = 0;
     Ref<Material> material_;
     Ref<Texture> texture_;
+    float alpha_ = 1.0f;
     float inheritedAlpha_ = 1.0f;
     bool hasRectClipping_ = false;
     Rect clipRect_;

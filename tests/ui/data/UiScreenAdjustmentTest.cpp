@@ -26,7 +26,7 @@
 #include "ui/data/UiAdjustRectHeight.h"
 #include "ui/data/UiAdjustSceneController.h"
 #include "ui/data/UiAdjustUiAnchor.h"
-#include "ui/data/UiAnimatePopulator.h"
+#include "ui/view/UiAnimatePopulatorSingleClip.h"
 #include "ui/data/UiDataFixture.h"
 
 namespace {
@@ -186,7 +186,7 @@ TEST_F(UiScreenAdjustmentTest, AClipSwitchShowsTheNewClipAtTheAnimateNodesPlayba
     const Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create("Drawer");
     const Engine::Ref<Engine::Animation> animation = object->AddComponent<Engine::Animation>();
     animation->SetClip(tall);
-    object->AddComponent<UiAnimatePopulator>()->animationData = open;
+    object->AddComponent<UiAnimatePopulatorSingleClip>()->animationData = open;
     const Engine::Ref<UiAdjustAnimation> adjust = object->AddComponent<UiAdjustAnimation>();
     adjust->adjustInfos = {Info<UiAdjustAnimation::AdjustInfoAnimationClip>(ScreenOrientation::Portrait, notch)};
     EXPECT_EQ(adjust->unadjustedValue, tall);
