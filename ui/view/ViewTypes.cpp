@@ -40,6 +40,7 @@
 #include "ui/view/UiRawImagePopulator.h"
 #include "ui/view/UiRectTransformFollowerPopulator.h"
 #include "ui/view/UiRectTransformPopulator.h"
+#include "ui/view/UiScreenPositionPopulator.h"
 #include "ui/view/UiScreenRectanglePopulator.h"
 #include "ui/view/UiSortingGroupPopulator.h"
 #include "ui/view/UiTransformInsetPopulator.h"
@@ -111,7 +112,7 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiScreenRectanglePopulator>();
     registry.Class<UiTransformInsetPopulator>();
     registry.Class<UiTransformPopulator>();
-    // Animate populators, the selector clip populator and the layout populators
+    // Animate populators, the selector clip populator, layout populators, screen position populators
     registry.Class<UiAnimatePopulator>();
     registry.Class<UiAnimatePopulatorCurve>();
     registry.Class<UiAnimatePopulatorAlpha>();
@@ -125,6 +126,8 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiLayoutGroupPopulator>();
     registry.Class<UiRadialLayoutGroupPopulator>();
     registry.Class<UiAspectRatioFitterPopulator>();
+    registry.Class<UiScreenPositionPopulator>();
+    registry.Class<UiScreenPositionAndRotationPopulator>();
 }
 
 } // namespace Kestrune::Ui

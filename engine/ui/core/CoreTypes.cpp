@@ -1,6 +1,7 @@
 #include "engine/ui/core/CoreTypes.h"
 
 #include "engine/lang/Registry.h"
+#include "engine/ui/core/IRectTransformDimensionsListener.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UIBehaviour.h"
 
@@ -22,6 +23,7 @@ void RegisterUiCoreTypes(Registry& registry) {
     registry.Enum<Axis>(ENGINE_ENUM_NAMES(Horizontal, Vertical));
     registry.Class<RectTransform>();
     registry.Class<UIBehaviour>();
+    registry.Interface<IRectTransformDimensionsListener>();
 }
 
 } // namespace Engine::UI

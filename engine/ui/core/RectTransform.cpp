@@ -1,6 +1,7 @@
 #include "engine/ui/core/RectTransform.h"
 
 #include "engine/object/SceneObject.h"
+#include "engine/ui/core/IRectTransformDimensionsListener.h"
 #include "engine/ui/core/UIBehaviour.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
@@ -150,8 +151,11 @@ void RectTransform::RefreshTree(bool parentResized) {
     const bool resized = own != lastRect_;
     lastRect_ = own;
     if (resized) {
-        if (const Ref<SceneObject> object = sceneObject())
+        if (const Ref<SceneObject> object = sceneObject()) {
             for (const Ref<UIBehaviour>& behaviour : object->GetComponents<UIBehaviour>()) behaviour->OnRectTransformDimensionsChange();
+            for (const Ref<IRectTransformDimensionsListener>& listener : object->GetComponents<IRectTransformDimensionsListener>())
+                listener->OnRectTransformDimensionsChange();
+        }
         LayoutRebuilder::RectTransformResized(*this);
     }
     if (!resized && !parentResized) return;
