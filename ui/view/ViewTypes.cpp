@@ -35,6 +35,12 @@
 #include "ui/view/UiSortingGroupPopulator.h"
 #include "ui/view/UiTransformInsetPopulator.h"
 #include "ui/view/UiTransformPopulator.h"
+#include "ui/view/UiRawRichTextPopulator.h"
+#include "ui/view/UiRawTextPopulator.h"
+#include "ui/view/UiRichTextPopulator.h"
+#include "ui/view/UiTextPopulator.h"
+#include "ui/view/UiTextPopulatorCommon.h"
+#include "ui/view/UiTypewriteTextPopulator.h"
 
 namespace Kestrune::Ui {
 
@@ -102,6 +108,15 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiScreenRectanglePopulator>();
     registry.Class<UiTransformInsetPopulator>();
     registry.Class<UiTransformPopulator>();
+    // Text populators
+    registry.Enum<UiTextPopulatorCommon::DisplayMode>(ENGINE_ENUM_NAMES(AsIs, UpperCase, LowerCase));
+    registry.Enum<UiRichTextDisplayMode>(ENGINE_ENUM_NAMES(None, Characters, Words, Ellipses));
+    registry.Class<UiTextPopulatorCommon>();
+    registry.Class<UiTextPopulator>();
+    registry.Class<UiRawTextPopulator>();
+    registry.Class<UiRichTextPopulator>();
+    registry.Class<UiRawRichTextPopulator>();
+    registry.Class<UiTypewriteTextPopulator>();
 }
 
 } // namespace Kestrune::Ui
