@@ -256,17 +256,24 @@ TEST_F(TextPopulatorTest, AnUnknownCaseModeShowsTheTextAsItIsAndIsReportedOnce) 
 }
 
 TEST_F(TextPopulatorTest, RegisterRefusesAnotherNodeTypeAndSetUpNeedsLabelAndNode) {
+    TestSupport::RecordingLogHandler log;
+    const auto installed = log.Install();
     const auto view = MakeRaw("x");
     TestSupport::ExpectThrows<Engine::InvalidCastException>(
         [&] { view->Register(localised); },
         "Unable to cast object of type 'Kestrune.Ui.UiDataStorageNodeText' to type 'Kestrune.Ui.UiDataStorageNodeRawText'.");
     EXPECT_EQ(view->textData, raw) << "a refused node leaves the binding";
-
-    view->textData = nullptr;
     view->sceneObject()->SetActive(true);
     Frame();
-    EXPECT_FALSE(view->enabled()) << "no node: set-up fails";
-    EXPECT_EQ(view->text->text(), "Authored");
+    view->Register(nullptr);
+    Frame();
+    EXPECT_EQ(view->text->text(), "x") << "a populator left without a node keeps its label";
+
+    const auto unbound = Make<UiRawRichTextPopulator, Engine::UI::RichText>("Authored");
+    unbound->sceneObject()->SetActive(true);
+    Frame();
+    EXPECT_FALSE(unbound->enabled()) << "no node: set-up fails";
+    EXPECT_EQ(unbound->text->text(), "Authored");
 
     const auto plain = Make<Kestrune::Ui::UiRawTextPopulator, Engine::UI::Text>("Authored");
     plain->textData = raw;
@@ -274,6 +281,9 @@ TEST_F(TextPopulatorTest, RegisterRefusesAnotherNodeTypeAndSetUpNeedsLabelAndNod
     plain->sceneObject()->SetActive(true);
     Frame();
     EXPECT_FALSE(plain->enabled()) << "no label: set-up fails";
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               "Warning: UiRawRichTextPopulator on 'Label' is disabled: its set-up failed, missing reference 'textData'",
+                               "Warning: UiRawTextPopulator on 'Label' is disabled: its set-up failed, missing reference 'text'"}));
 }
 
 TEST_F(TextPopulatorTest, TheTypewriterTypesWholeCharactersOneFrameAtATime) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/object/SceneObject.h"
+#include "engine/scene/DataFileReader.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
@@ -149,6 +150,28 @@ TEST_F(ReferenceScaledTest, ScaledRichTextTakesUnsetTargetsFromItsAuthoredSizes)
     object->SetActive(true);
     text->CalculateLayoutInputHorizontal();
     EXPECT_EQ(text->fontSize(), 30.0f) << "without a reference the scale is 1";
+}
+
+TEST_F(ReferenceScaledTest, ALoadedTextAuthoredBeforeItWasScaledKeepsItsSizesAsTargets) {
+    const Engine::DataDocument document = Engine::DataFileReader::Parse(R"({"objects": [
+        {"id": 1, "name": "Scaled", "components": [
+            {"class": "Engine.UI.RectTransform", "fields": {"sizeDelta": {"x": 300, "y": 100}}},
+            {"class": "Kestrune.Ui.ScaledRichText", "fields": {"m_FontSize": 44, "m_FontSizeMin": 20, "m_FontSizeMax": 64,
+                "referenceTransform": {"ref": 2}, "mode": "Width", "targetSize": 500, "targetFontMinimumSize": 10}}]},
+        {"id": 2, "name": "Reference", "parent": 1, "components": [
+            {"class": "Engine.UI.RectTransform", "fields": {"sizeDelta": {"x": 1000, "y": 10}}}]}
+    ]})", "scaled.scene.json");
+    const Ref<Engine::SceneObject> copy = Engine::DataFileReader::InstantiateTemplate(document, canvas->sceneObject()->scene(), canvas->transform());
+    ASSERT_TRUE(copy);
+    const Ref<Kestrune::Ui::ScaledRichText> text = copy->GetComponent<Kestrune::Ui::ScaledRichText>();
+    EXPECT_EQ(text->targetFontSize, 44.0f);
+    EXPECT_EQ(text->targetFontMinimumSize, 10.0f) << "an authored target stays";
+    EXPECT_EQ(text->targetFontMaximumSize, 64.0f);
+    EXPECT_EQ(text->mode, ReferenceScaleMode::Width);
+    ASSERT_TRUE(text->referenceTransform);
+    EXPECT_EQ(text->Scale(), 2.0f);
+    text->CalculateLayoutInputHorizontal();
+    EXPECT_EQ(text->fontSize(), 88.0f);
 }
 
 TEST_F(ReferenceScaledTest, TheLayoutElementScalesMinimumAndPreferredSizesOnly) {
