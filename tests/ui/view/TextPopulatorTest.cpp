@@ -14,6 +14,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/RichText.h"
@@ -194,6 +195,11 @@ TEST_F(TextPopulatorTest, WordsAppearOneStepAtATime) {
     EXPECT_EQ(label->maxVisibleWords(), 1);
     Frame();
     EXPECT_EQ(label->maxVisibleWords(), 2);
+    Engine::Time::SetTimeScale(0.0f);
+    Frame();
+    EXPECT_EQ(label->maxVisibleWords(), 3) << "the reveal runs on UI time, not on paused game time";
+    Engine::Application::Step(1.0);
+    EXPECT_EQ(label->maxVisibleWords(), 5) << "a long frame counts as 1/15 s: 3 + 16/15, rounded up";
     Engine::Object::DestroyImmediate(view->sceneObject());
 }
 
