@@ -40,11 +40,18 @@
 #include "ui/view/UiRawImagePopulator.h"
 #include "ui/view/UiRectTransformFollowerPopulator.h"
 #include "ui/view/UiRectTransformPopulator.h"
+#include "ui/view/UiResizableLayoutElementPopulator.h"
 #include "ui/view/UiScreenPositionPopulator.h"
 #include "ui/view/UiScreenRectanglePopulator.h"
 #include "ui/view/UiSortingGroupPopulator.h"
 #include "ui/view/UiTransformInsetPopulator.h"
 #include "ui/view/UiTransformPopulator.h"
+#include "ui/view/UiRawRichTextPopulator.h"
+#include "ui/view/UiRawTextPopulator.h"
+#include "ui/view/UiRichTextPopulator.h"
+#include "ui/view/UiTextPopulator.h"
+#include "ui/view/UiTextPopulatorCommon.h"
+#include "ui/view/UiTypewriteTextPopulator.h"
 
 namespace Kestrune::Ui {
 
@@ -112,6 +119,15 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiScreenRectanglePopulator>();
     registry.Class<UiTransformInsetPopulator>();
     registry.Class<UiTransformPopulator>();
+    // Text populators
+    registry.Enum<UiTextPopulatorCommon::DisplayMode>(ENGINE_ENUM_NAMES(AsIs, UpperCase, LowerCase));
+    registry.Enum<UiRichTextDisplayMode>(ENGINE_ENUM_NAMES(None, Characters, Words, Ellipses));
+    registry.Class<UiTextPopulatorCommon>();
+    registry.Class<UiTextPopulator>();
+    registry.Class<UiRawTextPopulator>();
+    registry.Class<UiRichTextPopulator>();
+    registry.Class<UiRawRichTextPopulator>();
+    registry.Class<UiTypewriteTextPopulator>();
     // Animate populators, the selector clip populator, layout populators, screen position populators
     registry.Class<UiAnimatePopulator>();
     registry.Class<UiAnimatePopulatorCurve>();
@@ -123,6 +139,7 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiSelectorPopulatorAnimation>();
     registry.Class<UiSelectorPopulatorAnimation::StateEntry>();
     registry.Class<UiLayoutElementPopulator>();
+    registry.Class<UiResizableLayoutElementPopulator>();
     registry.Class<UiLayoutGroupPopulator>();
     registry.Class<UiRadialLayoutGroupPopulator>();
     registry.Class<UiAspectRatioFitterPopulator>();

@@ -15,6 +15,7 @@
 #include "ui/widgets/PixelLayoutElement.h"
 #include "ui/widgets/RadialLayoutGroup.h"
 #include "ui/widgets/RectTransformFollower.h"
+#include "ui/widgets/ResizableLayoutElement.h"
 #include "ui/widgets/RectTransformInset.h"
 #include "ui/widgets/ScreenHasBecomeOccludedByUiNotification.h"
 #include "ui/widgets/ScreenHasStoppedBeingOccludedByUiNotification.h"
@@ -31,6 +32,19 @@
 #include "ui/widgets/UiDataStorageNodeTabView.h"
 #include "ui/widgets/UiPanel.h"
 #include "ui/widgets/UiTabViewPopulator.h"
+#include "ui/widgets/KestruneAspectRatioFitter.h"
+#include "ui/widgets/KestruneCanvasScaler.h"
+#include "ui/widgets/KestruneGridLayoutGroup.h"
+#include "ui/widgets/KestruneLayoutGroup.h"
+#include "ui/widgets/ReferenceScale.h"
+#include "ui/widgets/ScaledGridLayoutGroup.h"
+#include "ui/widgets/ScaledHorizontalLayoutGroup.h"
+#include "ui/widgets/ScaledKestruneLayoutGroup.h"
+#include "ui/widgets/ScaledLayoutElement.h"
+#include "ui/widgets/ScaledRichText.h"
+#include "ui/widgets/ScaledText.h"
+#include "ui/widgets/ScaledVerticalLayoutGroup.h"
+#include "ui/widgets/ZorviCanvasScaler.h"
 
 namespace Kestrune::Ui {
 
@@ -80,8 +94,27 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<Template::TabView>();
     registry.Class<Template::UiDataStorageNodeTabView>();
     registry.Class<Template::UiTabViewPopulator>();
-    // Radial layout group and device-unit layout elements
+    // Orientation-aware layout and canvas scalers, reference-scaled texts, layout elements and groups
+    registry.Enum<KestruneLayoutGroup::Mode>(ENGINE_ENUM_NAMES(Vertical, Horizontal, VerticalUnrotated, HorizontalUnrotated));
+    registry.Class<KestruneLayoutGroup>();
+    registry.Enum<KestruneGridLayoutGroup::Mode>(ENGINE_ENUM_NAMES(Default, Orientation));
+    registry.Class<KestruneGridLayoutGroup>();
+    registry.Enum<KestruneAspectRatioFitter::Mode>(ENGINE_ENUM_NAMES(Default, Orientation));
+    registry.Class<KestruneAspectRatioFitter>();
+    registry.Enum<KestruneCanvasScaler::Mode>(ENGINE_ENUM_NAMES(Default, Auto1080p, Auto1440p));
+    registry.Class<KestruneCanvasScaler>();
+    registry.Class<ZorviCanvasScaler>();
+    registry.Enum<ReferenceScaleMode>(ENGINE_ENUM_NAMES(Unscaled, Width, Height));
+    registry.Class<ScaledText>();
+    registry.Class<ScaledRichText>();
+    registry.Class<ScaledLayoutElement>();
+    registry.Class<ScaledGridLayoutGroup>();
+    registry.Class<ScaledHorizontalLayoutGroup>();
+    registry.Class<ScaledVerticalLayoutGroup>();
+    registry.Class<ScaledKestruneLayoutGroup>();
+    // Radial layout group, resizable and device-unit layout elements
     registry.Class<RadialLayoutGroup>();
+    registry.Class<ResizableLayoutElement>();
     registry.Class<PixelLayoutElement>();
     registry.Class<PointLayoutElement>();
     registry.Enum<IPhoneXNotchLayoutElement::Placement>(ENGINE_ENUM_NAMES(Top, Bottom));
