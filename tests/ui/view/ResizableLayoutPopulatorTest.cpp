@@ -84,6 +84,15 @@ TEST_F(UiResizableLayoutPopulatorTest, TheNodeExpandsTheElementOnTheUiClockAndHe
     EXPECT_EQ(node->CurrentState(), NodeState::Contracted);
 }
 
+TEST_F(UiResizableLayoutPopulatorTest, ALongFrameMovesTheElementByTheCappedUiStep) {
+    node->expanded.SetValue(true);
+    view->sceneObject()->SetActive(true);
+    Frame();
+    const float before = element->expansion;
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(element->expansion - before, 3.0f / 15.0f) << "1/15 s of UI time, not half a second";
+}
+
 TEST_F(UiResizableLayoutPopulatorTest, ShutdownGivesTheElementItsOwnClockBack) {
     view->sceneObject()->SetActive(true);
     Frame();

@@ -108,6 +108,23 @@ TEST_F(ResizableLayoutElementTest, AStoppedClockKeepsItResizingWithoutMoving) {
     }
 }
 
+TEST_F(ResizableLayoutElementTest, SizesAreTheReferenceScaledOnesTimesTheExpansion) {
+    const Ref<SceneObject> reference = SceneObject::Create("Reference");
+    const Ref<Engine::UI::RectTransform> rect = reference->AddComponent<Engine::UI::RectTransform>();
+    rect->SetSizeDelta({1620.0f, 100.0f});
+    element->referenceTransform = rect;
+    element->mode = ResizableLayoutElement::Mode::Width;
+    element->targetSize = 1080.0f;
+    element->SetPreferredWidth(-1.0f);
+    element->Expand();
+    step = 0.5f / 3.0f; // half way in one frame
+    Frames(1);
+    EXPECT_FLOAT_EQ(element->expansion, 0.5f);
+    EXPECT_FLOAT_EQ(element->preferredHeight(), 37.5f) << "50 x 1.5 x 0.5";
+    EXPECT_EQ(element->preferredWidth(), -1.0f);
+    EXPECT_FLOAT_EQ(element->flexibleWidth(), 1.0f) << "flexible sizes are not reference-scaled";
+}
+
 TEST_F(ResizableLayoutElementTest, WithoutATimeSourceItFollowsTheEngineFrameTime) {
     Frames(1);
     element->SetDeltaTimeFunction(nullptr);
