@@ -2,7 +2,7 @@
 // node's time and landing exactly on their ends, the length handed to the node (a one-key curve and a
 // clip of no length are instant runs), the object switched off in its rest state, the single clip
 // posed once at rest and never moved by the component's own clock, and the selector clip view's
-// state events with one completion at a time.
+// state events with one completion at a time; the selector fades and slides on the same clock.
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,17 @@
 #include "engine/runtime/Application.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
+#include "engine/ui/core/RectTransform.h"
 #include "engine/ui/sprites/Image.h"
+#include "ui/data/UiDataStorageNodeCanvasGroup.h"
 #include "ui/data/UiDataStorageNodeSelectorGeneric.h"
 #include "ui/view/UiAnimatePopulatorAlpha.h"
 #include "ui/view/UiAnimatePopulatorScale.h"
 #include "ui/view/UiAnimatePopulatorShaderFloatProperty.h"
 #include "ui/view/UiAnimatePopulatorSingleClip.h"
+#include "ui/view/UiSelectorPopulatorAlpha.h"
 #include "ui/view/UiSelectorPopulatorAnimation.h"
+#include "ui/view/UiSelectorPopulatorSlide.h"
 #include "ui/view/ViewFixture.h"
 
 namespace {
@@ -374,6 +378,62 @@ TEST_F(UiSelectorClipPopulatorTest, SingleClipPathWaitsForTheNodeAndReportsOneCo
     EXPECT_EQ(events, (Strings{"started bare", "complete bare"}));
     PlayTo(State::Start);
     EXPECT_EQ(events, (Strings{"started bare", "complete bare"})) << "nothing left pending";
+}
+
+} // namespace
+
+namespace {
+
+/// The selector views' fades and slides on the UI clock of a panel's selector node.
+class UiSelectorFollowerClockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        selector = asset->Author<UiDataStorageNodeSelectorGeneric>("panel");
+        asset->Initialise(manager);
+    }
+    template <typename T>
+    Ref<T> Make(const std::string& name) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        object->SetActive(false);
+        const Ref<T> view = object->template AddComponent<T>();
+        view->selectorData = selector;
+        return view;
+    }
+
+    Engine::Registry::Scope scope{ViewTesting::TestRegistry()};
+    Engine::TestEngine engine;
+    Ref<UiDataTesting::TestUiManager> manager = SceneObject::Create("Ui")->AddComponent<UiDataTesting::TestUiManager>();
+    Ref<UiDataTesting::TestAsset> asset = Engine::DataObject::CreateInstance<UiDataTesting::TestAsset>();
+    Ref<UiDataStorageNodeSelectorGeneric> selector;
+};
+
+TEST_F(UiSelectorFollowerClockTest, FadesAndSlidesStepByTheCappedUiTimeAndLandOnTheirEnds) {
+    const Ref<Kestrune::Ui::UiDataStorageNodeCanvasGroup> shown = asset->Author<Kestrune::Ui::UiDataStorageNodeCanvasGroup>("shown");
+    shown->alpha.SetValue(1.0f);
+    const auto fade = Make<Kestrune::Ui::UiSelectorPopulatorAlpha>("Fade");
+    const Ref<Engine::UI::CanvasGroup> group = fade->sceneObject()->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    fade->canvasGroup = group;
+    fade->duration = 0.5f;
+    fade->stateList = {{"on", shown}};
+
+    const Ref<SceneObject> panel = SceneObject::Create("Panel");
+    const Ref<Engine::UI::RectTransform> panelRect = panel->AddComponent<Engine::UI::RectTransform>();
+    const auto slide = Make<Kestrune::Ui::UiSelectorPopulatorSlide>("Slide");
+    slide->stateList = {{"on", panelRect, {}}};
+    slide->offset = {100.0f, 0.0f, 0.0f};
+    slide->duration = 0.5f;
+
+    selector->SetCurrentStateString("on");
+    fade->sceneObject()->SetActive(true);
+    slide->sceneObject()->SetActive(true);
+    Engine::Application::Step(0.02);
+    Engine::Application::Step(0.5); // a long frame counts as 1/15 s of UI time
+    EXPECT_NEAR(group->alpha(), (0.02f + 1.0f / 15.0f) * 2.0f, 1e-4f);
+    EXPECT_NEAR(panelRect->localPosition().x, 100.0f * (1.0f - (0.02f + 1.0f / 15.0f) / 0.5f), 1e-3f);
+    for (int i = 0; i < 30; ++i) Engine::Application::Step(0.02);
+    EXPECT_EQ(group->alpha(), 1.0f);
+    EXPECT_EQ(panelRect->localPosition().x, 0.0f);
 }
 
 } // namespace
