@@ -25,6 +25,7 @@
 #include "ui/view/ViewFixture.h"
 #include "ui/widgets/PixelLayoutElement.h"
 #include "ui/widgets/RadialLayoutGroup.h"
+#include "ui/widgets/ResizableLayoutElement.h"
 
 namespace {
 
@@ -112,6 +113,20 @@ TEST_F(UiLayoutPopulatorTest, AnElementThatConvertsItsSizesKeepsItsStoredOnes) {
     view->SetEnabled(false);
     view->SetEnabled(true);
     EXPECT_EQ(element->preferredWidth(), 15.0f);
+
+    // A collapsed resizable element answers 0 for every size; its authored sizes must survive.
+    const auto rowView = Make<UiLayoutElementPopulator>("Collapsed");
+    const Ref<ResizableLayoutElement> row = rowView->sceneObject()->AddComponent<ResizableLayoutElement>();
+    row->SetPreferredHeight(50.0f);
+    rowView->layoutElement = row;
+    rowView->layoutElementData = Node<UiDataStorageNodeLayoutElement>();
+    rowView->sceneObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(row->preferredHeight(), 0.0f);
+    row->SetDeltaTimeFunction([] { return 1.0f; });
+    row->Expand();
+    Frame();
+    EXPECT_EQ(row->preferredHeight(), 50.0f);
 }
 
 TEST_F(UiLayoutPopulatorTest, GroupAlignmentAndFitterFollowTheirNodesEveryFrame) {
