@@ -1,10 +1,12 @@
 // The radial layout group: child rotations against hand-computed ones for circles and arcs,
-// inactive children skipped, the anchors and pivot of a spoke, and the re-spread when a child is
-// activated.
+// inactive children skipped, the anchors and pivot of a spoke, the re-spread when a child is
+// activated, and an authored wheel (with a resizable row, a notch element and a fade) read from a
+// scene file.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,19 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/scene/DataFileReader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
+#include "support/EngineErrors.h"
+#include "support/TestData.h"
 #include "support/TestEngine.h"
 #include "ui/UiTestRegistry.h"
+#include "ui/view/UiAnimatePopulatorAlpha.h"
+#include "ui/widgets/PixelLayoutElement.h"
 #include "ui/widgets/RadialLayoutGroup.h"
+#include "ui/widgets/ResizableLayoutElement.h"
 
 namespace {
 
@@ -122,6 +133,37 @@ TEST_F(RadialLayoutGroupTest, ActivatingAChildReSpreadsTheOthersAtTheNextLayoutP
     Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(group->transform().As<RectTransform>());
     ExpectAngles(Rotations(*group), {0.0f, -120.0f, -240.0f});
     EXPECT_EQ(third->localPosition(), Engine::Vector3(0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(RadialLayoutGroupTest, AnAuthoredWheelSpreadsItsSpokesAndItsComponentsKeepTheirFields) {
+    const Engine::Scene scene = Engine::SceneRegistry::CreateScene("Wheel");
+    const std::filesystem::path file = TestSupport::TestData() / "ui" / "layoutwheel" / "wheel.scene.json";
+    Engine::DataFileReader::PopulateScene(Engine::DataFileReader::ReadFile(file, "wheel.scene.json"), scene);
+    const Ref<SceneObject> wheelObject = scene.GetRootSceneObjects().at(0);
+    const Ref<RadialLayoutGroup> wheel = wheelObject->GetComponent<RadialLayoutGroup>();
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->segmentRatio, 2.0f);
+    EXPECT_EQ(wheel->ActiveChildCount(), 3) << "the inactive row takes no slot";
+    ExpectAngles(Rotations(*wheel), {-10.0f, -100.0f, -190.0f});
+    EXPECT_EQ(wheel->GetChild(0)->anchorMin(), Engine::Vector2(0.0f, 0.5f));
+
+    const Ref<SceneObject> row = wheel->GetChild(3)->sceneObject();
+    const Ref<Kestrune::Ui::ResizableLayoutElement> resizable = row->GetComponent<Kestrune::Ui::ResizableLayoutElement>();
+    ASSERT_TRUE(resizable);
+    EXPECT_EQ(resizable->moveSpeed, 6.0f);
+    resizable->expansion = 1.0f;
+    EXPECT_EQ(resizable->preferredHeight(), 80.0f);
+    const Ref<Kestrune::Ui::IPhoneXNotchLayoutElement> notch = row->GetComponent<Kestrune::Ui::IPhoneXNotchLayoutElement>();
+    ASSERT_TRUE(notch);
+    EXPECT_EQ(notch->placement, Kestrune::Ui::IPhoneXNotchLayoutElement::Placement::Bottom);
+    EXPECT_EQ(notch->orientation, Kestrune::Ui::IPhoneXNotchLayoutElement::Orientation::Landscape);
+    const Ref<Kestrune::Ui::UiAnimatePopulatorAlpha> fade = row->GetComponent<Kestrune::Ui::UiAnimatePopulatorAlpha>();
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->canvasGroup, row->GetComponent<Engine::UI::CanvasGroup>());
+    EXPECT_EQ(fade->TotalAnimationTime(), 0.5f);
+    EXPECT_TRUE(fade->allowDisableSceneObjectOnState);
+    EXPECT_EQ(fade->disableSceneObjectState, Kestrune::Ui::UiDataStorageNodeAnimate::State::End);
+    EXPECT_TRUE(TestSupport::EngineErrorMessages().empty());
 }
 
 } // namespace
