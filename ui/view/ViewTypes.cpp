@@ -35,6 +35,13 @@
 #include "ui/view/UiSortingGroupPopulator.h"
 #include "ui/view/UiTransformInsetPopulator.h"
 #include "ui/view/UiTransformPopulator.h"
+#include "ui/view/ButtonSoundTrigger.h"
+#include "ui/view/IOnboardingObjectLocator.h"
+#include "ui/view/UiAntiButtonPopulator.h"
+#include "ui/view/UiCanvasPopulator.h"
+#include "ui/view/UiEnablePopulator.h"
+#include "ui/view/UiOnboardingPopulator.h"
+#include "ui/view/UiProgressPopulator.h"
 
 namespace Kestrune::Ui {
 
@@ -102,6 +109,15 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiScreenRectanglePopulator>();
     registry.Class<UiTransformInsetPopulator>();
     registry.Class<UiTransformPopulator>();
+    // Visibility, canvas, anti-button, onboarding and progress populators, button sound trigger
+    registry.Class<UiEnablePopulator>();
+    registry.Class<UiCanvasPopulator>();
+    registry.Class<UiAntiButtonPopulator>();
+    registry.Interface<Onboarding::IOnboardingObjectLocator>();
+    registry.Class<UiOnboardingPopulator>();
+    registry.Class<ButtonSoundTrigger>();
+    registry.Enum<UiProgressPopulator::SmoothingDirection>(ENGINE_ENUM_NAMES(Both, Positive, Negative));
+    registry.Class<UiProgressPopulator>();
 }
 
 } // namespace Kestrune::Ui

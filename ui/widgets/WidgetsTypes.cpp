@@ -29,6 +29,13 @@
 #include "ui/widgets/UiDataStorageNodeTabView.h"
 #include "ui/widgets/UiPanel.h"
 #include "ui/widgets/UiTabViewPopulator.h"
+#include "ui/widgets/AddSceneToBuild.h"
+#include "ui/widgets/CameraViewportFitter.h"
+#include "ui/widgets/DeprecatedResolutionConverter.h"
+#include "ui/widgets/FullScreenTransform.h"
+#include "ui/widgets/ProgressBarScaler.h"
+#include "ui/widgets/UiSpinner.h"
+#include "ui/widgets/UiSpriteAtlasUpdater.h"
 
 namespace Kestrune::Ui {
 
@@ -78,6 +85,16 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<Template::TabView>();
     registry.Class<Template::UiDataStorageNodeTabView>();
     registry.Class<Template::UiTabViewPopulator>();
+    // Screen-fitting widgets, progress bar scaler, spinner and the editor-time components
+    registry.Class<FullScreenTransform>();
+    registry.Class<CameraViewportFitter>();
+    registry.Enum<ProgressBarScaler::Edge>(ENGINE_ENUM_NAMES(Left, Right, Top, Bottom));
+    registry.Class<ProgressBarScaler>();
+    registry.Class<UiSpinner>();
+    registry.Struct<UiSpriteAtlasUpdater::Folder>();
+    registry.Class<UiSpriteAtlasUpdater>();
+    registry.Class<DeprecatedResolutionConverter>();
+    registry.Class<AddSceneToBuild>();
 }
 
 } // namespace Kestrune::Ui
