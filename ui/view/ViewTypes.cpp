@@ -42,6 +42,12 @@
 #include "ui/view/UiEnablePopulator.h"
 #include "ui/view/UiOnboardingPopulator.h"
 #include "ui/view/UiProgressPopulator.h"
+#include "ui/view/UiRawRichTextPopulator.h"
+#include "ui/view/UiRawTextPopulator.h"
+#include "ui/view/UiRichTextPopulator.h"
+#include "ui/view/UiTextPopulator.h"
+#include "ui/view/UiTextPopulatorCommon.h"
+#include "ui/view/UiTypewriteTextPopulator.h"
 
 namespace Kestrune::Ui {
 
@@ -118,6 +124,15 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<ButtonSoundTrigger>();
     registry.Enum<UiProgressPopulator::SmoothingDirection>(ENGINE_ENUM_NAMES(Both, Positive, Negative));
     registry.Class<UiProgressPopulator>();
+    // Text populators
+    registry.Enum<UiTextPopulatorCommon::DisplayMode>(ENGINE_ENUM_NAMES(AsIs, UpperCase, LowerCase));
+    registry.Enum<UiRichTextDisplayMode>(ENGINE_ENUM_NAMES(None, Characters, Words, Ellipses));
+    registry.Class<UiTextPopulatorCommon>();
+    registry.Class<UiTextPopulator>();
+    registry.Class<UiRawTextPopulator>();
+    registry.Class<UiRichTextPopulator>();
+    registry.Class<UiRawRichTextPopulator>();
+    registry.Class<UiTypewriteTextPopulator>();
 }
 
 } // namespace Kestrune::Ui

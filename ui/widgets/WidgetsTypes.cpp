@@ -36,6 +36,19 @@
 #include "ui/widgets/ProgressBarScaler.h"
 #include "ui/widgets/UiSpinner.h"
 #include "ui/widgets/UiSpriteAtlasUpdater.h"
+#include "ui/widgets/KestruneAspectRatioFitter.h"
+#include "ui/widgets/KestruneCanvasScaler.h"
+#include "ui/widgets/KestruneGridLayoutGroup.h"
+#include "ui/widgets/KestruneLayoutGroup.h"
+#include "ui/widgets/ReferenceScale.h"
+#include "ui/widgets/ScaledGridLayoutGroup.h"
+#include "ui/widgets/ScaledHorizontalLayoutGroup.h"
+#include "ui/widgets/ScaledKestruneLayoutGroup.h"
+#include "ui/widgets/ScaledLayoutElement.h"
+#include "ui/widgets/ScaledRichText.h"
+#include "ui/widgets/ScaledText.h"
+#include "ui/widgets/ScaledVerticalLayoutGroup.h"
+#include "ui/widgets/ZorviCanvasScaler.h"
 
 namespace Kestrune::Ui {
 
@@ -95,6 +108,24 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<UiSpriteAtlasUpdater>();
     registry.Class<DeprecatedResolutionConverter>();
     registry.Class<AddSceneToBuild>();
+    // Orientation-aware layout and canvas scalers, reference-scaled texts, layout elements and groups
+    registry.Enum<KestruneLayoutGroup::Mode>(ENGINE_ENUM_NAMES(Vertical, Horizontal, VerticalUnrotated, HorizontalUnrotated));
+    registry.Class<KestruneLayoutGroup>();
+    registry.Enum<KestruneGridLayoutGroup::Mode>(ENGINE_ENUM_NAMES(Default, Orientation));
+    registry.Class<KestruneGridLayoutGroup>();
+    registry.Enum<KestruneAspectRatioFitter::Mode>(ENGINE_ENUM_NAMES(Default, Orientation));
+    registry.Class<KestruneAspectRatioFitter>();
+    registry.Enum<KestruneCanvasScaler::Mode>(ENGINE_ENUM_NAMES(Default, Auto1080p, Auto1440p));
+    registry.Class<KestruneCanvasScaler>();
+    registry.Class<ZorviCanvasScaler>();
+    registry.Enum<ReferenceScaleMode>(ENGINE_ENUM_NAMES(Unscaled, Width, Height));
+    registry.Class<ScaledText>();
+    registry.Class<ScaledRichText>();
+    registry.Class<ScaledLayoutElement>();
+    registry.Class<ScaledGridLayoutGroup>();
+    registry.Class<ScaledHorizontalLayoutGroup>();
+    registry.Class<ScaledVerticalLayoutGroup>();
+    registry.Class<ScaledKestruneLayoutGroup>();
 }
 
 } // namespace Kestrune::Ui

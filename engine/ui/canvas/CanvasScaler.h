@@ -38,8 +38,9 @@ public:
     float m_FallbackScreenDPI = 96.0f;
     float m_DefaultSpriteDPI = 96.0f;
 
-    /// The scale factor the current screen gives (what Handle applies).
-    float ComputeScaleFactor() const;
+    /// The scale factor the current screen gives (what Handle applies); a subclass may compute its
+    /// own (an answer that is not positive and finite keeps the canvas' last factor).
+    virtual float ComputeScaleFactor() const;
     /// The reference pixels per unit the current mode gives.
     float ComputeReferencePixelsPerUnit() const;
     /// Applies both to the canvas on this object (called by its update).
