@@ -1,8 +1,9 @@
 #pragma once
 // Keeps its scene object inactive while any holder asks for it: each Disable() gives a handle, and
 // the object becomes active again when the last live handle is disposed. Handles are independent,
-// so two holders hiding the same object both have to release it. Only what the object-template
-// binding needs so far; the view binding completes the component.
+// so two holders hiding the same object both have to release it. The last release gives the object
+// back the active state it had before the first Disable(), so an object that was already inactive
+// stays so. Disposing a handle again, or after its disabler was destroyed, does nothing.
 
 #include <memory>
 #include <string>
@@ -27,8 +28,9 @@ public:
         explicit Handle(Engine::Ref<SceneObjectDisabler> owner) : DisposedAction(std::move(owner)) {}
         Handle(const Handle&) = delete;
         Handle& operator=(const Handle&) = delete;
-        /// InvalidOperationException "Handle disposed twice" when already disposed.
+        /// Releases this holder's request once; later calls do nothing.
         void Dispose();
+        bool Disposed() const { return disposed; }
 
         /// The disabler to call back; once the disabler is destroyed, disposing changes nothing.
         Engine::Ref<SceneObjectDisabler> DisposedAction;
@@ -48,10 +50,13 @@ public:
 
 private:
     friend class Handle;
+    /// InvalidOperationException "Handle disposed twice" for a handle that is not live here.
     void OnHandleDisposed(const Handle* handle);
 
     /// The live handles (identities only: the holders own them).
     std::vector<const Handle*> handleSet;
+    /// The object's own active flag when the first live handle was made.
+    bool activeBeforeDisable = true;
 };
 
 } // namespace Kestrune::Ui

@@ -38,9 +38,11 @@ void UiDataStorageNodeButton::OnPressed(PointerData data) {
 
 void UiDataStorageNodeButton::TriggerFeedback() {
     // Each step on its own: one failing does not keep the others or the press's events from running.
-    if (yesAudio) {
+    // A node of an asset nobody initialised has no manager to play its sounds through.
+    const Engine::Ref<UiManager> manager = Manager();
+    if (yesAudio && manager) {
         try {
-            Manager()->Trigger(AudioManagement::NotificationPlayAudioClip(
+            manager->Trigger(AudioManagement::NotificationPlayAudioClip(
                 std::make_shared<AudioManagement::AudioClipProperties>(yesAudio->audioClipProperties), Engine::Ref<Engine::SceneObject>(), 0.0f));
         } catch (...) {
             Engine::Debug::LogException(std::current_exception(), this);
@@ -51,8 +53,9 @@ void UiDataStorageNodeButton::TriggerFeedback() {
     } catch (...) {
         Engine::Debug::LogException(std::current_exception(), this);
     }
+    if (!manager) return;
     try {
-        Manager()->TriggerSound(pressedSound, identifier);
+        manager->TriggerSound(pressedSound, identifier);
     } catch (...) {
         Engine::Debug::LogException(std::current_exception(), this);
     }
@@ -71,7 +74,12 @@ void UiDataStorageNodeButton::RaisePressEvents(PointerData data) {
     if (pressedActionWithData) {
         pressedActionWithData.Raise(data);
     } else if (!raised) {
-        Manager()->Trigger(UiButtonNotification(Engine::Ref<UiDataStorageNodeButton>(this)));
+        const Engine::Ref<UiManager> manager = Manager();
+        if (!manager) {
+            Engine::Debug::LogError("The node '" + identifier + "' has no UI manager: its asset is not initialised, so its press notification is not sent", this);
+            return;
+        }
+        manager->Trigger(UiButtonNotification(Engine::Ref<UiDataStorageNodeButton>(this)));
     }
 }
 
@@ -83,7 +91,11 @@ void UiDataStorageNodeButton::RemapReferences(const ReferenceMap& map) {
     holdDuration.RemapReference(map);
 }
 
-bool UiDataStorageNodeButton::AcquireSingleTouch() { return Manager()->AcquireSingleTouch(); }
+// Without a manager there is no frame's touch to share with other buttons: the press goes on.
+bool UiDataStorageNodeButton::AcquireSingleTouch() {
+    const Engine::Ref<UiManager> manager = Manager();
+    return !manager || manager->AcquireSingleTouch();
+}
 
 void UiDataStorageNodeButton::TriggerHaptic() const {
     using Style = HapticFeedback::ImpactStyle;

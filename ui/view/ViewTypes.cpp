@@ -46,6 +46,13 @@
 #include "ui/view/UiSortingGroupPopulator.h"
 #include "ui/view/UiTransformInsetPopulator.h"
 #include "ui/view/UiTransformPopulator.h"
+#include "ui/view/ButtonSoundTrigger.h"
+#include "ui/view/IOnboardingObjectLocator.h"
+#include "ui/view/UiAntiButtonPopulator.h"
+#include "ui/view/UiCanvasPopulator.h"
+#include "ui/view/UiEnablePopulator.h"
+#include "ui/view/UiOnboardingPopulator.h"
+#include "ui/view/UiProgressPopulator.h"
 #include "ui/view/UiRawRichTextPopulator.h"
 #include "ui/view/UiRawTextPopulator.h"
 #include "ui/view/UiRichTextPopulator.h"
@@ -119,6 +126,15 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiScreenRectanglePopulator>();
     registry.Class<UiTransformInsetPopulator>();
     registry.Class<UiTransformPopulator>();
+    // Visibility, canvas, anti-button, onboarding and progress populators, button sound trigger
+    registry.Class<UiEnablePopulator>();
+    registry.Class<UiCanvasPopulator>();
+    registry.Class<UiAntiButtonPopulator>();
+    registry.Interface<Onboarding::IOnboardingObjectLocator>();
+    registry.Class<UiOnboardingPopulator>();
+    registry.Class<ButtonSoundTrigger>();
+    registry.Enum<UiProgressPopulator::SmoothingDirection>(ENGINE_ENUM_NAMES(Both, Positive, Negative));
+    registry.Class<UiProgressPopulator>();
     // Text populators
     registry.Enum<UiTextPopulatorCommon::DisplayMode>(ENGINE_ENUM_NAMES(AsIs, UpperCase, LowerCase));
     registry.Enum<UiRichTextDisplayMode>(ENGINE_ENUM_NAMES(None, Characters, Words, Ellipses));

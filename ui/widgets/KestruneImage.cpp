@@ -15,6 +15,7 @@
 #include "engine/ui/controls/PointerGeometry.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/VertexHelper.h"
+#include "engine/ui/sprites/ImageMesh.h"
 
 namespace Kestrune::Ui {
 
@@ -29,76 +30,13 @@ std::vector<Engine::Ref<KestruneImage>> KestruneImage::m_TrackedTexturelessImage
 
 namespace {
 
-struct Quad {
-    // Corners bottom-left, top-left, top-right, bottom-right.
-    Vector2 xy[4];
-    Vector2 uv[4];
-};
-
-Quad MakeQuad(const Vector4& xy, const Vector4& uv) {
-    Quad q;
-    q.xy[0] = {xy.x, xy.y};
-    q.xy[1] = {xy.x, xy.w};
-    q.xy[2] = {xy.z, xy.w};
-    q.xy[3] = {xy.z, xy.y};
-    q.uv[0] = {uv.x, uv.y};
-    q.uv[1] = {uv.x, uv.w};
-    q.uv[2] = {uv.z, uv.w};
-    q.uv[3] = {uv.z, uv.y};
-    return q;
-}
-
-void AddQuad(VertexHelper& helper, const Quad& q, const Colour32& colour) {
-    const std::int32_t start = helper.currentVertCount();
-    for (int i = 0; i < 4; ++i) helper.AddVert(Vector3(q.xy[i].x, q.xy[i].y, 0.0f), colour, q.uv[i]);
-    helper.AddTriangle(start, start + 1, start + 2);
-    helper.AddTriangle(start + 2, start + 3, start);
-}
-
-void AddQuad(VertexHelper& helper, const Vector2& posMin, const Vector2& posMax, const Colour32& colour, const Vector2& uvMin,
-             const Vector2& uvMax) {
-    AddQuad(helper, MakeQuad({posMin.x, posMin.y, posMax.x, posMax.y}, {uvMin.x, uvMin.y, uvMax.x, uvMax.y}), colour);
-}
+using Engine::UI::ImageMesh::AddQuad;
+using Engine::UI::ImageMesh::MakeQuad;
+using Engine::UI::ImageMesh::Quad;
 
 bool IsZero(float value) { return Engine::Mathf::Approximately(value, 0.0f); }
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-
-// Keeps the part of a quad swept by `value` x 90 degrees around `corner`. Clockwise (corner order)
-// the sweep starts along the edge to the next corner, else along the edge to the previous one. A
-// point of the quad is written as s along the edge to the previous corner and t along the edge to
-// the next. False when nothing is left.
-bool RadialCut(Quad& q, float value, bool clockwise, int corner) {
-    if (value < 0.001f) return false;
-    if (value > 0.999f) return true;
-    const int c = corner, next = (corner + 1) % 4, far = (corner + 2) % 4, prev = (corner + 3) % 4;
-    const float tanAngle = std::tan(value * 90.0f * Engine::Mathf::Deg2Rad);
-    Vector2 st[4];
-    st[c] = {0.0f, 0.0f};
-    st[prev] = {1.0f, 0.0f};
-    if (tanAngle <= 1.0f) {
-        st[far] = {1.0f, tanAngle};
-        st[next] = {1.0f, tanAngle};
-    } else {
-        st[far] = {1.0f, 1.0f};
-        st[next] = {1.0f / tanAngle, 1.0f};
-    }
-    if (clockwise) {
-        Vector2 mirrored[4];
-        mirrored[c] = {st[c].y, st[c].x};
-        mirrored[next] = {st[prev].y, st[prev].x};
-        mirrored[far] = {st[far].y, st[far].x};
-        mirrored[prev] = {st[next].y, st[next].x};
-        for (int i = 0; i < 4; ++i) st[i] = mirrored[i];
-    }
-    const Quad source = q;
-    for (int i = 0; i < 4; ++i) {
-        const float s = st[i].x, t = st[i].y;
-        q.xy[i] = source.xy[c] + (source.xy[prev] - source.xy[c]) * s + (source.xy[next] - source.xy[c]) * t;
-        q.uv[i] = source.uv[c] + (source.uv[prev] - source.uv[c]) * s + (source.uv[next] - source.uv[c]) * t;
-    }
-    return true;
-}
 
 std::string QuotedName(const KestruneImage& image) {
     const Engine::Ref<Engine::SceneObject> object = image.sceneObject();
@@ -537,18 +475,13 @@ void KestruneImage::GenerateSliced(VertexHelper& helper) const {
     const Vector4 padding;
     const Rect r = GetPixelAdjustedRect();
     const Vector4 border = AdjustedBorders(active->border() / multipliedPixelsPerUnit(), r);
-    const float xs[4] = {padding.x, border.x, r.width() - border.z, r.width() - padding.z};
-    const float ys[4] = {padding.y, border.y, r.height() - border.w, r.height() - padding.w};
     const float us[4] = {outer.x, inner.x, inner.z, outer.z};
     const float vs[4] = {outer.y, inner.y, inner.w, outer.w};
     const Colour32 colour(color());
+    const float xs[4] = {r.x() + padding.x, r.x() + border.x, r.x() + r.width() - border.z, r.x() + r.width() - padding.z};
+    const float ys[4] = {r.y() + padding.y, r.y() + border.y, r.y() + r.height() - border.w, r.y() + r.height() - padding.w};
     helper.Clear();
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 3; ++y) {
-            if (!m_FillCenter && x == 1 && y == 1) continue;
-            AddQuad(helper, Vector2(xs[x] + r.x(), ys[y] + r.y()), Vector2(xs[x + 1] + r.x(), ys[y + 1] + r.y()), colour, {us[x], vs[y]},
-                    {us[x + 1], vs[y + 1]});
-        }
+    Engine::UI::ImageMesh::AddNineSlice(helper, xs, ys, us, vs, colour, m_FillCenter);
 }
 
 void KestruneImage::GenerateTiled(VertexHelper& helper) const {
@@ -669,64 +602,13 @@ void KestruneImage::GenerateTiled(VertexHelper& helper) const {
         }
 }
 
+// The fill methods are the engine image's, value for value.
+static_assert(static_cast<int>(KestruneImage::FillMethod::Radial360) == static_cast<int>(Engine::UI::Image::FillMethod::Radial360));
+
 void KestruneImage::GenerateFilled(VertexHelper& helper) const {
     helper.Clear();
-    if (m_FillAmount < 0.001f) return;
-    const Vector4 v = DrawingDimensions(m_PreserveAspect);
-    const Vector4 outer = activeSprite()->outerUV();
-    const Colour32 colour(color());
-    if (m_FillMethod == FillMethod::Horizontal || m_FillMethod == FillMethod::Vertical) {
-        Vector4 xy = v, uv = outer;
-        const bool horizontal = m_FillMethod == FillMethod::Horizontal;
-        float& posLow = horizontal ? xy.x : xy.y;
-        float& posHigh = horizontal ? xy.z : xy.w;
-        float& texLow = horizontal ? uv.x : uv.y;
-        float& texHigh = horizontal ? uv.z : uv.w;
-        const float posSpan = (posHigh - posLow) * m_FillAmount;
-        const float texSpan = (texHigh - texLow) * m_FillAmount;
-        if (m_FillOrigin == 1) {
-            posLow = posHigh - posSpan;
-            texLow = texHigh - texSpan;
-        } else {
-            posHigh = posLow + posSpan;
-            texHigh = texLow + texSpan;
-        }
-        AddQuad(helper, MakeQuad(xy, uv), colour);
-        return;
-    }
-    if (m_FillAmount >= 1.0f) {
-        AddQuad(helper, MakeQuad(v, outer), colour);
-        return;
-    }
-    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
-    auto part = [&](float x0, float y0, float x1, float y1) {
-        return MakeQuad({lerp(v.x, v.z, x0), lerp(v.y, v.w, y0), lerp(v.x, v.z, x1), lerp(v.y, v.w, y1)},
-                        {lerp(outer.x, outer.z, x0), lerp(outer.y, outer.w, y0), lerp(outer.x, outer.z, x1), lerp(outer.y, outer.w, y1)});
-    };
-    const bool clockwise = m_FillClockwise;
-    const int origin = std::clamp(m_FillOrigin, 0, 3);
-    if (m_FillMethod == FillMethod::Radial90) {
-        Quad q = MakeQuad(v, outer);
-        if (RadialCut(q, m_FillAmount, clockwise, origin)) AddQuad(helper, q, colour);
-        return;
-    }
-    if (m_FillMethod == FillMethod::Radial180) {
-        for (int s = 0; s < 2; ++s) {
-            // Bottom and Top split into left and right halves, Left and Right into top and bottom.
-            const bool first = origin > 1 ? s == 1 : s == 0;
-            Quad q = (origin % 2 == 0) ? (first ? part(0.0f, 0.0f, 0.5f, 1.0f) : part(0.5f, 0.0f, 1.0f, 1.0f))
-                                       : (first ? part(0.0f, 0.5f, 1.0f, 1.0f) : part(0.0f, 0.0f, 1.0f, 0.5f));
-            const float k = clockwise ? static_cast<float>(s) : 1.0f - static_cast<float>(s);
-            if (RadialCut(q, Clamp01(2.0f * m_FillAmount - k), clockwise, (s + origin + 3) % 4)) AddQuad(helper, q, colour);
-        }
-        return;
-    }
-    const float quadrants[4][4] = {{0.0f, 0.0f, 0.5f, 0.5f}, {0.0f, 0.5f, 0.5f, 1.0f}, {0.5f, 0.5f, 1.0f, 1.0f}, {0.5f, 0.0f, 1.0f, 0.5f}};
-    for (int i = 0; i < 4; ++i) {
-        const int order = clockwise ? (i + origin) % 4 : 3 - (i + origin) % 4;
-        Quad q = part(quadrants[i][0], quadrants[i][1], quadrants[i][2], quadrants[i][3]);
-        if (RadialCut(q, Clamp01(4.0f * m_FillAmount - static_cast<float>(order)), clockwise, (i + 2) % 4)) AddQuad(helper, q, colour);
-    }
+    Engine::UI::ImageMesh::AddFilled(helper, DrawingDimensions(m_PreserveAspect), activeSprite()->outerUV(), Colour32(color()),
+                                     static_cast<Engine::UI::Image::FillMethod>(m_FillMethod), m_FillOrigin, m_FillAmount, m_FillClockwise);
 }
 
 } // namespace Kestrune::Ui

@@ -32,6 +32,13 @@
 #include "ui/widgets/UiDataStorageNodeTabView.h"
 #include "ui/widgets/UiPanel.h"
 #include "ui/widgets/UiTabViewPopulator.h"
+#include "ui/widgets/AddSceneToBuild.h"
+#include "ui/widgets/CameraViewportFitter.h"
+#include "ui/widgets/DeprecatedResolutionConverter.h"
+#include "ui/widgets/FullScreenTransform.h"
+#include "ui/widgets/ProgressBarScaler.h"
+#include "ui/widgets/UiSpinner.h"
+#include "ui/widgets/UiSpriteAtlasUpdater.h"
 #include "ui/widgets/KestruneAspectRatioFitter.h"
 #include "ui/widgets/KestruneCanvasScaler.h"
 #include "ui/widgets/KestruneGridLayoutGroup.h"
@@ -94,6 +101,16 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<Template::TabView>();
     registry.Class<Template::UiDataStorageNodeTabView>();
     registry.Class<Template::UiTabViewPopulator>();
+    // Screen-fitting widgets, progress bar scaler, spinner and the editor-time components
+    registry.Class<FullScreenTransform>();
+    registry.Class<CameraViewportFitter>();
+    registry.Enum<ProgressBarScaler::Edge>(ENGINE_ENUM_NAMES(Left, Right, Top, Bottom));
+    registry.Class<ProgressBarScaler>();
+    registry.Class<UiSpinner>();
+    registry.Struct<UiSpriteAtlasUpdater::Folder>();
+    registry.Class<UiSpriteAtlasUpdater>();
+    registry.Class<DeprecatedResolutionConverter>();
+    registry.Class<AddSceneToBuild>();
     // Orientation-aware layout and canvas scalers, reference-scaled texts, layout elements and groups
     registry.Enum<KestruneLayoutGroup::Mode>(ENGINE_ENUM_NAMES(Vertical, Horizontal, VerticalUnrotated, HorizontalUnrotated));
     registry.Class<KestruneLayoutGroup>();

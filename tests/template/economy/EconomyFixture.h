@@ -21,6 +21,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 #include "support/TestEngine.h"
+#include "template/IdleEconomyFixture.h"
 #include "template/TemplateTestRegistry.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
@@ -82,76 +83,19 @@ inline Engine::Registry& EconomyRegistry() {
     return TemplateTesting::RegistryWith<EconomyInitialiser, TestEconomyManager>("Test.EconomyInitialiser", "Test.TestEconomyManager");
 }
 
-class EconomyFixture : public ::testing::Test {
+class EconomyFixture : public TemplateTesting::IdleEconomyFixture<EconomyInitialiser, TestEconomyManager> {
 protected:
-    Engine::Registry::Scope scope{EconomyRegistry()};
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
-    Engine::Ref<EconomyInitialiser> initialiser;
-    Engine::Ref<TestEconomyManager> economy;
-
-    void SetUp() override {
-        ResetStandIns();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        TestEconomyManager::nextMenu = std::make_shared<RecordingMenu>();
-        Start();
-    }
-    void TearDown() override {
-        for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
-        Engine::Application::Reset();
-        ResetStandIns();
-        TestEconomyManager::nextMenu.reset();
-        store.DeleteAll();
-    }
-    static void ResetStandIns() {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-    }
+    EconomyFixture() : IdleEconomyFixture(EconomyRegistry()) {}
 
     /// The economy data of the tests, read from its file.
-    static Engine::Ref<Kestrune::DataStorageAsset> EconomyData() {
-        const auto path = TestSupport::TestData() / "template" / "economy" / "EconomyManager.json";
-        const Engine::DataFileReader::LoadedData loaded =
-            Engine::DataFileReader::ReadDataAsset(Engine::DataFileReader::ReadFile(path, "EconomyManager.json"), "EconomyManager", {});
-        for (const Engine::Ref<Engine::DataObject>& made : loaded.made) Engine::DataObject::FinishLoading(made);
-        return loaded.asset.As<Kestrune::DataStorageAsset>();
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override {
+        return TemplateTesting::LoadEconomy(Engine::DataFileReader::ReadFile(TemplateTesting::EconomyFile(), "EconomyManager.json"),
+                                            "EconomyManager");
     }
-
-    /// A later session of the install, run to its first playable frame: the initialiser sets up its
-    /// managers, the scene's assets load and the start-up wait calls SetupScene.
-    void Start() {
-        if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-        auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
-        data->defaultMetaData = EconomyData();
-        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<EconomyInitialiser>();
-        initialiser->embeddedData = data;
-        for (int frame = 0; frame < 120 && !initialiser->GameManager(); ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_TRUE(initialiser->GameManager());
-        economy = initialiser->GameManager().As<TestEconomyManager>();
-        ASSERT_TRUE(economy);
-        // The scene's assets (the main menu among them) load in the frames after the set-up; then the
-        // game manager's start-up wait starts the economy.
-        for (int frame = 0; frame < 300 && economy->setupSceneCalls == 0; ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_EQ(economy->setupSceneCalls, 1);
-        ASSERT_TRUE(economy->GetMainMenuPanel());
-    }
-
-    /// The application quits (the save game is flushed); then the same install starts again from
-    /// what the store's file holds.
-    void Restart() {
-        Engine::Application::Quit();
-        Engine::Application::Reset();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        ResetStandIns();
-        TestEconomyManager::nextMenu = std::make_shared<RecordingMenu>();
-        Start();
-    }
-
-    Template::TemplateSaveGameManager& Save() const { return *initialiser->TemplateSaveGameManager(); }
+    /// Each start's main menu records what the economy does with it.
+    void BeforeStart() override { TestEconomyManager::nextMenu = std::make_shared<RecordingMenu>(); }
+    void AfterStart() override { ASSERT_TRUE(economy->GetMainMenuPanel()); }
+    void ResetStatics() override { TestEconomyManager::nextMenu.reset(); }
 };
 
 } // namespace EconomyTesting

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +28,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 #include "support/TestEngine.h"
+#include "template/IdleEconomyFixture.h"
 #include "template/TemplateTestRegistry.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
@@ -112,83 +112,32 @@ nlohmann::ordered_json Node(const std::string& className, nlohmann::ordered_json
             {"fields", std::move(fields)}};
 }
 
-class EconomyHooks : public ::testing::Test {
+class EconomyHooks : public TemplateTesting::IdleEconomyFixture<HooksInitialiser, HooksEconomyManager> {
 protected:
-    Engine::Registry::Scope scope{HooksRegistry()};
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
-    Engine::Ref<HooksInitialiser> initialiser;
-    Engine::Ref<HooksEconomyManager> economy;
+    EconomyHooks() : IdleEconomyFixture(HooksRegistry()) {}
+
     /// Nodes added to the tests' economy data at the next start.
     nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
 
+    /// The tests start themselves, once they have chosen their nodes (or left the main menu out).
     void SetUp() override {
-        ResetStandIns();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
+        ResetStatics();
+        OpenStore();
         HooksEconomyManager::nextMenu = std::make_shared<HooksMenu>();
     }
-    void TearDown() override {
-        for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
-        Engine::Application::Reset();
-        ResetStandIns();
-        HooksEconomyManager::nextMenu.reset();
-        store.DeleteAll();
-    }
-    static void ResetStandIns() {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
+    /// The device's vibration, which a test may switch off before a restart.
+    void ResetStatics() override {
         Engine::Vibrator::ResetToDefaults();
         Kestrune::HapticFeedback::enabled = true;
+        HooksEconomyManager::nextMenu.reset();
     }
-
-    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() const {
-        std::ifstream file(TestSupport::TestData() / "template" / "economy" / "EconomyManager.json");
-        nlohmann::ordered_json document = nlohmann::ordered_json::parse(file);
-        nlohmann::ordered_json& entries = document["fields"]["mapEntryList"];
-        for (const nlohmann::ordered_json& node : nodes) {
-            std::string shortClass = node["class"].get<std::string>();
-            if (shortClass.starts_with("Template.")) shortClass = shortClass.substr(std::string("Template.").size());
-            nlohmann::ordered_json* list = nullptr;
-            for (nlohmann::ordered_json& entry : entries)
-                if (entry["key"] == shortClass) list = &entry["value"];
-            if (list == nullptr) {
-                entries.push_back({{"key", shortClass}, {"value", nlohmann::ordered_json::array()}});
-                list = &entries.back()["value"];
-            }
-            list->push_back(node);
-        }
-        const Engine::DataFileReader::LoadedData loaded =
-            Engine::DataFileReader::ReadDataAsset(Engine::DataFileReader::Parse(document.dump(), "EconomyManager.json"), "EconomyManager", {});
-        for (const Engine::Ref<Engine::DataObject>& made : loaded.made) Engine::DataObject::FinishLoading(made);
-        return loaded.asset.As<Kestrune::DataStorageAsset>();
-    }
-
-    void Start() {
-        if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-        auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
-        data->defaultMetaData = EconomyData();
-        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<HooksInitialiser>();
-        initialiser->embeddedData = data;
-        for (int frame = 0; frame < 120 && !initialiser->GameManager(); ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_TRUE(initialiser->GameManager());
-        economy = initialiser->GameManager().As<HooksEconomyManager>();
-        ASSERT_TRUE(economy);
-        for (int frame = 0; frame < 300 && economy->setupSceneCalls == 0; ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_EQ(economy->setupSceneCalls, 1);
-    }
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override { return TemplateTesting::EconomyFileWith(nodes); }
     void Restart() {
-        Engine::Application::Quit();
-        Engine::Application::Reset();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
+        Relaunch();
+        if (HasFatalFailure()) return;
         HooksEconomyManager::nextMenu = std::make_shared<HooksMenu>();
         Start();
     }
-    Template::TemplateSaveGameManager& Save() const { return *initialiser->TemplateSaveGameManager(); }
 
     /// Every placement event, as "<placement> <0|1>".
     void RecordAvailability() {

@@ -27,6 +27,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 #include "support/TestEngine.h"
+#include "template/IdleEconomyFixture.h"
 #include "template/TemplateTestRegistry.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
@@ -102,61 +103,30 @@ constexpr const char* kAddedNodes = R"([
     {"class": "Template.MetaDataStorageIdleUnlocks", "fields": {"type": "Ornament", "lockout": 50, "levelInterval": 0}}]}
 ])";
 
-class IdleOrnamentsFixture : public ::testing::Test {
+class IdleOrnamentsFixture : public TemplateTesting::IdleEconomyFixture<OrnamentsInitialiser, OrnamentsEconomyManager> {
 protected:
-    Engine::Registry::Scope scope{
-        TemplateTesting::RegistryWith<OrnamentsInitialiser, OrnamentsEconomyManager>("Test.OrnamentsInitialiser", "Test.OrnamentsEconomyManager")};
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
-    Engine::Ref<OrnamentsInitialiser> initialiser;
-    Engine::Ref<OrnamentsEconomyManager> economy;
-    /// Every economy event of these Parts, in the order raised.
+    IdleOrnamentsFixture()
+        : IdleEconomyFixture(TemplateTesting::RegistryWith<OrnamentsInitialiser, OrnamentsEconomyManager>("Test.OrnamentsInitialiser",
+                                                                                                          "Test.OrnamentsEconomyManager")) {}
+
+    /// Every ornament, item and unlock event of the economy, in the order raised.
     std::vector<std::string> events;
 
-    void SetUp() override {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        Start();
-    }
-    void TearDown() override {
-        for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
-        Engine::Application::Reset();
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        store.DeleteAll();
-    }
-
-    static Engine::Ref<Kestrune::DataStorageAsset> EconomyData() {
-        const auto path = TestSupport::TestData() / "template" / "economy" / "EconomyManager.json";
-        Engine::DataDocument document = Engine::DataFileReader::ReadFile(path, "EconomyManager.json");
-        auto& entries = document.json["fields"]["mapEntryList"];
-        for (auto& entry : entries)
-            if (entry["key"] == "MetaDataStorageIdleLevelUp")
-                for (int extra = 0; extra < 7; ++extra) {
-                    const nlohmann::ordered_json last = entry["value"].back();
-                    entry["value"].push_back(last);
-                }
-        for (const auto& added : nlohmann::ordered_json::parse(kAddedNodes)) entries.push_back(added);
-        const Engine::DataFileReader::LoadedData loaded = Engine::DataFileReader::ReadDataAsset(document, "EconomyManager", {});
-        for (const Engine::Ref<Engine::DataObject>& made : loaded.made) Engine::DataObject::FinishLoading(made);
-        return loaded.asset.As<Kestrune::DataStorageAsset>();
+    /// The shared economy with seven more levels and the nodes above.
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override {
+        return TemplateTesting::EconomyFileWith(nlohmann::ordered_json::array(), [](nlohmann::ordered_json& document) {
+            auto& entries = document["fields"]["mapEntryList"];
+            for (auto& entry : entries)
+                if (entry["key"] == "MetaDataStorageIdleLevelUp")
+                    for (int extra = 0; extra < 7; ++extra) {
+                        const nlohmann::ordered_json last = entry["value"].back();
+                        entry["value"].push_back(last);
+                    }
+            for (const auto& added : nlohmann::ordered_json::parse(kAddedNodes)) entries.push_back(added);
+        });
     }
 
-    void Start() {
-        if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-        auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
-        data->defaultMetaData = EconomyData();
-        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<OrnamentsInitialiser>();
-        initialiser->embeddedData = data;
-        for (int frame = 0; frame < 120 && !initialiser->GameManager(); ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_TRUE(initialiser->GameManager());
-        economy = initialiser->GameManager().As<OrnamentsEconomyManager>();
-        ASSERT_TRUE(economy);
-        for (int frame = 0; frame < 300 && economy->setupSceneCalls == 0; ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_EQ(economy->setupSceneCalls, 1);
+    void AfterStart() override {
         events.clear();
         economy->CurrencyHasChanged().Add([this](double from, double to) { Record("Currency", from, to); });
         economy->HardCurrencyHasChanged().Add([this](double from, double to) { Record("HardCurrency", from, to); });
@@ -168,20 +138,9 @@ protected:
         });
     }
 
-    void Restart() {
-        Engine::Application::Quit();
-        Engine::Application::Reset();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Start();
-    }
-
     void Record(const char* name, double from, double to) {
         events.push_back(std::string(name) + " " + Engine::Text::ToString(from) + ">" + Engine::Text::ToString(to));
     }
-
-    Template::TemplateSaveGameManager& Save() const { return *initialiser->TemplateSaveGameManager(); }
 
     Engine::Ref<MetaDataStorageIdleHardCurrencyItem> ItemNamed(const std::string& id) const {
         for (const auto& item : economy->HardCurrencyItemList())

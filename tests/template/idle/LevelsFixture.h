@@ -25,6 +25,7 @@
 #include "support/LoggerStateGuard.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "template/IdleEconomyFixture.h"
 #include "template/TemplateTestRegistry.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
@@ -114,89 +115,14 @@ protected:
     Engine::Ref<Template::BaseTemplateGameManager> AcquireGameManager() override { return AcquireManager<LevelsEconomyManager>(); }
 };
 
-class LevelsFixture : public ::testing::Test {
+class LevelsFixture : public TemplateTesting::IdleEconomyFixture<LevelsInitialiser, LevelsEconomyManager> {
 protected:
-    Engine::Registry::Scope scope{TemplateTesting::RegistryWith<LevelsInitialiser, LevelsEconomyManager>("Test.LevelsInitialiser",
-                                                                                                        "Test.LevelsEconomyManager")};
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
-    Engine::Ref<LevelsInitialiser> initialiser;
-    Engine::Ref<LevelsEconomyManager> economy;
+    LevelsFixture()
+        : IdleEconomyFixture(TemplateTesting::RegistryWith<LevelsInitialiser, LevelsEconomyManager>("Test.LevelsInitialiser",
+                                                                                                    "Test.LevelsEconomyManager")) {}
 
-    void SetUp() override {
-        ResetStandIns();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        Start();
-    }
-    void TearDown() override {
-        for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
-        Engine::Application::Reset();
-        ResetStandIns();
-        LevelsEconomyManager::nextBank = false;
-        store.DeleteAll();
-    }
-    static void ResetStandIns() {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-    }
-
-    static Engine::Ref<Kestrune::DataStorageAsset> EconomyData() {
-        const Engine::DataFileReader::LoadedData loaded =
-            Engine::DataFileReader::ReadDataAsset(Engine::DataFileReader::Parse(kEconomy, "LevelsEconomy"), "LevelsEconomy", {});
-        for (const Engine::Ref<Engine::DataObject>& made : loaded.made) Engine::DataObject::FinishLoading(made);
-        return loaded.asset.As<Kestrune::DataStorageAsset>();
-    }
-
-    /// A later session of the install, run to its first playable frame.
-    void Start() {
-        if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-        auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
-        data->defaultMetaData = EconomyData();
-        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<LevelsInitialiser>();
-        initialiser->embeddedData = data;
-        for (int frame = 0; frame < 120 && !initialiser->GameManager(); ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_TRUE(initialiser->GameManager());
-        economy = initialiser->GameManager().As<LevelsEconomyManager>();
-        ASSERT_TRUE(economy);
-        for (int frame = 0; frame < 300 && economy->setupSceneCalls == 0; ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_EQ(economy->setupSceneCalls, 1);
-        mark = Analytics().CachedEvents().size();
-    }
-
-    /// The application quits (the save game is flushed); the same install starts again.
-    void Restart() {
-        Engine::Application::Quit();
-        Engine::Application::Reset();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        ResetStandIns();
-        Start();
-    }
-
-    Template::TemplateSaveGameManager& Save() const { return *initialiser->TemplateSaveGameManager(); }
-    Template::TemplateAnalyticsManager& Analytics() const { return *initialiser->AnalyticsManager(); }
-
-    /// The analytics events since the last call (or the start), one line each, without the session count.
-    std::vector<std::string> Reports() {
-        std::vector<std::string> lines;
-        const auto& events = Analytics().CachedEvents();
-        for (std::size_t index = mark; index < events.size(); ++index) {
-            std::string line = events[index].Name;
-            for (const auto& [key, value] : *events[index].Data)
-                if (key != "Session_Count") line += " " + key + "=" + value.ToString();
-            lines.push_back(line);
-        }
-        mark = events.size();
-        return lines;
-    }
-
-    /// One frame of the application.
-    static void Frame() { Engine::Application::Step(1.0 / 60.0); }
-
-    std::size_t mark = 0;
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override { return TemplateTesting::ParseEconomy(kEconomy, "LevelsEconomy"); }
+    void ResetStatics() override { LevelsEconomyManager::nextBank = false; }
 };
 
 } // namespace LevelsTesting

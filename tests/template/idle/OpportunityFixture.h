@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -29,6 +28,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestData.h"
 #include "support/TestEngine.h"
+#include "template/IdleEconomyFixture.h"
 #include "template/TemplateTestRegistry.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
@@ -152,15 +152,10 @@ private:
     void Add(std::string entry) { entries.push_back(std::move(entry)); }
 };
 
-class OpportunityFixtureBase : public ::testing::Test {
+class OpportunityFixtureBase : public TemplateTesting::IdleEconomyFixture<OpportunityInitialiser, OpportunityEconomyManager> {
 protected:
-    Engine::Registry::Scope scope{OpportunityRegistry()};
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
-    Engine::Ref<OpportunityInitialiser> initialiser;
-    Engine::Ref<OpportunityEconomyManager> economy;
+    OpportunityFixtureBase() : IdleEconomyFixture(OpportunityRegistry()) {}
+
     Engine::Ref<IdleTemplateOpportunityManager> opportunities;
     OpportunityLog log;
     /// The opportunity nodes and the globals' minimumOpportunityLockout of the next start.
@@ -169,83 +164,41 @@ protected:
     /// The globals' useWorldId of the next start.
     bool useWorldId = false;
 
+    /// The tests start themselves, once they have chosen their nodes.
     void SetUp() override {
-        ResetStandIns();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
+        ResetStatics();
+        OpenStore();
     }
-    void TearDown() override {
-        for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
-        Engine::Application::Reset();
-        ResetStandIns();
-        store.DeleteAll();
-    }
-    static void ResetStandIns() {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
+    /// The manager's modes, which a test may set before a restart.
+    void ResetStatics() override {
         OpportunityEconomyManager::patchMode = IdleTemplateGameManager::PatchMode::World;
         OpportunityEconomyManager::placementMode = Placement::Bypass;
         OpportunityEconomyManager::rewardsAllowed = true;
     }
 
     /// The tests' economy data with `nodes` added under their classes.
-    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() const {
-        const auto path = TestSupport::TestData() / "template" / "economy" / "EconomyManager.json";
-        std::ifstream file(path);
-        nlohmann::ordered_json document = nlohmann::ordered_json::parse(file);
-        nlohmann::ordered_json& entries = document["fields"]["mapEntryList"];
-        for (nlohmann::ordered_json& entry : entries)
-            if (entry["key"] == "MetaDataStorageIdleGlobals") {
-                entry["value"][0]["fields"]["minimumOpportunityLockout"] = minimumLockout;
-                entry["value"][0]["fields"]["useWorldId"] = useWorldId;
-            }
-        for (const nlohmann::ordered_json& node : nodes) {
-            const std::string shortClass = node["class"].get<std::string>().substr(std::string("Template.").size());
-            nlohmann::ordered_json* list = nullptr;
-            for (nlohmann::ordered_json& entry : entries)
-                if (entry["key"] == shortClass) list = &entry["value"];
-            if (list == nullptr) {
-                entries.push_back({{"key", shortClass}, {"value", nlohmann::ordered_json::array()}});
-                list = &entries.back()["value"];
-            }
-            list->push_back(node);
-        }
-        const Engine::DataFileReader::LoadedData loaded =
-            Engine::DataFileReader::ReadDataAsset(Engine::DataFileReader::Parse(document.dump(), "EconomyManager.json"), "EconomyManager", {});
-        for (const Engine::Ref<Engine::DataObject>& made : loaded.made) Engine::DataObject::FinishLoading(made);
-        return loaded.asset.As<Kestrune::DataStorageAsset>();
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override {
+        return TemplateTesting::EconomyFileWith(nodes, [this](nlohmann::ordered_json& document) {
+            for (nlohmann::ordered_json& entry : document["fields"]["mapEntryList"])
+                if (entry["key"] == "MetaDataStorageIdleGlobals") {
+                    entry["value"][0]["fields"]["minimumOpportunityLockout"] = minimumLockout;
+                    entry["value"][0]["fields"]["useWorldId"] = useWorldId;
+                }
+        });
     }
-
-    /// A later session of the install, run to its first playable frame (SetupScene has run once).
-    void Start() {
-        if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-        auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
-        data->defaultMetaData = EconomyData();
-        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<OpportunityInitialiser>();
-        initialiser->embeddedData = data;
-        for (int frame = 0; frame < 120 && !initialiser->GameManager(); ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_TRUE(initialiser->GameManager());
-        economy = initialiser->GameManager().As<OpportunityEconomyManager>();
-        ASSERT_TRUE(economy);
+    /// The log follows the opportunity manager from before its first frame.
+    void AfterManager() override {
         opportunities = economy->OpportunityManager();
         ASSERT_TRUE(opportunities);
         log = OpportunityLog();
         log.Attach(*opportunities, *economy);
-        for (int frame = 0; frame < 300 && economy->setupSceneCalls == 0; ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_EQ(economy->setupSceneCalls, 1);
     }
 
     /// The application quits (the save game is flushed); `away` seconds later the same install starts
     /// again from what the store's file holds.
     void Restart(double away) {
-        const Engine::DateTime before = Engine::DeviceClock::UtcNow();
-        Engine::Application::Quit();
-        Engine::Application::Reset();
-        Engine::DeviceClock::SetUtcNow(before.AddSeconds(away));
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Start();
+        Relaunch(away);
+        if (!HasFatalFailure()) Start();
     }
 
     /// Whole epoch seconds of the device's clock, as the manager reads them.
@@ -262,7 +215,6 @@ protected:
     }
     static void Frame() { Engine::Application::Step(0.0); }
 
-    Template::TemplateSaveGameManager& Save() const { return *initialiser->TemplateSaveGameManager(); }
     template <typename T>
     Engine::Ref<T> First() const {
         for (const Engine::Ref<Kestrune::DataStorageNode>& node : initialiser->MetaDataStorage()->DataStorage())

@@ -20,6 +20,7 @@
 #include "support/LoggerStateGuard.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "template/IdleEconomyFixture.h"
 #include "template/economy/EconomyFixture.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
@@ -151,68 +152,24 @@ inline Engine::Registry& RatesRegistry() {
         "Test.RatesInitialiser", "Test.TestEconomyManager", "Test.RatesManager");
 }
 
-class RatesFixture : public ::testing::Test {
+class RatesFixture : public TemplateTesting::IdleEconomyFixture<RatesInitialiser, RatesManager> {
 protected:
-    Engine::Registry::Scope scope{RatesRegistry()};
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
-    Engine::Ref<RatesInitialiser> initialiser;
-    Engine::Ref<RatesManager> economy;
+    RatesFixture() : IdleEconomyFixture(RatesRegistry()) {}
 
-    void SetUp() override {
-        ResetStandIns();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        Start(true);
-    }
-    void TearDown() override {
-        for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
-        Engine::Application::Reset();
-        ResetStandIns();
-        EconomyTesting::TestEconomyManager::nextMenu.reset();
-        store.DeleteAll();
-    }
-    static void ResetStandIns() {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-    }
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override { return TemplateTesting::ParseEconomy(EconomyText(twoZones), "RatesEconomy"); }
+    void BeforeStart() override { EconomyTesting::TestEconomyManager::nextMenu = std::make_shared<EconomyTesting::RecordingMenu>(); }
+    void ResetStatics() override { EconomyTesting::TestEconomyManager::nextMenu.reset(); }
 
-    static Engine::Ref<Kestrune::DataStorageAsset> EconomyData(bool twoZones) {
-        const Engine::DataFileReader::LoadedData loaded =
-            Engine::DataFileReader::ReadDataAsset(Engine::DataFileReader::Parse(EconomyText(twoZones), "RatesEconomy"), "RatesEconomy", {});
-        for (const Engine::Ref<Engine::DataObject>& made : loaded.made) Engine::DataObject::FinishLoading(made);
-        return loaded.asset.As<Kestrune::DataStorageAsset>();
-    }
-
-    void Start(bool twoZones) {
-        if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-        EconomyTesting::TestEconomyManager::nextMenu = std::make_shared<EconomyTesting::RecordingMenu>();
-        auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
-        data->defaultMetaData = EconomyData(twoZones);
-        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<RatesInitialiser>();
-        initialiser->embeddedData = data;
-        for (int frame = 0; frame < 120 && !initialiser->GameManager(); ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_TRUE(initialiser->GameManager());
-        economy = initialiser->GameManager().As<RatesManager>();
-        ASSERT_TRUE(economy);
-        for (int frame = 0; frame < 300 && economy->setupSceneCalls == 0; ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_EQ(economy->setupSceneCalls, 1);
-    }
-
-    /// The same install started again on the single-zone variant of the data.
+    /// A fresh install of the same economy with its second zone left out.
     void RestartWithOneZone() {
-        Engine::Application::Quit();
-        Engine::Application::Reset();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
+        Relaunch();
+        if (HasFatalFailure()) return;
         store.DeleteAll();
-        ResetStandIns();
-        Start(false);
+        twoZones = false;
+        Start();
     }
 
-    Template::TemplateSaveGameManager& Save() const { return *initialiser->TemplateSaveGameManager(); }
+    bool twoZones = true;
 
     void SetItemLevel(const std::string& id, std::int32_t level) const {
         Save().SetInt(Template::IdleTemplateGameManager::GetHardCurrencyItemLevelKey(id), level);

@@ -20,6 +20,7 @@
 #include "support/LoggerStateGuard.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "template/IdleEconomyFixture.h"
 #include "template/economy/EconomyFixture.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
@@ -86,70 +87,15 @@ inline constexpr const char* kEconomy = R"json({
   ]}
 })json";
 
-class UpgradesFixture : public ::testing::Test {
+class UpgradesFixture : public TemplateTesting::IdleEconomyFixture<EconomyTesting::EconomyInitialiser, EconomyTesting::TestEconomyManager> {
 protected:
     using TestEconomyManager = EconomyTesting::TestEconomyManager;
 
-    Engine::Registry::Scope scope{EconomyTesting::EconomyRegistry()};
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
-    Engine::Ref<EconomyTesting::EconomyInitialiser> initialiser;
-    Engine::Ref<TestEconomyManager> economy;
+    UpgradesFixture() : IdleEconomyFixture(EconomyTesting::EconomyRegistry()) {}
 
-    void SetUp() override {
-        ResetStandIns();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        Start();
-    }
-    void TearDown() override {
-        for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
-        Engine::Application::Reset();
-        ResetStandIns();
-        TestEconomyManager::nextMenu.reset();
-        store.DeleteAll();
-    }
-    static void ResetStandIns() {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-    }
-
-    static Engine::Ref<Kestrune::DataStorageAsset> EconomyData() {
-        const Engine::DataFileReader::LoadedData loaded =
-            Engine::DataFileReader::ReadDataAsset(Engine::DataFileReader::Parse(kEconomy, "UpgradesEconomy"), "UpgradesEconomy", {});
-        for (const Engine::Ref<Engine::DataObject>& made : loaded.made) Engine::DataObject::FinishLoading(made);
-        return loaded.asset.As<Kestrune::DataStorageAsset>();
-    }
-
-    /// A later session of the install, run to its first playable frame.
-    void Start() {
-        if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-        TestEconomyManager::nextMenu = std::make_shared<EconomyTesting::RecordingMenu>();
-        auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
-        data->defaultMetaData = EconomyData();
-        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<EconomyTesting::EconomyInitialiser>();
-        initialiser->embeddedData = data;
-        for (int frame = 0; frame < 120 && !initialiser->GameManager(); ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_TRUE(initialiser->GameManager());
-        economy = initialiser->GameManager().As<TestEconomyManager>();
-        ASSERT_TRUE(economy);
-        for (int frame = 0; frame < 300 && economy->setupSceneCalls == 0; ++frame) Engine::Application::Step(1.0 / 60.0);
-        ASSERT_EQ(economy->setupSceneCalls, 1);
-    }
-
-    /// The application quits (the save game is flushed); the same install starts again.
-    void Restart() {
-        Engine::Application::Quit();
-        Engine::Application::Reset();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        ResetStandIns();
-        Start();
-    }
-
-    Template::TemplateSaveGameManager& Save() const { return *initialiser->TemplateSaveGameManager(); }
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override { return TemplateTesting::ParseEconomy(kEconomy, "UpgradesEconomy"); }
+    void BeforeStart() override { TestEconomyManager::nextMenu = std::make_shared<EconomyTesting::RecordingMenu>(); }
+    void ResetStatics() override { TestEconomyManager::nextMenu.reset(); }
 };
 
 } // namespace UpgradesTesting

@@ -26,6 +26,7 @@
 #include "support/LoggerStateGuard.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "template/IdleEconomyFixture.h"
 #include "template/TemplateTestRegistry.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
@@ -119,80 +120,35 @@ protected:
     Engine::Ref<Template::BaseTemplateGameManager> AcquireGameManager() override { return AcquireManager<WorldsEconomyManager>(); }
 };
 
-class WorldsFixture : public ::testing::Test {
+class WorldsFixture : public TemplateTesting::IdleEconomyFixture<WorldsInitialiser, WorldsEconomyManager> {
 protected:
-    Engine::Registry::Scope scope{TemplateTesting::RegistryWith<WorldsInitialiser, WorldsEconomyManager>("Test.WorldsInitialiser",
-                                                                                                        "Test.WorldsEconomyManager")};
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
-    Engine::Ref<WorldsInitialiser> initialiser;
-    Engine::Ref<WorldsEconomyManager> economy;
+    WorldsFixture()
+        : IdleEconomyFixture(TemplateTesting::RegistryWith<WorldsInitialiser, WorldsEconomyManager>("Test.WorldsInitialiser",
+                                                                                                    "Test.WorldsEconomyManager")) {}
 
-    void SetUp() override {
-        ResetStandIns();
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        Start();
-    }
-    void TearDown() override {
-        for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
-        Engine::Application::Reset();
-        ResetStandIns();
-        store.DeleteAll();
-    }
-    static void ResetStandIns() {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-    }
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override { return TemplateTesting::ParseEconomy(kEconomy, "WorldsEconomy"); }
 
-    static Engine::Ref<Kestrune::DataStorageAsset> EconomyData() {
-        const Engine::DataFileReader::LoadedData loaded =
-            Engine::DataFileReader::ReadDataAsset(Engine::DataFileReader::Parse(kEconomy, "WorldsEconomy"), "WorldsEconomy", {});
-        for (const Engine::Ref<Engine::DataObject>& made : loaded.made) Engine::DataObject::FinishLoading(made);
-        return loaded.asset.As<Kestrune::DataStorageAsset>();
+    /// A start; with a pause, the player leaves for that many seconds once the manager exists and
+    /// before SetupScene.
+    void Start(double pause = 0) {
+        pauseBeforeSetup = pause;
+        IdleEconomyFixture::Start();
     }
-
-    /// A session of the install, run to its first playable frame (set-up has come online). With
-    /// `pauseBeforeSetup`, the platform pauses for that many seconds once the economy exists but before
-    /// its set-up.
-    void Start(double pauseBeforeSetup = 0) {
-        if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-        auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
-        data->defaultMetaData = EconomyData();
-        initialiser = Engine::SceneObject::Create("Initialiser")->AddComponent<WorldsInitialiser>();
-        initialiser->embeddedData = data;
-        for (int frame = 0; frame < 120 && !initialiser->GameManager(); ++frame) Frame();
-        ASSERT_TRUE(initialiser->GameManager());
-        economy = initialiser->GameManager().As<WorldsEconomyManager>();
-        ASSERT_TRUE(economy);
-        if (pauseBeforeSetup > 0) {
-            ASSERT_EQ(economy->setupSceneCalls, 0);
-            Engine::Application::Pause(true);
-            Engine::DeviceClock::SetUtcNow(Engine::DeviceClock::UtcNow().AddSeconds(pauseBeforeSetup));
-            Engine::Application::Pause(false);
-        }
-        for (int frame = 0; frame < 300 && economy->setupSceneCalls == 0; ++frame) Frame();
-        ASSERT_EQ(economy->setupSceneCalls, 1);
-        mark = Analytics().CachedEvents().size();
-    }
-
-    /// The player leaves (the platform pauses, then quits); `away` seconds later on the device's clock
-    /// (negative: the clock was set back) the same install starts again.
-    void Restart(double away, double pauseBeforeSetup = 0) {
+    void AfterManager() override {
+        if (pauseBeforeSetup <= 0) return;
+        ASSERT_EQ(economy->setupSceneCalls, 0);
         Engine::Application::Pause(true);
-        const Engine::DateTime before = Engine::DeviceClock::UtcNow();
-        Engine::Application::Quit();
-        Engine::Application::Reset();
-        Engine::DeviceClock::SetUtcNow(before.AddSeconds(away));
-        store.Open(folder.Path());
-        ASSERT_TRUE(store.IsOpen());
-        ResetStandIns();
-        Start(pauseBeforeSetup);
+        Engine::DeviceClock::SetUtcNow(Engine::DeviceClock::UtcNow().AddSeconds(pauseBeforeSetup));
+        Engine::Application::Pause(false);
     }
 
-    /// The game is paused for `away` seconds of the device's clock, then resumed.
+    /// The application pauses and quits; `away` seconds later the same install starts again.
+    void Restart(double away, double pause = 0) {
+        Engine::Application::Pause(true);
+        Relaunch(away);
+        if (!HasFatalFailure()) Start(pause);
+    }
+
     void PauseFor(double away) {
         Engine::Application::Pause(true);
         Engine::DeviceClock::SetUtcNow(Engine::DeviceClock::UtcNow().AddSeconds(away));
@@ -200,27 +156,9 @@ protected:
         Frame();
     }
 
-    Template::TemplateSaveGameManager& Save() const { return *initialiser->TemplateSaveGameManager(); }
-    Template::TemplateAnalyticsManager& Analytics() const { return *initialiser->AnalyticsManager(); }
     WorldsMenuPanel& Panel() const { return *economy->panel; }
 
-    /// The analytics events since the last call (or the start), one line each, without the session count.
-    std::vector<std::string> Reports() {
-        std::vector<std::string> lines;
-        const auto& events = Analytics().CachedEvents();
-        for (std::size_t index = mark; index < events.size(); ++index) {
-            std::string line = events[index].Name;
-            for (const auto& [key, value] : *events[index].Data)
-                if (key != "Session_Count") line += " " + key + "=" + value.ToString();
-            lines.push_back(line);
-        }
-        mark = events.size();
-        return lines;
-    }
-
-    static void Frame() { Engine::Application::Step(1.0 / 60.0); }
-
-    std::size_t mark = 0;
+    double pauseBeforeSetup = 0;
 };
 
 } // namespace WorldsTesting

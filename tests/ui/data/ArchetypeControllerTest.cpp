@@ -174,7 +174,9 @@ TEST_F(ArchetypeControllerTest, ADisablerIsHeldByOneTokenWhileItsValueIsFalse) {
     EXPECT_FALSE(badgeObject->activeSelf());
     other->Dispose();
     EXPECT_TRUE(badgeObject->activeSelf());
-    TestSupport::ExpectThrows<Engine::InvalidOperationException>([&] { other->Dispose(); }, "Handle disposed twice");
+    // Disposing again is a no-op.
+    EXPECT_NO_THROW(other->Dispose());
+    EXPECT_TRUE(badgeObject->activeSelf());
 
     // A new set-up releases the token the old binding held.
     badge->enabledSelf.SetValue(false);

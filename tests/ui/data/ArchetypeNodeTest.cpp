@@ -144,7 +144,8 @@ TEST_F(ArchetypeNodeTest, DisablerHandlesAreIndependent) {
     second->Dispose();
     EXPECT_TRUE(object->activeSelf());
     EXPECT_FALSE(disabler->Disabled());
-    TestSupport::ExpectThrows<Engine::InvalidOperationException>([&] { second->Dispose(); }, "Handle disposed twice");
+    // Disposing again is a no-op.
+    EXPECT_NO_THROW(second->Dispose());
     EXPECT_TRUE(object->activeSelf());
 }
 

@@ -1,7 +1,7 @@
 // Button and interaction nodes: a press with and without subscribers (the notification then), one
-// single-touch press per frame, the press's sound and haptic feedback, failures logged with the
-// press ending and the next one working, down, up and held, and the switch, toggle, slider and
-// enable nodes.
+// single-touch press per frame, a press on a node without a manager, the press's sound and haptic
+// feedback, failures logged with the press ending and the next one working, down, up and held, and
+// the switch, toggle, slider and enable nodes.
 
 #include <gtest/gtest.h>
 
@@ -193,6 +193,21 @@ TEST_F(ButtonTest, FailingFeedbackIsLoggedAndThePressGoesOn) {
     ASSERT_EQ(recorded.Count(), 2u);
     EXPECT_EQ(recorded.Entries()[0].type, Engine::LogType::Exception) << "the vibrator";
     EXPECT_EQ(recorded.Texts()[1], "std::runtime_error: no speaker");
+}
+
+TEST_F(ButtonTest, APressOnANodeOfAnUninitialisedAssetRaisesItsEventsAndNamesTheMissingManager) {
+    const auto subscribed = asset->Author<UiDataStorageNodeButton>("orphan");
+    SubscribeAll(*subscribed);
+    const auto installed = recorded.Install();
+    subscribed->OnPressed(nullptr);
+    subscribed->OnPressed(nullptr);
+    EXPECT_EQ(log, (Strings{"pressed", "shared orphan", "with data null", "pressed", "shared orphan", "with data null"}))
+        << "no sound, and no frame's single touch to claim";
+    EXPECT_EQ(recorded.Count(), 0u);
+
+    const auto bare = asset->Author<UiDataStorageNodeButton>("bare");
+    bare->OnPressed(nullptr);
+    EXPECT_EQ(recorded.Texts(), (Strings{"Error: The node 'bare' has no UI manager: its asset is not initialised, so its press notification is not sent"}));
 }
 
 TEST_F(ButtonTest, DownUpAndHeldRaiseTheirOwnEventsAndClearingKeepsTheWithDataOnes) {
