@@ -1,5 +1,5 @@
 // The idle economy on the committed economy data: the per-frame pass of a running economy, and one
-// purchase of every upgrade kind at level 50 and at level 500. The tables end near level 30, so the
+// purchase of every upgrade kind at level 50 and at level 500. The tables end below level 120, so the
 // purchase runs over a copy whose every level table is continued to level 501 (502 nodes, so level 500 can still be bought) at its last cost growth;
 // the counter "growth" of the level-500 run is its time per purchase over the level-50 run's.
 

@@ -18,7 +18,7 @@
 // The economy data of every experiment keeps the authoring rules of content/EconomyRules.h, checked
 // against the localisation tables, the flag sprites (the sprite assets in any resources folder named
 // "flags", by file name) and the carousels of the scenes and object templates (a "CS_Carousel"
-// component's last entry of "Upgrades", a "CS_CarouselUpgrade" with its "iMaxBags").
+// component's last entry of "Upgrades", a "CS_CarouselUpgrade" with its "iMaxBags"), and its pacing rules.
 
 #include <gtest/gtest.h>
 
@@ -429,6 +429,7 @@ TEST(ContentCheck, EveryExperimentHasEconomyDataThatKeepsTheAuthoringRules) {
         ASSERT_TRUE(asset) << Shown(file);
         ++checked;
         for (std::string& problem : ContentRules::EconomyProblems(*asset, Shown(file), context)) failures.push_back(std::move(problem));
+        for (std::string& problem : ContentRules::EconomyPacingProblems(*asset, Shown(file))) failures.push_back(std::move(problem));
     }
     EXPECT_EQ(checked, 2) << "the controls' data and the sliders experiment's";
     EXPECT_EQ(failures, Strings{});

@@ -20,6 +20,14 @@
 //     destination, times 2, times the first seat level's capacity + 5, each cycleTime seconds) covers it;
 //   - every localisation key the data names (tabs, ornaments, worlds, zones, destinations, notification
 //     messages) is in a table.
+//
+// EconomyPacingProblems checks how the data paces a game (kept apart, as small fixtures need not last):
+//   - the worlds come one after another: each later world unlocks at a higher level and costs more than
+//     the one before, and the level-up table reaches every world's unlock level;
+//   - the experience needed grows with every level;
+//   - the tables the yield reads (destination price and seats) go on until the dearest world is paid
+//     for: the last level of each costs at least that world's price, so buying never stops while the
+//     player saves for a world.
 
 #include <algorithm>
 #include <cctype>
@@ -330,6 +338,56 @@ inline std::vector<std::string> EconomyProblems(const Kestrune::DataStorageAsset
         for (const auto& [key, owner] : keys)
             if (!context.hasKey(key)) problem("no table holds the key '" + key + "' (" + owner + ")");
     }
+    return problems;
+}
+
+/// The broken pacing rules of one economy asset (see the top of this header); `shown` names it in every line.
+inline std::vector<std::string> EconomyPacingProblems(const Kestrune::DataStorageAsset& asset, const std::string& shown) {
+    using namespace Template;
+    using Detail::Nodes;
+    using Detail::Number;
+    std::vector<std::string> problems;
+    const auto problem = [&](const std::string& text) { problems.push_back(shown + ": " + text); };
+
+    const std::vector<const MetaDataStorageIdleWorld*> worlds = Nodes<MetaDataStorageIdleWorld>(asset);
+    const std::vector<const MetaDataStorageIdleLevelUp*> levels = Nodes<MetaDataStorageIdleLevelUp>(asset);
+    const auto worldName = [&worlds](std::size_t index) { return "world " + std::to_string(index) + " '" + worlds[index]->world + "'"; };
+    const std::int32_t lastLevel = static_cast<std::int32_t>(levels.size()) - 1;
+    for (std::size_t index = 0; index < worlds.size(); ++index) {
+        const MetaDataStorageIdleWorld& world = *worlds[index];
+        if (world.unlockLevel > lastLevel)
+            problem(worldName(index) + " unlocks at level " + std::to_string(world.unlockLevel) + ", past the last level " +
+                    std::to_string(lastLevel) + " of the level-up table");
+        if (index == 0) continue;
+        const MetaDataStorageIdleWorld& before = *worlds[index - 1];
+        if (!(world.unlockLevel > before.unlockLevel))
+            problem(worldName(index) + " unlocks at level " + std::to_string(world.unlockLevel) + ", no later than world " +
+                    std::to_string(index - 1) + " (" + std::to_string(before.unlockLevel) + ")");
+        if (!(world.cost > before.cost))
+            problem(worldName(index) + " costs " + Number(world.cost) + ", no more than world " + std::to_string(index - 1) + " (" +
+                    Number(before.cost) + ")");
+    }
+
+    for (std::size_t level = 1; level < levels.size(); ++level)
+        if (!(levels[level]->xp > levels[level - 1]->xp))
+            problem(Engine::TypeOf<MetaDataStorageIdleLevelUp>().Name() + " level " + std::to_string(level) + " needs " +
+                    std::to_string(levels[level]->xp) + " xp, no more than level " + std::to_string(level - 1) + " (" +
+                    std::to_string(levels[level - 1]->xp) + ")");
+
+    std::size_t dearest = 0;
+    for (std::size_t index = 1; index < worlds.size(); ++index)
+        if (worlds[index]->cost > worlds[dearest]->cost) dearest = index;
+    if (!worlds.empty() && worlds[dearest]->cost > 0)
+        for (const Detail::Table& table : Detail::Tables(asset)) {
+            if (table.upgrade != IdleUpgrade::Product && table.upgrade != IdleUpgrade::ProcessingCapacity1) continue;
+            if (table.costs.empty()) {
+                problem(table.type + " has no levels");
+            } else if (table.costs.back() < worlds[dearest]->cost) {
+                problem(table.type + " ends at level " + std::to_string(table.costs.size() - 1) + " costing " + Number(table.costs.back()) +
+                        ", below the price " + Number(worlds[dearest]->cost) + " of " + worldName(dearest) +
+                        ": buying stops before the worlds are paid for");
+            }
+        }
     return problems;
 }
 

@@ -53,9 +53,9 @@ IdleTemplateGameManager::~IdleTemplateGameManager() = default;
 
 bool IdleTemplateGameManager::CanShowTab(const Engine::Ref<MetaDataStorageIdleTab>&) { return true; }
 std::vector<std::string> IdleTemplateGameManager::GameButtonList() { return {}; }
-bool IdleTemplateGameManager::CanShowUpgradeButton1() { return !Nodes<MetaDataStorageIdleSideButton1>().empty(); }
-bool IdleTemplateGameManager::CanShowUpgradeButton2() { return !Nodes<MetaDataStorageIdleSideButton2>().empty(); }
-bool IdleTemplateGameManager::CanShowOrnamentButton() { return !Nodes<MetaDataStorageIdleOrnament>().empty(); }
+bool IdleTemplateGameManager::CanShowUpgradeButton1() { return !CachedNodes<MetaDataStorageIdleSideButton1>().empty(); }
+bool IdleTemplateGameManager::CanShowUpgradeButton2() { return !CachedNodes<MetaDataStorageIdleSideButton2>().empty(); }
+bool IdleTemplateGameManager::CanShowOrnamentButton() { return !CachedNodes<MetaDataStorageIdleOrnament>().empty(); }
 
 IdleTemplateGameManager::DeferredChangePointer IdleTemplateGameManager::UpdateOfflineEarnings(std::int32_t duration) {
     return std::make_shared<DeferredCurrencyChange>(*this, OfflineReward(duration));
@@ -81,7 +81,7 @@ std::int32_t IdleTemplateGameManager::GetGameCapacityModifier(IdleUpgrade, std::
 
 bool IdleTemplateGameManager::SupportsHardCurrency() {
     if (!HardCurrencyItemList().empty()) return true;
-    const std::vector<Engine::Ref<MetaDataStorageIdleGlobals>> globals = Nodes<MetaDataStorageIdleGlobals>();
+    const std::vector<Engine::Ref<MetaDataStorageIdleGlobals>>& globals = CachedNodes<MetaDataStorageIdleGlobals>();
     return globals.size() == 1 && globals.front()->initialHardCurrency > 0;
 }
 
@@ -233,8 +233,21 @@ std::vector<Engine::Ref<T>> IdleTemplateGameManager::Nodes() const {
     return found;
 }
 
+template <typename T>
+const std::vector<Engine::Ref<T>>& IdleTemplateGameManager::CachedNodes() const {
+    const Engine::Ref<Kestrune::DataStorageAsset> asset = MetaDataStorage();
+    // A dead asset keeps its identity, so it is checked apart: its lists read as empty, as a scan would.
+    if (!(nodeLists.source == asset) || !asset) {
+        nodeLists.lists.clear();
+        nodeLists.source = asset;
+    }
+    std::shared_ptr<const void>& list = nodeLists.lists[&NodeListTag<T>];
+    if (!list) list = std::make_shared<const std::vector<Engine::Ref<T>>>(Nodes<T>());
+    return *static_cast<const std::vector<Engine::Ref<T>>*>(list.get());
+}
+
 Engine::Ref<MetaDataStorageIdleGlobals> IdleTemplateGameManager::Globals() const {
-    const std::vector<Engine::Ref<MetaDataStorageIdleGlobals>> found = Nodes<MetaDataStorageIdleGlobals>();
+    const std::vector<Engine::Ref<MetaDataStorageIdleGlobals>>& found = CachedNodes<MetaDataStorageIdleGlobals>();
     if (found.size() != 1)
         throw Engine::InvalidOperationException("There must be exactly 1: " + Engine::TypeOf<MetaDataStorageIdleGlobals>().Name() +
                                                 " data entry (currently " + std::to_string(found.size()) + ")");
@@ -248,24 +261,19 @@ IdleTemplateGameManager::MenuState IdleTemplateGameManager::CurrentMenuState() c
 std::int32_t IdleTemplateGameManager::MaximumLevel() const { return static_cast<std::int32_t>(LevelUpList().size()) - 1; }
 
 const std::vector<Engine::Ref<MetaDataStorageIdleWorld>>& IdleTemplateGameManager::WorldList() const {
-    if (!cachedWorldList) cachedWorldList = Nodes<MetaDataStorageIdleWorld>();
-    return *cachedWorldList;
+    return CachedNodes<MetaDataStorageIdleWorld>();
 }
 const std::vector<Engine::Ref<MetaDataStorageIdleZone>>& IdleTemplateGameManager::ZoneList() const {
-    if (!cachedZoneList) cachedZoneList = Nodes<MetaDataStorageIdleZone>();
-    return *cachedZoneList;
+    return CachedNodes<MetaDataStorageIdleZone>();
 }
 const std::vector<Engine::Ref<MetaDataStorageIdleLevelUp>>& IdleTemplateGameManager::LevelUpList() const {
-    if (!cachedLevelUpList) cachedLevelUpList = Nodes<MetaDataStorageIdleLevelUp>();
-    return *cachedLevelUpList;
+    return CachedNodes<MetaDataStorageIdleLevelUp>();
 }
 const std::vector<Engine::Ref<MetaDataStorageIdleUnlocks>>& IdleTemplateGameManager::UnlocksList() const {
-    if (!cachedUnlocksList) cachedUnlocksList = Nodes<MetaDataStorageIdleUnlocks>();
-    return *cachedUnlocksList;
+    return CachedNodes<MetaDataStorageIdleUnlocks>();
 }
 const std::vector<Engine::Ref<MetaDataStorageIdleHardCurrencyItem>>& IdleTemplateGameManager::HardCurrencyItemList() const {
-    if (!cachedHardCurrencyItemList) cachedHardCurrencyItemList = Nodes<MetaDataStorageIdleHardCurrencyItem>();
-    return *cachedHardCurrencyItemList;
+    return CachedNodes<MetaDataStorageIdleHardCurrencyItem>();
 }
 
 Engine::Ref<MetaDataStorageIdleWorld> IdleTemplateGameManager::GetWorld(std::int32_t world) const {

@@ -1022,12 +1022,6 @@ private:
     Cache bankCurrency;
     Cache hardCurrency;
 
-    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleUnlocks>>> cachedUnlocksList;
-    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleWorld>>> cachedWorldList;
-    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleZone>>> cachedZoneList;
-    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleHardCurrencyItem>>> cachedHardCurrencyItemList;
-    mutable std::optional<std::vector<Engine::Ref<MetaDataStorageIdleLevelUp>>> cachedLevelUpList;
-
     Engine::Event<double, double> currencyHasChanged;
     Engine::Event<double, double> hardCurrencyHasChanged;
     Engine::Event<double, double> bankCurrencyHasChanged;
@@ -1125,6 +1119,23 @@ private:
     /// The epoch second of the last coming online in this run; none before the first.
     std::optional<std::int32_t> offlinePaidUntil;
     // ---- end of offline earnings ----
+    // ---- Typed node lists ----
+    /// The economy data's nodes of one class (subclasses included), in map order. Each list is built
+    /// on first use and kept until the initialiser's data asset is another one or gone: every level
+    /// key reads the globals, and scanning the whole asset for them was most of a purchase's time.
+    template <typename T>
+    const std::vector<Engine::Ref<T>>& CachedNodes() const;
+    template <typename T>
+    static inline const char NodeListTag = 0;
+    struct NodeListCache {
+        /// The asset the lists were built from.
+        Engine::Ref<Kestrune::DataStorageAsset> source;
+        /// Each a std::vector<Engine::Ref<T>>, by the address of T's NodeListTag (a registry type
+        /// lookup hashes the class name, which would cost about as much as the list saves).
+        std::map<const void*, std::shared_ptr<const void>> lists;
+    };
+    mutable NodeListCache nodeLists;
+    // ---- end of typed node lists ----
 };
 
 /// A reward granted but not yet handed to the player. Creating one adds its amount to the deferred
