@@ -12,5 +12,7 @@ namespace Game {
 void RegisterSimulationTypes(Engine::Registry& registry);
 /// The airport's data nodes of the economy data (countries, planes, security, passport and bus lanes).
 void RegisterSimulationDataTypes(Engine::Registry& registry);
+/// The game's initialisers and the managers of the template flavours it does not run.
+void RegisterScaffoldsTypes(Engine::Registry& registry);
 
 } // namespace Game

@@ -7,6 +7,7 @@ namespace Game {
 void RegisterGameTypes(Engine::Registry& registry) {
     RegisterSimulationTypes(registry);
     RegisterSimulationDataTypes(registry);
+    RegisterScaffoldsTypes(registry);
 }
 
 } // namespace Game

@@ -1,7 +1,9 @@
 #include "engine/lang/Registry.h"
 #include "game/GameTypeLists.h"
+#include "game/simulation/CS_Cam.h"
 #include "game/simulation/DebugObject.h"
 #include "game/simulation/GameEnumerations.h"
+#include "game/simulation/IdleGameManager.h"
 #include "game/simulation/NotificationTimelineEnd.h"
 #include "game/simulation/NotificationTimelineStart.h"
 #include "game/simulation/PoolManager.h"
@@ -23,6 +25,9 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     // Object pools.
     registry.Class<PooledObject>();
     registry.Class<PoolManager>();
+    // The game idle manager and the camera controller it drives.
+    registry.Class<IdleGameManager>();
+    registry.Class<CS_Cam>();
 }
 
 } // namespace Game
