@@ -2,6 +2,7 @@
 #include "game/GameTypeLists.h"
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
+#include "game/simulation/CS_People.h"
 #include "game/simulation/DebugObject.h"
 #include "game/simulation/GameEnumerations.h"
 #include "game/simulation/IdleGameManager.h"
@@ -32,6 +33,9 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     // The airport director and its passenger lists.
     registry.Enum<ListType>(ENGINE_ENUM_NAMES(CHECKIN, DEPARTURE, PASSPORT, ARRIVALS, OFFPLANE, TOPLANE, CAROUSEL, METALDETECTOR, WAITING, BUS, EXITING));
     registry.Class<CS_Gamemanager>();
+    // The passenger and its stages.
+    registry.Enum<State>(ENGINE_ENUM_NAMES(WAITING, SECURITY, DEPARTURE, ARRIVAL, PASSPORT, BAGGAGE, BUS));
+    registry.Class<CS_People>();
 }
 
 } // namespace Game
