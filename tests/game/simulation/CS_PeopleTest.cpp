@@ -17,6 +17,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/EngineError.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/world/navigation/NavigationAgent.h"
 #include "engine/world/navigation/NavigationSurface.h"
@@ -119,6 +120,12 @@ protected:
 
     std::int32_t Count(ListType type) const { return director->iListCount[static_cast<std::size_t>(type)]; }
 
+    /// No step, routine or callback may have thrown.
+    void TearDown() override {
+        for (const Engine::EngineError& error : Engine::Application::Errors())
+            ADD_FAILURE() << error.step << " of " << error.objectName << " threw: " << error.message;
+    }
+
     Engine::TestEngine engine;
     Ref<CS_Gamemanager> director;
 };
@@ -212,7 +219,7 @@ TEST_F(CS_PeopleTest, AnArrivalJoinsItsPassportLaneOnlyWhenItsFirst0Point7IsClea
     const Ref<CS_People> blocker = MakeRider("Blocker", lane->QueuePath, 0.6f);
     blocker->SetDollySpeed(0.0f);
     blocker->SetToPassport();
-    blocker->passportService = lane;
+    blocker->SetPassportService(lane);
     director->AddToList(blocker, ListType::PASSPORT);
     const Ref<CS_People> person = MakeRider("Arrival", arrival, 1.9f);
     person->SetToPassport();
@@ -228,7 +235,7 @@ TEST_F(CS_PeopleTest, AnArrivalJoinsItsPassportLaneOnlyWhenItsFirst0Point7IsClea
     EXPECT_EQ(person->GetPath(), lane->QueuePath);
     EXPECT_EQ(Count(ListType::OFFPLANE), 0);
     EXPECT_EQ(Count(ListType::PASSPORT), 2);
-    EXPECT_EQ(lane->iPeople, 1);
+    EXPECT_EQ(lane->iPeople, 2) << "counted into the lane once";
 }
 
 // ---- The waiting hall ----
