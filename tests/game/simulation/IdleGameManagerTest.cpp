@@ -12,6 +12,7 @@
 #include "engine/object/DataObject.h"
 #include "engine/runtime/DeviceClock.h"
 #include "engine/world/camera/Camera.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/data/CountriesData.h"
@@ -218,7 +219,6 @@ TEST_F(IdleGameManagerGates, NoInterstitialForAnUpgrade) {
 }
 
 TEST_F(IdleGameManagerGates, RewardOffersWaitNinetySecondsFromStartAndFromEachOffer) {
-    SetupScene({DirectorObject()});
     const RewardType type = RewardType::Security;
     const double started = manager->RealEpochSeconds();
     EXPECT_LE(manager->rewardUnblockTime - started, IdleGameManager::RewardInterval);
@@ -236,6 +236,21 @@ TEST_F(IdleGameManagerGates, RewardOffersWaitNinetySecondsFromStartAndFromEachOf
     EXPECT_FALSE(manager->CanShowRewardOpportunity(type));
     Engine::DeviceClock::Advance(1.0);
     EXPECT_TRUE(manager->CanShowRewardOpportunity(type));
+}
+
+TEST_F(IdleGameManagerGates, AHeldRewardBlocksTheNextAndItsOfferRenewsTheWait) {
+    SetupScene({DirectorObject()});
+    Save().SetInt(Template::IdleTemplateGameManager::LevelKey, 10);
+    manager->rewardUnblockTime = 0;
+    const auto opportunities = manager->OpportunityManager();
+    ASSERT_TRUE(opportunities);
+    ASSERT_FALSE(opportunities->HasReward());
+    opportunities->Check();
+    ASSERT_TRUE(opportunities->HasReward()) << "the economy data offers a reward once the wait is over";
+    EXPECT_DOUBLE_EQ(manager->rewardUnblockTime, manager->RealEpochSeconds() + IdleGameManager::RewardInterval);
+    Engine::DeviceClock::Advance(IdleGameManager::RewardInterval);
+    for (const RewardType type : {RewardType::Random, RewardType::Security, RewardType::Bus})
+        EXPECT_FALSE(manager->CanShowRewardOpportunity(type)) << static_cast<int>(type);
 }
 
 struct LevelGateRow {
