@@ -373,7 +373,33 @@ public:
 
 
     // ==== Spawning, arrivals and the waiting hall (spawn) ====
-
+    /// The spawn routine: one step each time it resumes (SpawnStep), then the step's wait (a wait of 0
+    /// resumes next frame). Runs until the director's routines are stopped or the director is gone.
+    Engine::Routine SpawnPerson();
+    /// One step of the spawn routine: at most one departing passenger, straight into a security lane
+    /// with room or into the hall; answers the wait before the next step in seconds.
+    float SpawnStep();
+    /// The arrival routine of the landed plane, started by the plane as its own routine; ends after
+    /// the plane's passengers, or as soon as the director or the plane is gone.
+    Engine::Routine SpawnArrivals();
+    /// The returning player's population of the security lanes, passport lanes, waiting hall and
+    /// departure queue.
+    void SetUpCheckIn();
+    void SetUpPassport();
+    void SetUpWaiting();
+    void SetUpDepartures();
+    /// A passenger made from a random entry of personArchetype under peopleParent; empty (logged)
+    /// when there is no template or it carries no CS_People.
+    Engine::Ref<CS_People> CreatePerson();
+    /// Gives the passenger a bag made from a random entry of bagArchetypes; false (logged) when none
+    /// can be made.
+    bool GiveABag(const Engine::Ref<CS_People>& person);
+    /// A spawn wait: uniform in [0.8 T, 1.2 T] for T = fTimeBetweenSpawn (the start value when T is
+    /// not a finite number of 0 or more).
+    float SpawnInterval() const;
+    /// The wait between two arrivals: 1 s at multipliers of exactly 1, else 1 / (plane x 2 x walk and
+    /// plane) in single precision, and 1 s when that is not a finite positive wait.
+    float ArrivalInterval() const;
 
 protected:
     void CreationStep() override;
