@@ -370,6 +370,40 @@ public:
     Engine::Routine WaitAFewFramesIntialise();
 
     // ==== Queues, spacing and lane choice (agent) ====
+    // Lane lists: a lane is listed once, in unlock order; its place is its index below. Queries on
+    // an empty list, or past its end, answer none (empty Ref), and callers skip.
+    void AddToAvailablePath(const Engine::Ref<CheckInService>& lane);
+    void AddToAvailablePath(const Engine::Ref<PassportPaths>& lane);
+    void AddToAvailablePath(const Engine::Ref<CS_BusService>& lane);
+    /// iPeople = iMaxPeopleAtCheckIn = the summed capacity of the available security lanes; 1 when
+    /// that is not above 0.
+    void CheckOnMaxCheckIn();
+    /// Path spacing against the nearest passenger of the list at or ahead of the person on the same
+    /// path (at an equal position, the one earlier in the list is ahead); both flags false for a
+    /// person not in the list or with nobody ahead. Gap max(g0, fCurrSpeed x frame time).
+    void CheckOnDistance(const PeopleList& list, const Engine::Ref<CS_People>& person, const Engine::Ref<Engine::SplinePath>& path);
+    /// Path spacing against the list neighbour ahead, whatever its path; gap g0, doubled in OFFPLANE.
+    void CheckOnDistance(const PeopleList& list, const Engine::Ref<CS_People>& person);
+    /// Straight-line spacing against the list neighbour ahead; gap g0.
+    void CheckOnDistanceWorld(const PeopleList& list, const Engine::Ref<CS_People>& person);
+    Engine::Ref<CheckInService> RandomCheckInWithQueueSpace();
+    Engine::Ref<Engine::SplinePath> GetRandomCheckInPath();
+    Engine::Ref<PassportPaths> GetPassportPath(std::int32_t i) const;
+    Engine::Ref<PassportPaths> GetRandomPassportPath();
+    /// The available passport lane of booth number `zone` (its iZone); none when that booth is not open.
+    Engine::Ref<PassportPaths> GetPassportPathOfZone(std::int32_t zone) const;
+    /// False when a passenger of PASSPORT on lane i's queue path stands at 0.7 or less (true for no lane i).
+    bool SpaceInPassportPath(std::int32_t i) const;
+    /// False when a passenger of PASSPORT other than `person` on the path stands at 0.5 or less.
+    bool IsSpaceOnPath(const Engine::Ref<Engine::SplinePath>& path, const Engine::Ref<CS_People>& person) const;
+    bool IsSpaceOnPath(const Engine::Ref<Engine::SplinePath>& path) const;
+    bool SpaceInBusPaths() const;
+    /// The least full available bus lane (the first when none is below full); none without lanes.
+    Engine::Ref<CS_BusService> GetRandomBusPath() const;
+    /// The weighted passport lane switch of a passenger near the head of its queue.
+    void MakeAChoice(const Engine::Ref<CS_People>& person);
+    /// Takes a passenger that is going away out of every list and every lane queue.
+    void ForgetPerson(const Engine::Ref<CS_People>& person);
 
 
     // ==== Spawning, arrivals and the waiting hall (spawn) ====

@@ -307,7 +307,7 @@ private:
     void CalmYourself();
     void MakeHappy();
     void ShowBubble(bool on);
-    bool BubbleShowing();
+    bool BubbleShowing() const;
     void ShowBagColour();
     void SetImagesTo(bool b, const std::vector<Engine::Ref<Engine::UI::Image>>& images);
     void TurnBody(float degrees);
@@ -319,6 +319,10 @@ private:
     bool EnsureAgent();
     /// Ensures a cart (added when missing).
     void EnsureDolly();
+    /// Agent off, cart on: the path stages move by cart only.
+    void UseCart();
+    /// Drops the walk; the agent stands where it is.
+    void StandStill();
     /// Advances the walk timer and retries a destination the agent did not take.
     void TrackWalk();
     /// Out of every list and queue, then destroyed: the passenger's station or path is gone.
@@ -327,7 +331,7 @@ private:
     void ReleaseBooth();
 
     Engine::Routine TimedEmotions();
-    Engine::Routine BagDropOff();
+    Engine::Routine BagDropOff(bool spedUp);
     Engine::Routine FreeBoothAtEndOfFrame();
     Engine::Routine ReChoose();
 
@@ -336,8 +340,16 @@ private:
     bool bWalking = false;
     float fWalkTime = 0.0f;
     bool bWalkGivenUp = false;
+    /// Holds its passport booth (taken, not yet freed).
     bool bHoldingBooth = false;
+    /// Counted into its passport lane's queue (AddPerson not yet matched by RemovePerson).
+    bool bCountedOnPassportLane = false;
+    bool bBubbleShown = false;
+    /// The bubble showing is a happy one.
+    bool bHappyBubble = false;
     bool bStarted = false;
+    /// Left the airport: destroyed at the end of the frame, does nothing more.
+    bool bGone = false;
 };
 
 } // namespace Game
