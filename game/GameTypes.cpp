@@ -8,6 +8,7 @@ void RegisterGameTypes(Engine::Registry& registry) {
     RegisterSimulationTypes(registry);
     RegisterSimulationDataTypes(registry);
     RegisterScaffoldsTypes(registry);
+    RegisterStationsTypes(registry);
 }
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/lang/Exception.h"
 #include "engine/log/Logger.h"
@@ -16,6 +17,7 @@
 #include "engine/world/camera/Camera.h"
 #include "engine/world/paths/SplinePath.h"
 #include "framework/core/savegame/SaveGameManager.h"
+#include "template/idle/TemplateSaveGameManager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/PoolManager.h"
@@ -120,8 +122,9 @@ Engine::Ref<CS_Gamemanager> CS_Gamemanager::Instance() { return instance_; }
 void CS_Gamemanager::SetInstance(const Engine::Ref<CS_Gamemanager>& value) { instance_ = value; }
 
 Kestrune::SaveGameManager& CS_Gamemanager::SaveGameManager() const {
-    if (!idleManager) throw Engine::InvalidOperationException("CS_Gamemanager has no idle manager: its save game is not available");
-    return idleManager->SaveGame();
+    const auto save = idleManager ? idleManager->TemplateSaveGameManager() : Engine::Ref<Template::TemplateSaveGameManager>();
+    if (!save) throw Engine::InvalidOperationException("CS_Gamemanager has no idle manager with a save game");
+    return *save;
 }
 
 // ---- Life cycle ----
@@ -293,14 +296,14 @@ const CS_Gamemanager::PeopleList& CS_Gamemanager::List(ListType type) const {
 
 void CS_Gamemanager::AddToList(const Engine::Ref<CS_People>& person, PeopleList& list, ListType type) {
     if (!person) throw Engine::ArgumentNullException("person");
-    if (&list != &List(type)) throw Engine::ArgumentException("The list is not the list of " + ToString(type), "list");
+    if (&list != &List(type)) throw Engine::ArgumentException("The list is not the list of " + Game::ToString(type), "list");
     if (std::find(list.begin(), list.end(), person) != list.end()) return;
     list.push_back(person);
     ++iListCount[static_cast<std::size_t>(type)];
 }
 
 void CS_Gamemanager::RemoveFromList(const Engine::Ref<CS_People>& person, PeopleList& list, ListType type) {
-    if (&list != &List(type)) throw Engine::ArgumentException("The list is not the list of " + ToString(type), "list");
+    if (&list != &List(type)) throw Engine::ArgumentException("The list is not the list of " + Game::ToString(type), "list");
     // Refs compare by identity, so a passenger destroyed meanwhile is still found and taken out.
     const auto found = std::find(list.begin(), list.end(), person);
     if (found == list.end()) return;

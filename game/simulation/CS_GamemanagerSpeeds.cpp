@@ -10,6 +10,7 @@
 #include "engine/log/Logger.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/scene/SceneObjectTemplate.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/savegame/SaveGameManager.h"
@@ -142,7 +143,7 @@ void CS_Gamemanager::CheckHiddenAreas() {
 bool CS_Gamemanager::UsedBus() {
     const Engine::Ref<IdleGameManager> manager = GetIdleManager();
     if (!manager) return false;
-    Kestrune::SaveGameManager& save = manager->SaveGame();
+    Kestrune::SaveGameManager& save = SaveGameManager();
     const std::int32_t world = manager->World();
     for (std::int32_t i = 0; i < 3; ++i) {
         manager->SetBusZone(i);

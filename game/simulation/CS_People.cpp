@@ -911,12 +911,11 @@ void CS_People::OnTriggerEnter(const Engine::Ref<Engine::Collider>& other) {
     Engine::Ref<CS_Bag> touched = other->GetComponentInChildren<CS_Bag>(true);
     if (!touched) touched = other->GetComponentInParent<CS_Bag>(true);
     // A bag no longer on the belt is in someone's hand already, even when both touched it in one step.
-    if (!touched || !touched->bOnCarousel || touched->bClaimed) return;
+    if (!touched || !touched->bOnCarousel) return;
     const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
     if (!director) return;
     const bool useColours = director->IfUsingColours();
     if (useColours && static_cast<std::int32_t>(touched->colour) != colour) return;
-    touched->bClaimed = true;
     const Engine::Ref<CS_People> self(this);
 
     director->RemoveFromList(self, ListType::CAROUSEL);
@@ -1023,7 +1022,7 @@ void CS_People::FeelAngry() {
     bHappyBubble = false;
     if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance()) {
         if (const Engine::Ref<IdleGameManager> manager = director->GetIdleManager()) {
-            manager->LogAnalytics({ToString(state) + " Queue Blockage", std::to_string(manager->Level())});
+            manager->LogAnalytics({Game::ToString(state) + " Queue Blockage", std::to_string(manager->Level())});
         }
     }
     StartRoutine(TimedEmotions());

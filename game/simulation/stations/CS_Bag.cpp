@@ -1,5 +1,6 @@
 #include "game/simulation/stations/CS_Bag.h"
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/particles/TrailRenderer.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Object.h"

@@ -1,5 +1,6 @@
 #include "game/simulation/stations/CS_BagDropOff.h"
 
+#include "engine/lang/Registry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/world/paths/SplinePath.h"

@@ -1,5 +1,7 @@
 #include "game/simulation/stations/CS_Board.h"
 
+#include "engine/lang/Registry.h"
+#include "game/simulation/stations/CS_Plane.h"
 #include "game/simulation/stations/CS_Row.h"
 
 namespace Game {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/math/Random.h"
 #include "engine/object/Object.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/object/Object.h"
 #include "engine/object/SceneObject.h"
@@ -10,12 +11,23 @@
 #include "engine/ui/sprites/Image.h"
 #include "engine/world/paths/SplinePath.h"
 #include "framework/core/savegame/SaveGameManager.h"
+#include "template/idle/TemplateSaveGameManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/stations/CS_Bus.h"
 
 namespace Game {
+
+namespace {
+
+/// Whether the save holds the integer 1 under the key (a lane bought in this world).
+bool SavedFlagOf(const Engine::Ref<IdleGameManager>& manager, const std::string& key) {
+    const auto save = manager ? manager->TemplateSaveGameManager() : Engine::Ref<Template::TemplateSaveGameManager>();
+    return save && save->GetInt(key, 0) == 1;
+}
+
+} // namespace
 
 void CS_BusService::Reflect(Engine::TypeBuilder<CS_BusService>& builder) {
     builder.Field("Bus", &CS_BusService::Bus);
@@ -61,7 +73,7 @@ void CS_BusService::CheckOnUnlock() {
     const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
     if (!director || !director->UsingBusSection()) return;
     const std::string key = "BusUnlocked" + std::to_string(iZone) + std::to_string(idleManager->World());
-    if (idleManager->SaveGame().GetInt(key, 0) == 1) {
+    if (SavedFlagOf(idleManager, key)) {
         bUnlocked = true;
         director->AddToAvailablePath(Engine::Ref<CS_BusService>(this));
     }

@@ -1,5 +1,6 @@
 #include "game/simulation/stations/CS_BusSystem.h"
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"

@@ -1,5 +1,6 @@
 #include "game/simulation/stations/CS_CarouselUpgrade.h"
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/world/paths/SplinePath.h"

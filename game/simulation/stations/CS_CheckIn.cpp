@@ -1,5 +1,6 @@
 #include "game/simulation/stations/CS_CheckIn.h"
 
+#include "engine/lang/Registry.h"
 #include "game/simulation/stations/CheckInService.h"
 
 namespace Game {

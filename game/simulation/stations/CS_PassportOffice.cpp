@@ -1,5 +1,6 @@
 #include "game/simulation/stations/CS_PassportOffice.h"
 
+#include "engine/lang/Registry.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/stations/PassportPaths.h"
 

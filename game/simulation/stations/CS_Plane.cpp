@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/sprites/Image.h"

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Text.h"
@@ -89,7 +90,7 @@ void CS_Row::CalcualteSeats() {
 
 void CS_Row::SetStatus(STATUS status) {
     const Engine::Ref<IdleGameManager> economy = Economy();
-    Show(StatusText, economy ? economy->GetTranslation(Lower(ToString(status))) : ToString(status));
+    Show(StatusText, economy ? economy->GetTranslation(Lower(Game::ToString(status))) : Game::ToString(status));
 }
 
 void CS_Row::SetSeats(std::int32_t seats) {

@@ -3,18 +3,30 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/world/paths/SplinePath.h"
 #include "framework/core/savegame/SaveGameManager.h"
+#include "template/idle/TemplateSaveGameManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/stations/CS_BagDropOff.h"
 
 namespace Game {
+
+namespace {
+
+/// Whether the save holds the integer 1 under the key (a lane bought in this world).
+bool SavedFlagOf(const Engine::Ref<IdleGameManager>& manager, const std::string& key) {
+    const auto save = manager ? manager->TemplateSaveGameManager() : Engine::Ref<Template::TemplateSaveGameManager>();
+    return save && save->GetInt(key, 0) == 1;
+}
+
+} // namespace
 
 void CheckInService::Reflect(Engine::TypeBuilder<CheckInService>& builder) {
     builder.Field("QueuePath", &CheckInService::QueuePath);
@@ -52,7 +64,7 @@ void CheckInService::CheckOnUnlock() {
         return;
     }
     const std::string key = "InputUnlocked" + std::to_string(iZone) + std::to_string(idleManager->World());
-    if (idleManager->SaveGame().GetInt(key, 0) == 1) {
+    if (SavedFlagOf(idleManager, key)) {
         bUnlocked = true;
         if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance())
             director->AddToAvailablePath(Engine::Ref<CheckInService>(this));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/runtime/Routine.h"
@@ -9,10 +10,21 @@
 #include "engine/ui/sprites/Image.h"
 #include "engine/world/paths/SplinePath.h"
 #include "framework/core/savegame/SaveGameManager.h"
+#include "template/idle/TemplateSaveGameManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/IdleGameManager.h"
 
 namespace Game {
+
+namespace {
+
+/// Whether the save holds the integer 1 under the key (a lane bought in this world).
+bool SavedFlagOf(const Engine::Ref<IdleGameManager>& manager, const std::string& key) {
+    const auto save = manager ? manager->TemplateSaveGameManager() : Engine::Ref<Template::TemplateSaveGameManager>();
+    return save && save->GetInt(key, 0) == 1;
+}
+
+} // namespace
 
 void PassportPaths::Reflect(Engine::TypeBuilder<PassportPaths>& builder) {
     builder.Field("QueuePath", &PassportPaths::QueuePath);
@@ -51,7 +63,7 @@ void PassportPaths::CheckOnUnlock() {
         return;
     }
     const std::string key = "OutputUnlocked" + std::to_string(iZone) + std::to_string(idleManager->World());
-    if (idleManager->SaveGame().GetInt(key, 0) == 1) {
+    if (SavedFlagOf(idleManager, key)) {
         bUnlocked = true;
         if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance())
             director->AddToAvailablePath(Engine::Ref<PassportPaths>(this));

@@ -3,6 +3,7 @@
 // taken. A value record: the stations keep the taken flags, passengers remember only the transform.
 
 #include "engine/lang/Reflected.h"
+#include "engine/lang/Registry.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
