@@ -297,6 +297,49 @@ TEST_F(CS_PeopleTest, AHallPassengerLeavesAfterItsTimeAndIsGoneNearItsStart) {
     EXPECT_EQ(Count(ListType::WAITING), 0);
 }
 
+// ---- The carousel ----
+
+TEST_F(CS_PeopleTest, AnArrivalWaitsAtItsPickUpTakesABagAndLeavesWhenNoBusHasRoom) {
+    MakeFloor();
+    const Ref<Engine::SceneObject> exit = Engine::SceneObject::Create("Exit");
+    exit->transform()->SetPosition(Vector3(18, 0, 18));
+    director->ExitPoints = {exit->transform()};
+    const Ref<Engine::SceneObject> away = Engine::SceneObject::Create("Away");
+    away->transform()->SetPosition(Vector3(2, 0, 18));
+    director->AwayFromBusStationPoint = away->transform();
+    const Ref<Engine::SceneObject> spot = Engine::SceneObject::Create("PickUp");
+    spot->transform()->SetPosition(Vector3(5, 0, 5));
+
+    const Ref<CS_People> person = MakePerson("Arrival");
+    person->transform()->SetPosition(Vector3(2, 0, 2));
+    director->AddToList(person, ListType::CAROUSEL);
+    person->SetToCarousel();
+    person->SetAgentSpeed(6.0f);
+    person->SetTarget(Game::Points{spot->transform(), true});
+    for (int i = 0; i < 50 && !person->IsAtPickUp(); ++i) Frames(1);
+    ASSERT_TRUE(person->IsAtPickUp());
+    Frames(2);
+    EXPECT_TRUE(person->bPaused);
+    EXPECT_EQ(person->state, Game::State::BAGGAGE);
+
+    const Ref<Engine::SceneObject> bagObject = Engine::SceneObject::Create("Bag");
+    const Ref<Game::CS_Bag> bag = bagObject->AddComponent<Game::CS_Bag>();
+    bag->bOnCarousel = true;
+    person->OnTriggerEnter(bagObject->AddComponent<Engine::BoxCollider>());
+    ASSERT_TRUE(person->HasABag());
+    EXPECT_EQ(Count(ListType::CAROUSEL), 0);
+    EXPECT_EQ(Count(ListType::EXITING), 1);
+    EXPECT_FALSE(person->bPaused);
+
+    for (int i = 0; i < 400 && person && !person->bDecisionMade; ++i) Frames(1);
+    ASSERT_TRUE(person);
+    EXPECT_TRUE(person->bDecisionMade) << "near its exit point it decides: no bus lane has room";
+    EXPECT_FALSE(person->bGoingToBusPath);
+    for (int i = 0; i < 400 && person; ++i) Frames(1);
+    EXPECT_FALSE(person) << "gone on reaching the away point";
+    EXPECT_EQ(Count(ListType::EXITING), 0);
+}
+
 // ---- Nothing waits for ever ----
 
 TEST_F(CS_PeopleTest, APassengerWhoseLaneOrPathIsGoneLeavesTheAirport) {
