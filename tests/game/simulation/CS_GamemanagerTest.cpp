@@ -411,6 +411,76 @@ TEST_F(CS_GamemanagerTest, TheToPlaneStageClosesTheGateOnceEveryCountedPassenger
     EXPECT_TRUE(director->bCloseGate);
 }
 
+TEST_F(CS_GamemanagerTest, AFullPlaneTakesOffOnceEveryPassengerHasWalkedIn) {
+    const Ref<Game::CS_Plane> plane = PlaneAtGate(1);
+    director->bCanBoard = true;
+    director->bCloseGate = false;
+    const Ref<CS_People> person = AtDeparture(E + 1.5f);
+    director->DepartureStage();
+    ASSERT_TRUE(director->bCloseGate);
+    EXPECT_FALSE(plane->bTakingOff) << "still walking into the plane";
+
+    director->RemoveFromDeparture(person);
+    director->DepartureStage();
+    EXPECT_TRUE(plane->bTakingOff);
+    EXPECT_FALSE(director->bCanBoard);
+    ExpectCountsMatchLists();
+}
+
+// ---- The waiting hall ----
+
+TEST_F(CS_GamemanagerTest, TheHallSendsItsFirstFreePassengerToALaneWithRoomOnePerFrame) {
+    const Ref<Game::CheckInService> lane = MakeSecurityLane(2);
+    director->AddToAvailablePath(lane);
+    const Ref<CS_People> leaving = MakePerson("Leaving", lane->QueuePath, 0.0f);
+    leaving->bLeaving = true;
+    const Ref<CS_People> first = MakePerson("First", lane->QueuePath, 0.0f);
+    const Ref<CS_People> second = MakePerson("Second", lane->QueuePath, 0.0f);
+    const Ref<CS_People> third = MakePerson("Third", lane->QueuePath, 0.0f);
+    for (const Ref<CS_People>& p : {leaving, first, second, third}) director->AddToList(p, ListType::WAITING);
+
+    director->WaitingHallStage();
+    EXPECT_EQ(lane->Queue, (std::vector<Ref<CS_People>>{first}));
+    EXPECT_TRUE(first->GoingToCheckIn());
+    EXPECT_FLOAT_EQ(first->fMetalDetectorPos, director->fMetalDetectorPosition);
+
+    director->WaitingHallStage();
+    director->WaitingHallStage();
+    // The lane is full after two: the third waits, and nobody leaves the hall's list before it arrives.
+    EXPECT_EQ(lane->Queue, (std::vector<Ref<CS_People>>{first, second}));
+    EXPECT_FALSE(third->GoingToCheckIn());
+    EXPECT_FALSE(leaving->GoingToCheckIn());
+    EXPECT_EQ(director->iListCount[static_cast<std::size_t>(ListType::WAITING)], 4);
+}
+
+TEST_F(CS_GamemanagerTest, WithoutALaneWithRoomNobodyIsSentAndTheHallWaits) {
+    const Ref<CS_People> waiting = MakePerson("Waiting", director->DeparturePath, 0.0f);
+    director->AddToList(waiting, ListType::WAITING);
+    director->WaitingHallStage();
+    EXPECT_FALSE(waiting->GoingToCheckIn());
+}
+
+// ---- Scene references out of range ----
+
+TEST_F(CS_GamemanagerTest, AWorldWithoutAnEnvironmentAndMissingExitPointsLeaveNothingDangling) {
+    const Ref<Engine::SceneObject> first = Engine::SceneObject::Create("World0");
+    const Ref<Engine::SceneObject> second = Engine::SceneObject::Create("World1");
+    director->Environments = {first, second};
+    director->SetEnvironment(1);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(second->activeSelf());
+    director->SetEnvironment(2);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+
+    EXPECT_FALSE(director->GetExitPoint());
+    const Ref<Engine::SceneObject> gone = Engine::SceneObject::Create("GoneExit");
+    const Ref<Engine::SceneObject> exit = Engine::SceneObject::Create("Exit");
+    director->ExitPoints = {gone->transform(), exit->transform()};
+    Engine::Object::DestroyImmediate(gone);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(director->GetExitPoint(), exit->transform());
+}
+
 // ---- Arrivals ----
 
 TEST_F(CS_GamemanagerTest, ArrivalsComeDownWhileTheLeftSideIsOpenAndAPlaneMaySpawnOnceTheStairsAreClear) {
