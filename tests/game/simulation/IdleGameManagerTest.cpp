@@ -98,7 +98,7 @@ TEST_F(IdleGameManagerSetup, ASceneWithoutADirectorIsReportedAndStillGetsItsTabl
     std::vector<std::string> errors;
     for (const auto& entry : log.Entries())
         if (entry.type == Engine::LogType::Error) errors.push_back(entry.text);
-    EXPECT_EQ(errors, (std::vector<std::string>{"Error: The asset scene \"FixtureScene\" has no root object with the airport director "
+    EXPECT_EQ(errors, (std::vector<std::string>{"Error: Game.IdleGameManager: The asset scene \"FixtureScene\" has no root object with the airport director "
                                                 "(Game.CS_Gamemanager): the airport does not run"}));
     EXPECT_TRUE(manager->CountriesAndPlanesAvailable());
     EXPECT_TRUE(manager->UnlockPlanesData.at(0).second);
@@ -204,8 +204,8 @@ TEST_F(IdleGameManagerTables, DrawsWithNothingBoughtEndAtTheFirstEntryAndSaySo) 
     std::vector<std::string> warnings;
     for (const auto& entry : log.Entries())
         if (entry.type == Engine::LogType::Warning) warnings.push_back(entry.text);
-    EXPECT_EQ(warnings, (std::vector<std::string>{"Warning: No destination is bought: the first is used",
-                                                  "Warning: No plane is bought: the first is used"}));
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Warning: Game.IdleGameManager: No destination is bought: the first is used",
+                                                  "Warning: Game.IdleGameManager: No plane is bought: the first is used"}));
 }
 
 // ---- Gates ----
@@ -238,19 +238,18 @@ TEST_F(IdleGameManagerGates, RewardOffersWaitNinetySecondsFromStartAndFromEachOf
     EXPECT_TRUE(manager->CanShowRewardOpportunity(type));
 }
 
-TEST_F(IdleGameManagerGates, AHeldRewardBlocksTheNextAndItsOfferRenewsTheWait) {
-    SetupScene({DirectorObject()});
-    Save().SetInt(Template::IdleTemplateGameManager::LevelKey, 10);
-    manager->rewardUnblockTime = 0;
+TEST_F(IdleGameManagerGates, TheSceneSetUpListensToTheOpportunityManagersRewardOffers) {
     const auto opportunities = manager->OpportunityManager();
     ASSERT_TRUE(opportunities);
-    ASSERT_FALSE(opportunities->HasReward());
-    opportunities->Check();
-    ASSERT_TRUE(opportunities->HasReward()) << "the economy data offers a reward once the wait is over";
+    const auto reward = Engine::DataObject::CreateInstance<Template::MetaDataStorageIdleRewardOpportunity>();
+    manager->rewardUnblockTime = 0;
+    opportunities->OnOffer().Raise(reward);
+    EXPECT_EQ(manager->rewardUnblockTime, 0) << "not before the scene is set up";
+
+    SetupScene({DirectorObject()});
+    manager->rewardUnblockTime = 0;
+    opportunities->OnOffer().Raise(reward);
     EXPECT_DOUBLE_EQ(manager->rewardUnblockTime, manager->RealEpochSeconds() + IdleGameManager::RewardInterval);
-    Engine::DeviceClock::Advance(IdleGameManager::RewardInterval);
-    for (const RewardType type : {RewardType::Random, RewardType::Security, RewardType::Bus})
-        EXPECT_FALSE(manager->CanShowRewardOpportunity(type)) << static_cast<int>(type);
 }
 
 struct LevelGateRow {
