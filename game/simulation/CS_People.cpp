@@ -87,7 +87,6 @@ Engine::Routine CS_People::FirstFrameStep() {
     fTimeWandering = 0.0f;
     fTimeTillAngry = Engine::Random::Range(c_fBaseWaitTime, c_fBaseWaitTime * fPercentageDiff);
     fTimeTillLeaving = Engine::Random::Range(c_fBaseLeaveTime, c_fBaseLeaveTime * fPercentageDiff * 2.0f);
-    bStarted = true;
     return Engine::Routine();
 }
 
