@@ -67,6 +67,9 @@ public:
     IdleGameManager();
     ~IdleGameManager() override;
 
+    /// The template save game, which the director and the stations read their keys from.
+    using IdleTemplateGameManager::SaveGame;
+
     // ---- Overrides, in slot order ----
     /// See the top of this header.
     void SetupScene(const ScenePtr& scene) override;
