@@ -13,6 +13,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/EngineError.h"
 #include "engine/world/paths/PathCart.h"
 #include "engine/world/paths/SmoothPath.h"
 #include "game/simulation/CS_Gamemanager.h"
@@ -90,6 +91,12 @@ protected:
         const Ref<CS_People> person = MakePerson("OnPassport", lane->QueuePath, position);
         director->AddToList(person, ListType::PASSPORT);
         return person;
+    }
+
+    /// No step, routine or callback may have thrown.
+    void TearDown() override {
+        for (const Engine::EngineError& error : Engine::Application::Errors())
+            ADD_FAILURE() << error.step << " of " << error.objectName << " threw: " << error.message;
     }
 
     Engine::TestEngine engine;
@@ -382,9 +389,13 @@ TEST_F(CS_GamemanagerQueuesTest, WeightedSwitchPicksTheLaneInProportionToItsRoom
         own->iPeople = 1;
         other->iPeople = 3;
         director->MakeAChoice(person);
-        ASSERT_TRUE(person->bChosenABooth);
-        if (person->GetPath() == own->QueuePath) ++stayed;
-        else EXPECT_EQ(person->GetPath(), other->QueuePath);
+        if (person->GetPath() == own->QueuePath) {
+            ++stayed;
+            ASSERT_TRUE(person->bChosenABooth) << "staying is a choice made";
+        } else {
+            ASSERT_EQ(person->GetPath(), other->QueuePath);
+            ASSERT_FALSE(person->bChosenABooth) << "a move clears the choice";
+        }
     }
     EXPECT_NEAR(static_cast<double>(stayed) / trials, 2.0 / 3.0, 0.03);
 }

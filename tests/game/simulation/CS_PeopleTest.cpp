@@ -17,6 +17,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/EngineError.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/world/navigation/NavigationAgent.h"
 #include "engine/world/navigation/NavigationSurface.h"
@@ -119,6 +120,12 @@ protected:
 
     std::int32_t Count(ListType type) const { return director->iListCount[static_cast<std::size_t>(type)]; }
 
+    /// No step, routine or callback may have thrown.
+    void TearDown() override {
+        for (const Engine::EngineError& error : Engine::Application::Errors())
+            ADD_FAILURE() << error.step << " of " << error.objectName << " threw: " << error.message;
+    }
+
     Engine::TestEngine engine;
     Ref<CS_Gamemanager> director;
 };
@@ -212,7 +219,7 @@ TEST_F(CS_PeopleTest, AnArrivalJoinsItsPassportLaneOnlyWhenItsFirst0Point7IsClea
     const Ref<CS_People> blocker = MakeRider("Blocker", lane->QueuePath, 0.6f);
     blocker->SetDollySpeed(0.0f);
     blocker->SetToPassport();
-    blocker->passportService = lane;
+    blocker->SetPassportService(lane);
     director->AddToList(blocker, ListType::PASSPORT);
     const Ref<CS_People> person = MakeRider("Arrival", arrival, 1.9f);
     person->SetToPassport();
@@ -228,7 +235,7 @@ TEST_F(CS_PeopleTest, AnArrivalJoinsItsPassportLaneOnlyWhenItsFirst0Point7IsClea
     EXPECT_EQ(person->GetPath(), lane->QueuePath);
     EXPECT_EQ(Count(ListType::OFFPLANE), 0);
     EXPECT_EQ(Count(ListType::PASSPORT), 2);
-    EXPECT_EQ(lane->iPeople, 1);
+    EXPECT_EQ(lane->iPeople, 2) << "counted into the lane once";
 }
 
 // ---- The waiting hall ----
@@ -288,6 +295,49 @@ TEST_F(CS_PeopleTest, AHallPassengerLeavesAfterItsTimeAndIsGoneNearItsStart) {
     Frames(80);
     EXPECT_FALSE(person) << "destroyed once within 2 of its leaving point";
     EXPECT_EQ(Count(ListType::WAITING), 0);
+}
+
+// ---- The carousel ----
+
+TEST_F(CS_PeopleTest, AnArrivalWaitsAtItsPickUpTakesABagAndLeavesWhenNoBusHasRoom) {
+    MakeFloor();
+    const Ref<Engine::SceneObject> exit = Engine::SceneObject::Create("Exit");
+    exit->transform()->SetPosition(Vector3(18, 0, 18));
+    director->ExitPoints = {exit->transform()};
+    const Ref<Engine::SceneObject> away = Engine::SceneObject::Create("Away");
+    away->transform()->SetPosition(Vector3(2, 0, 18));
+    director->AwayFromBusStationPoint = away->transform();
+    const Ref<Engine::SceneObject> spot = Engine::SceneObject::Create("PickUp");
+    spot->transform()->SetPosition(Vector3(5, 0, 5));
+
+    const Ref<CS_People> person = MakePerson("Arrival");
+    person->transform()->SetPosition(Vector3(2, 0, 2));
+    director->AddToList(person, ListType::CAROUSEL);
+    person->SetToCarousel();
+    person->SetAgentSpeed(6.0f);
+    person->SetTarget(Game::Points{spot->transform(), true});
+    for (int i = 0; i < 50 && !person->IsAtPickUp(); ++i) Frames(1);
+    ASSERT_TRUE(person->IsAtPickUp());
+    Frames(2);
+    EXPECT_TRUE(person->bPaused);
+    EXPECT_EQ(person->state, Game::State::BAGGAGE);
+
+    const Ref<Engine::SceneObject> bagObject = Engine::SceneObject::Create("Bag");
+    const Ref<Game::CS_Bag> bag = bagObject->AddComponent<Game::CS_Bag>();
+    bag->bOnCarousel = true;
+    person->OnTriggerEnter(bagObject->AddComponent<Engine::BoxCollider>());
+    ASSERT_TRUE(person->HasABag());
+    EXPECT_EQ(Count(ListType::CAROUSEL), 0);
+    EXPECT_EQ(Count(ListType::EXITING), 1);
+    EXPECT_FALSE(person->bPaused);
+
+    for (int i = 0; i < 400 && person && !person->bDecisionMade; ++i) Frames(1);
+    ASSERT_TRUE(person);
+    EXPECT_TRUE(person->bDecisionMade) << "near its exit point it decides: no bus lane has room";
+    EXPECT_FALSE(person->bGoingToBusPath);
+    for (int i = 0; i < 400 && person; ++i) Frames(1);
+    EXPECT_FALSE(person) << "gone on reaching the away point";
+    EXPECT_EQ(Count(ListType::EXITING), 0);
 }
 
 // ---- Nothing waits for ever ----
