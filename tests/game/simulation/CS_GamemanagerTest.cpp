@@ -235,6 +235,22 @@ TEST_F(CS_GamemanagerTest, IsIdleUntilInitialisedIsTheOneInstanceAndIsForgottenW
     EXPECT_FALSE(CS_Gamemanager::Instance());
 }
 
+TEST_F(CS_GamemanagerTest, OneFrameRunsTheStagesInTheirFixedOrder) {
+    // With the stairs clear the arrivals stage opens the door and the off-plane stage, which runs
+    // after it, closes it again and lets the next plane's passengers off.
+    director->bLeftSideUnlocked = true;
+    const Ref<Game::CheckInService> lane = MakeSecurityLane(6);
+    const Ref<CS_People> pastDetector = OnSecurity(lane, 5.5f, false);
+    pastDetector->bBeenThroughMetalDetector = true;
+    director->SetEnabled(true);
+    Engine::Application::Step(0.0);
+    EXPECT_FALSE(director->bCanEnter);
+    EXPECT_TRUE(director->bCanSpawn);
+    // The security stage counted the walker afresh in the same frame.
+    EXPECT_EQ(director->iPeopleWalkingToDeparture, 1);
+    EXPECT_EQ(director->PeopleThroughMetalDetector, (CS_Gamemanager::PeopleList{pastDetector}));
+}
+
 // ---- Security ----
 
 struct BagRow {
