@@ -87,7 +87,6 @@ Engine::Routine CS_People::FirstFrameStep() {
     fTimeWandering = 0.0f;
     fTimeTillAngry = Engine::Random::Range(c_fBaseWaitTime, c_fBaseWaitTime * fPercentageDiff);
     fTimeTillLeaving = Engine::Random::Range(c_fBaseLeaveTime, c_fBaseLeaveTime * fPercentageDiff * 2.0f);
-    bStarted = true;
     return Engine::Routine();
 }
 
@@ -164,11 +163,10 @@ void CS_People::TrackWalk() {
         giveUp = giveUp || atPartialEnd || invalid;
     }
     if (!giveUp) return;
-    // Placed where it was going, so the stage that waits for the arrival goes on.
+    // Counts as arrived, so the stage that waits for the arrival goes on: the next stage puts the
+    // passenger where it belongs (a cart on its path, the pick-up spot) or it leaves.
     bWalkGivenUp = true;
     bDestinationPending = false;
-    transform()->SetPosition(v3Destination);
-    agent->Warp(v3Destination);
 }
 
 float CS_People::RemainingDistance() const {

@@ -15,12 +15,13 @@
 // step (dispatch, then the emotions check) runs in its after-frame step, so it always sees the flags
 // and speeds the director set in the same frame, whatever the order of the frame list.
 //
-// Never stuck: a walk on the mesh that has no valid path, or that has not arrived after
-// c_fMaxWalkTime seconds, is given up (the passenger is placed where it was going); a destination
+// Never stuck: a walk on the mesh that ends short of its destination (no full path), or that has
+// not arrived after c_fMaxWalkTime seconds, is given up and counts as arrived; a destination
 // asked for while the agent could not take it is asked again every frame, and the remaining distance
 // reads as unreached until it is taken; a passenger whose lane or path is gone leaves the airport
-// (out of every list and queue, then destroyed); a bag is claimed by one passenger only; a booth the
-// passenger holds is released when it is destroyed.
+// (out of every list and queue, then destroyed); a bag is taken by one passenger only (it leaves the
+// belt at the first pick-up); a passenger destroyed from outside leaves every list and lane queue,
+// gives back its place on its passport lane and frees a booth it holds.
 
 #include <cstdint>
 #include <limits>
@@ -347,7 +348,6 @@ private:
     bool bBubbleShown = false;
     /// The bubble showing is a happy one.
     bool bHappyBubble = false;
-    bool bStarted = false;
     /// Left the airport: destroyed at the end of the frame, does nothing more.
     bool bGone = false;
 };
