@@ -84,8 +84,18 @@ void CS_Row::CalculateNewDestination() {
 void CS_Row::CalcualteSeats() {
     const Engine::Ref<IdleGameManager> economy = Economy();
     if (!economy) return;
-    const Engine::Ref<PlanesData> planeNode = economy->GetAvailablePlane(economy->GetRandomAvailablePlane());
-    SetSeats(planeNode ? planeNode->iCurrentSeats : 0);
+    const std::int32_t index = economy->GetRandomAvailablePlane();
+    Engine::Ref<PlanesData> planeNode = economy->GetAvailablePlane(index);
+    // With nothing bought the draw answers the first slot, which is blank: that plane's own node then.
+    if ((!planeNode || planeNode->displayName.empty()) && index >= 0 && index < static_cast<std::int32_t>(economy->planesDatas.size()))
+        planeNode = economy->planesDatas[static_cast<std::size_t>(index)];
+    if (!planeNode) {
+        SetSeats(0);
+        return;
+    }
+    // The plane buttons write the current seats when they refresh; until one has, the base seats stand
+    // in, so a flight never has no seat at all.
+    SetSeats(planeNode->iCurrentSeats > 0 ? planeNode->iCurrentSeats : static_cast<std::int32_t>(planeNode->seats));
 }
 
 void CS_Row::SetStatus(STATUS status) {
