@@ -90,17 +90,20 @@ TEST_F(AirportSceneRun, AMinuteOfTheAirportRunsWithoutErrors) {
     const auto count = [&director](Game::ListType type) { return director->iListCount[static_cast<std::size_t>(type)]; };
     int mostQueued = 0;
     int mostInHall = 0;
-    int mostAtGate = 0;
+    // Planes board and leave, so the gate's queue does not pile up: count who ever reached it.
+    std::vector<Engine::Ref<Game::CS_People>> reachedGate;
     for (int frame = 0; frame < 60 * 30; ++frame) {
         Engine::Application::Step(1.0 / 30.0);
         mostQueued = std::max(mostQueued, count(Game::ListType::CHECKIN));
         mostInHall = std::max(mostInHall, count(Game::ListType::WAITING));
-        mostAtGate = std::max(mostAtGate, count(Game::ListType::DEPARTURE) + count(Game::ListType::TOPLANE));
+        for (const Game::ListType type : {Game::ListType::DEPARTURE, Game::ListType::TOPLANE})
+            for (const Engine::Ref<Game::CS_People>& person : director->List(type))
+                if (std::find(reachedGate.begin(), reachedGate.end(), person) == reachedGate.end()) reachedGate.push_back(person);
     }
     ASSERT_TRUE(Game::CS_Gamemanager::Instance());
     EXPECT_GT(mostQueued, 0) << "departing passengers reach security";
     EXPECT_GT(mostInHall, 0) << "the opening scene puts passengers into the hall";
-    EXPECT_GT(mostAtGate, 4) << "passengers pass security and queue for the gate behind the opening scene's four";
+    EXPECT_GT(reachedGate.size(), 4u) << "passengers pass security and reach the gate after the opening scene's four";
     EXPECT_LE(count(Game::ListType::WAITING), Game::CS_Gamemanager::c_iMaxPeopleWaiting);
 
     std::vector<std::string> errors;
