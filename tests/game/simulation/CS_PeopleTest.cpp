@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/constraints/RotationConstraint.h"
 #include "engine/lang/Registry.h"
 #include "engine/math/Random.h"
 #include "engine/object/Object.h"
@@ -156,6 +157,20 @@ TEST_F(CS_PeopleTest, RidesItsPathAtItsSpeedAndAppliesTheSpacingFlags) {
     const float free = person->GetPosition();
     Frames(5);
     EXPECT_NEAR(person->GetPosition() - free, 0.6f, 1e-3f);
+}
+
+TEST_F(CS_PeopleTest, ItsBubbleKeepsTheDirectorsFacingWhileTheBodyTurns) {
+    director->transform()->SetRotation(Engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    const Ref<Game::CheckInService> lane = MakeSecurityLane(3);
+    const Ref<CS_People> person = Queued(lane, 0.0f);
+    const Ref<Engine::Transform> bubble = person->transform()->GetChild(1);
+    const Ref<Engine::RotationConstraint> constraint = bubble->sceneObject()->AddComponent<Engine::RotationConstraint>();
+    Frames(1);
+    ASSERT_EQ(constraint->sourceCount(), 1);
+    EXPECT_EQ(constraint->GetSource(0).sourceTransform, director->transform());
+    person->transform()->SetRotation(Engine::Quaternion::Euler(0.0f, 200.0f, 0.0f));
+    Frames(1);
+    EXPECT_NEAR(Engine::Quaternion::Angle(bubble->rotation(), director->transform()->rotation()), 0.0f, 0.01f);
 }
 
 // ---- Detector ----
