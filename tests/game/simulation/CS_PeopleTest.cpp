@@ -253,6 +253,26 @@ TEST_F(CS_PeopleTest, AnArrivalJoinsItsPassportLaneOnlyWhenItsFirst0Point7IsClea
     EXPECT_EQ(lane->iPeople, 2) << "counted into the lane once";
 }
 
+TEST_F(CS_PeopleTest, AtTheHeadOfAQueueWithTheBoothTakenItWaitsAndMayChooseAgainEveryTwoSeconds) {
+    const Ref<Game::PassportPaths> lane = MakePassportLane(2);
+    lane->AddToBooth();
+    const Ref<CS_People> person = MakeRider("Passport", lane->QueuePath, 2.5f);
+    person->SetToPassport();
+    person->SetPassportService(lane);
+    person->ChosenABooth();
+    director->AddToList(person, ListType::PASSPORT);
+    Frames(1);
+    EXPECT_FLOAT_EQ(person->GetPosition(), lane->GetStartOfQueue()) << "held at the head of the queue";
+    EXPECT_TRUE(person->HasChosenBooth());
+    Frames(21);
+    EXPECT_FALSE(person->HasChosenBooth());
+    person->ChosenABooth();
+    Frames(21);
+    EXPECT_FALSE(person->HasChosenBooth()) << "the routine runs on";
+    EXPECT_FALSE(person->bWalkingToBooth);
+    EXPECT_FLOAT_EQ(person->GetPosition(), lane->GetStartOfQueue());
+}
+
 // ---- The waiting hall ----
 
 TEST_F(CS_PeopleTest, AHallPassengerWalksToTheNearestPointOfItsLaneAndJoinsTheQueue) {
