@@ -29,6 +29,7 @@
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/stations/CS_Bag.h"
+#include "game/simulation/stations/CS_BusService.h"
 #include "game/simulation/stations/CheckInService.h"
 #include "game/simulation/stations/PassportPaths.h"
 #include "game/simulation/stations/Points.h"
@@ -373,6 +374,33 @@ TEST_F(CS_PeopleTest, AnArrivalWaitsAtItsPickUpTakesABagAndLeavesWhenNoBusHasRoo
     for (int i = 0; i < 400 && person; ++i) Frames(1);
     EXPECT_FALSE(person) << "gone on reaching the away point";
     EXPECT_EQ(Count(ListType::EXITING), 0);
+}
+
+TEST_F(CS_PeopleTest, ABusPassengerQueuesToTheHeadTakesTheBoothAndWaitsThereForABus) {
+    const Ref<Game::CS_BusService> lane = Engine::SceneObject::Create("BusLane")->AddComponent<Game::CS_BusService>();
+    lane->iMaxPeople = 3;
+    lane->fBoothPos = 4.0f;
+    lane->fTimeAtBooth = 3.0f;
+    lane->QueuePath = MakePath("BusPath", Vector3(40, 0, 0), Vector3(0, 0, 1), 8);
+    const Ref<CS_People> person = MakeRider("Bus", lane->QueuePath, 0.0f);
+    person->busService = lane;
+    person->bAtBusStation = true;
+    person->fBoothPos = lane->fBoothPos;
+    lane->AddToQueue(person);
+    director->AddToList(person, ListType::BUS);
+
+    for (int i = 0; i < 60 && !person->bAtBooth; ++i) Frames(1);
+    ASSERT_TRUE(person->bAtBooth);
+    EXPECT_TRUE(person->bWalkingToBooth) << "it passed the head of the queue with the booth free";
+    EXPECT_EQ(person->state, Game::State::BUS);
+    EXPECT_FLOAT_EQ(person->fTimeAtBooth, 3.0f);
+
+    Frames(40);
+    EXPECT_TRUE(person->bAtBooth) << "its time is over but no bus stands at the stop";
+    EXPECT_FALSE(person->bWalkingToBus);
+    EXPECT_FLOAT_EQ(person->GetPosition(), 4.0f);
+    EXPECT_LE(person->fTimeAtBooth, 0.0f);
+    EXPECT_EQ(lane->Queue.size(), 1u);
 }
 
 // ---- Nothing waits for ever ----
