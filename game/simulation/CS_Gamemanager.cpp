@@ -368,8 +368,9 @@ void CS_Gamemanager::SetToCarousel(const Engine::Ref<CS_People>& p) {
     p->SetToCarousel();
     p->SetAgentSpeed(fCarouselPeopleSpeed);
     const Points point = carousel ? carousel->GetAPickUpPoint() : Points{};
+    // Without a free point it waits in CAROUSEL; the carousel stage gives it the next one that frees up.
     if (point.transform) p->SetTarget(point);
-    else Warn("The carousel has no free pick-up point for " + p->sceneObject()->name(), this);
+    else Warn("The carousel has no free pick-up point for " + p->sceneObject()->name() + " yet", this);
 }
 
 void CS_Gamemanager::SetToBusPeople(const Engine::Ref<CS_People>& p) {
@@ -707,7 +708,13 @@ void CS_Gamemanager::CarouselStage() {
     for (const ListType type : {ListType::CAROUSEL, ListType::EXITING}) {
         for (std::int32_t i = 0; i < iListCount[static_cast<std::size_t>(type)]; ++i) {
             const Engine::Ref<CS_People> p = LiveAt(type, i);
-            if (p) p->SpeedUp(speed.on, speed.multiplier);
+            if (!p) continue;
+            // A passenger that found no free pick-up point asks again until one frees up.
+            if (type == ListType::CAROUSEL && !p->point && carousel) {
+                const Points point = carousel->GetAPickUpPoint();
+                if (point.transform) p->SetTarget(point);
+            }
+            p->SpeedUp(speed.on, speed.multiplier);
         }
     }
     if (carousel) carousel->SpeedUp(speed.on);

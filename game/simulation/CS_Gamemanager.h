@@ -283,7 +283,7 @@ public:
     void AddToPassport(const Engine::Ref<CS_People>& p);
     void SetToArrivals(const Engine::Ref<CS_People>& p);
     /// PASSPORT -> CAROUSEL and off to a free pick-up point; a passenger for which the carousel has
-    /// no free point waits in CAROUSEL without a target (logged).
+    /// no free point waits in CAROUSEL (logged) and gets the next one the carousel stage finds free.
     void SetToCarousel(const Engine::Ref<CS_People>& p);
     void SetToBusPeople(const Engine::Ref<CS_People>& p);
     void SetToExiting(const Engine::Ref<CS_People>& p);

@@ -99,6 +99,8 @@ std::string PathOf(const Engine::Ref<T>& component) {
 }
 
 inline std::string Number(double value) { return Engine::Text::ToString(value); }
+inline std::string Number(float value) { return Engine::Text::ToString(value); }
+inline std::string Number(std::int32_t value) { return std::to_string(value); }
 
 inline std::string Point(const Engine::Vector3& p) {
     return "(" + Number(std::round(p.x * 100) / 100) + ", " + Number(std::round(p.y * 100) / 100) + ", " +
@@ -187,19 +189,19 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
     listed(director.personArchetype, "personArchetype", 1, "the game needs at least 1");
     listed(director.bagArchetypes, "bagArchetypes", 1, "the game needs at least 1");
 
-    const auto starts = [&](double value, double expected, const char* field) {
-        if (std::fabs(value - expected) > 1e-6)
+    const auto starts = [&](auto value, decltype(value) expected, const char* field) {
+        if (value != expected)
             problem(at, std::string("CS_Gamemanager.") + field + " is " + Number(value) + ", the code relies on " + Number(expected));
     };
-    starts(director.fMetalDetectorPosition, 5, "fMetalDetectorPosition");
-    starts(director.fBagDropOffPosition, 4, "fBagDropOffPosition");
-    starts(director.dCurrentPlaneModifier, 1, "dCurrentPlaneModifier");
+    starts(director.fMetalDetectorPosition, 5.0f, "fMetalDetectorPosition");
+    starts(director.fBagDropOffPosition, 4.0f, "fBagDropOffPosition");
+    starts(director.dCurrentPlaneModifier, 1.0, "dCurrentPlaneModifier");
     starts(director.iMaxPeopleAtCheckIn, 6, "iMaxPeopleAtCheckIn");
     starts(director.fMinDistBetweenPeople, 0.3f, "fMinDistBetweenPeople");
-    starts(director.fCarouselPeopleSpeed, 6, "fCarouselPeopleSpeed");
+    starts(director.fCarouselPeopleSpeed, 6.0f, "fCarouselPeopleSpeed");
     starts(director.fDollySpeed, 1.2f, "fDollySpeed");
     starts(director.fDollyPlaneSpeed, 1.2f, "fDollyPlaneSpeed");
-    starts(director.fTimeBetweenSpawn, 2, "fTimeBetweenSpawn");
+    starts(director.fTimeBetweenSpawn, 2.0f, "fTimeBetweenSpawn");
 
     // ---- Animators the director drives ----
     const auto drives = [&](const Ref<Engine::Animator>& animator, const std::string& owner, std::initializer_list<const char*> names) {
@@ -332,7 +334,7 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
             if (lane->fStartQueue - 0.5f < 0)
                 problem(where, "the change window starts at " + Number(lane->fStartQueue - 0.5f) + ", before the queue path");
             if (!(head < lane->fBoothPos))
-                problem(where, "the head of the queue at capacity " + std::to_string(context.largestPassportCapacity) + " (" + Number(head) +
+                problem(where, "the head of the queue at capacity " + std::to_string(context.largestPassportCapacity) + " (" + Number(std::round(head * 100.0) / 100.0) +
                                    ") is not before the booth (" + Number(lane->fBoothPos) + ")");
             if (lane->fBoothPos > lane->QueuePath->MaxPosition())
                 problem(where, "the booth (" + Number(lane->fBoothPos) + ") is past the queue path's end (" + Number(lane->QueuePath->MaxPosition()) + ")");

@@ -9,6 +9,7 @@
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/simulation/CS_Gamemanager.h"
+#include "game/simulation/IdleGameManager.h"
 #include "game/simulation/stations/CS_Board.h"
 
 namespace Game {
@@ -96,6 +97,16 @@ void CS_Plane::TakeOff() {
         Timer->SetBool("PlaneSuccess", false);
         Timer->SetInteger("Seats", 0);
         Timer->SetBool("PlaneTimer", false);
+    }
+    if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance()) {
+        if (const Engine::Ref<IdleGameManager> economy = director->GetIdleManager()) {
+            economy->CompleteCycle();
+            const std::string level = std::to_string(economy->Level());
+            if (bTimesUp)
+                economy->LogAnalytics({"Plane Take Off Late", std::to_string(static_cast<std::int32_t>(fTimeAfterTimesUp)), level});
+            else
+                economy->LogAnalytics({"Plane Take Off", level});
+        }
     }
     fTimeAfterTimesUp = 0.0f;
     if (sceneObject()->activeInHierarchy()) StartRoutine(SetNewPlane());

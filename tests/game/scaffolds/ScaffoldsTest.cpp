@@ -14,6 +14,7 @@
 #include "engine/runtime/Application.h"
 #include "framework/services/locale/Locale.h"
 #include "game/scaffolds/GameIdleTemplateInitialiser.h"
+#include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/scaffolds/GameManager.h"
 #include "game/scaffolds/StandaloneGameManager.h"
@@ -23,40 +24,66 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
 #include "template/idle/IdleTemplateInitialiser.h"
+#include "template/idle/TemplateSaveGameManager.h"
 #include "template/idle/economy/IdleTemplateOpportunityManager.h"
 
 namespace {
 
-TEST(GameIdleTemplateInitialiser, TheGameSceneStartsWithTheAirportsEconomyManager) {
+/// The game's first scene, loaded as the executable loads it, over a preference store of its own.
+class GameSceneStart : public ::testing::Test {
+protected:
     Engine::TestEngine engine;
     TestSupport::LoggerStateGuard loggerState;
     TestSupport::TemporaryFolder folder;
     Engine::PreferenceStore& store = Engine::PreferenceStore::Instance();
-    Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-    Kestrune::Locale::SetLanguage("en");
-    store.Open(folder.Path());
-    ASSERT_TRUE(store.IsOpen());
-    store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
 
-    // The game's first scene, as the executable loads it.
-    Engine::SceneRegistry::LoadSceneAsync("Game");
-    Engine::Ref<Game::GameIdleTemplateInitialiser> initialiser;
-    for (int frame = 0; frame < 120 && !(initialiser && initialiser->GameManager()); ++frame) {
-        Engine::Application::Step(1.0 / 60.0);
-        if (!initialiser) {
-            const auto found = Engine::Object::FindObjectsOfType<Game::GameIdleTemplateInitialiser>(true);
-            if (!found.empty()) initialiser = found.front();
-        }
+    void SetUp() override {
+        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
+        Kestrune::Locale::SetLanguage("en");
+        store.Open(folder.Path());
+        ASSERT_TRUE(store.IsOpen());
+        store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
     }
-    ASSERT_TRUE(initialiser);
-    const Engine::Ref<Game::IdleGameManager> manager = initialiser->GameManager().As<Game::IdleGameManager>();
+    void TearDown() override {
+        for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
+        Engine::Application::Reset();
+        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
+        store.DeleteAll();
+    }
+    /// The game initialiser other than `other` once its manager has set up the airport; empty after 900 frames.
+    static Engine::Ref<Game::GameIdleTemplateInitialiser> StartedBesides(const Engine::Ref<Game::GameIdleTemplateInitialiser>& other) {
+        for (int frame = 0; frame < 900; ++frame) {
+            Engine::Application::Step(1.0 / 60.0);
+            for (const auto& initialiser : Engine::Object::FindObjectsOfType<Game::GameIdleTemplateInitialiser>(true)) {
+                if (initialiser == other) continue;
+                const auto director = Game::CS_Gamemanager::Instance();
+                const auto manager = initialiser->GameManager().As<Game::IdleGameManager>();
+                // Set up: the tables are built in the same step that hands the manager over.
+                if (manager && manager->CountriesAndPlanesAvailable() && director && director->GetIdleManager() == manager) return initialiser;
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(GameSceneStart, TheAirportsEconomyManagerBindsTheSceneAndARestartKeepsTheSave) {
+    Engine::SceneRegistry::LoadSceneAsync("Game");
+    const auto first = StartedBesides({});
+    ASSERT_TRUE(first) << "the game scene's initialiser hands its economy manager to the airport director";
+    const Engine::Ref<Game::IdleGameManager> manager = first->GameManager().As<Game::IdleGameManager>();
     ASSERT_TRUE(manager);
     EXPECT_TRUE(manager->OpportunityManager());
-    EXPECT_EQ(manager->GameManagerKey(), "IdleGameManager");
+    EXPECT_TRUE(manager->CountriesAndPlanesAvailable());
+    const auto save = first->TemplateSaveGameManager();
+    save->SetString("Unsaved", "kept in memory");
 
-    Engine::Application::Reset();
-    Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-    store.DeleteAll();
+    first->Restart();
+    const auto second = StartedBesides(first);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(manager) << "the economy manager of the scene left is shut down";
+    EXPECT_EQ(second->TemplateSaveGameManager(), save);
+    EXPECT_EQ(save->GetString("Unsaved"), "kept in memory");
+    EXPECT_TRUE(second->GameManager().As<Game::IdleGameManager>());
 }
 
 struct StubRow {

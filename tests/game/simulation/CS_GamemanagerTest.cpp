@@ -28,6 +28,8 @@
 #include "game/simulation/stations/CS_Bag.h"
 #include "game/simulation/stations/CS_BagDropOff.h"
 #include "game/simulation/stations/CS_Board.h"
+#include "game/simulation/stations/CS_Carousel.h"
+#include "game/simulation/stations/CS_CarouselUpgrade.h"
 #include "game/simulation/stations/CS_Plane.h"
 #include "game/simulation/stations/CS_Row.h"
 #include "game/simulation/stations/CheckInService.h"
@@ -233,6 +235,22 @@ TEST_F(CS_GamemanagerTest, IsIdleUntilInitialisedIsTheOneInstanceAndIsForgottenW
 
     Engine::Object::DestroyImmediate(director->sceneObject());
     EXPECT_FALSE(CS_Gamemanager::Instance());
+}
+
+TEST_F(CS_GamemanagerTest, OneFrameRunsTheStagesInTheirFixedOrder) {
+    // With the stairs clear the arrivals stage opens the door and the off-plane stage, which runs
+    // after it, closes it again and lets the next plane's passengers off.
+    director->bLeftSideUnlocked = true;
+    const Ref<Game::CheckInService> lane = MakeSecurityLane(6);
+    const Ref<CS_People> pastDetector = OnSecurity(lane, 5.5f, false);
+    pastDetector->bBeenThroughMetalDetector = true;
+    director->SetEnabled(true);
+    Engine::Application::Step(0.0);
+    EXPECT_FALSE(director->bCanEnter);
+    EXPECT_TRUE(director->bCanSpawn);
+    // The security stage counted the walker afresh in the same frame.
+    EXPECT_EQ(director->iPeopleWalkingToDeparture, 1);
+    EXPECT_EQ(director->PeopleThroughMetalDetector, (CS_Gamemanager::PeopleList{pastDetector}));
 }
 
 // ---- Security ----
@@ -498,6 +516,68 @@ TEST_F(CS_GamemanagerTest, ArrivalsComeDownWhileTheLeftSideIsOpenAndAPlaneMaySpa
     EXPECT_FALSE(director->bCanEnter);
     EXPECT_TRUE(director->bCanSpawn);
     EXPECT_EQ(director->PeopleAtPassPort, (CS_Gamemanager::PeopleList{arriving}));
+    ExpectCountsMatchLists();
+}
+
+// ---- The carousel ----
+
+/// A carousel stage whose third child holds `spots` pick-up points.
+Ref<Game::CS_CarouselUpgrade> MakeStage(const std::string& name, int spots) {
+    const Ref<Engine::SceneObject> object = Engine::SceneObject::Create(name);
+    const Ref<Game::CS_CarouselUpgrade> stage = object->AddComponent<Game::CS_CarouselUpgrade>();
+    for (int child = 0; child < 3; ++child) Engine::SceneObject::Create("Child")->transform()->SetParent(object->transform(), false);
+    const Ref<Engine::Transform> holder = object->transform()->GetChild(2);
+    for (int i = 0; i < spots; ++i) {
+        const Ref<Engine::SceneObject> spot = Engine::SceneObject::Create(name + "Spot" + std::to_string(i));
+        spot->transform()->SetParent(holder, false);
+        spot->transform()->SetLocalPosition(Engine::Vector3(static_cast<float>(i), 0.0f, 0.0f));
+        stage->PickUpPoints.push_back({spot->transform(), false});
+    }
+    stage->iMaxBags = spots;
+    return stage;
+}
+
+TEST_F(CS_GamemanagerTest, APassengerLeavingPassportGetsAFreePickUpPointAndKeepsItsNumberWhenTheCarouselGrows) {
+    const Ref<Game::CS_Carousel> carousel = Engine::SceneObject::Create("Carousel")->AddComponent<Game::CS_Carousel>();
+    const Ref<Game::CS_CarouselUpgrade> small = MakeStage("Small", 1);
+    const Ref<Game::CS_CarouselUpgrade> large = MakeStage("Large", 3);
+    carousel->Upgrades = {small, large};
+    carousel->iMaxCapacity = 1;
+    carousel->SetUpgrade();
+    director->carousel = carousel;
+    ASSERT_EQ(carousel->iMaxPeople, 1);
+    const Ref<CS_People> first = MakePerson("First", director->DeparturePath, 0.0f);
+    const Ref<CS_People> second = MakePerson("Second", director->DeparturePath, 0.0f);
+    director->AddToList(first, ListType::PASSPORT);
+    director->AddToList(second, ListType::PASSPORT);
+
+    EXPECT_TRUE(director->SpaceAtCarousel());
+    director->SetToCarousel(first);
+    EXPECT_EQ(director->PeopleAtCarousel, (CS_Gamemanager::PeopleList{first}));
+    EXPECT_EQ(first->point, small->PickUpPoints[0].transform);
+    EXPECT_TRUE(small->PickUpPoints[0].bIsTaken);
+    EXPECT_FLOAT_EQ(first->fSpeed, director->fCarouselPeopleSpeed);
+    EXPECT_FALSE(director->SpaceAtCarousel());
+    // One more finds no free point: it waits in the list and takes the point once it is freed.
+    director->SetToCarousel(second);
+    EXPECT_FALSE(second->point);
+    director->CarouselStage();
+    EXPECT_FALSE(second->point);
+    director->FreePickUpPoint(small->PickUpPoints[0].transform);
+    director->CarouselStage();
+    EXPECT_EQ(second->point, small->PickUpPoints[0].transform);
+    director->RemovePersonFromCarousel(second);
+
+    // The carousel moves to its larger stage: the passenger takes that stage's point of its number.
+    carousel->CurrentUpgrade = large;
+    carousel->iCurrentUpgrade = 1;
+    director->ChangePickUpPositions(1);
+    EXPECT_EQ(first->point, large->PickUpPoints[0].transform);
+    EXPECT_TRUE(large->PickUpPoints[0].bIsTaken);
+    EXPECT_EQ(first->GetPickUpNumber(), 0);
+
+    director->FreePickUpPoint(first->point);
+    EXPECT_FALSE(large->PickUpPoints[0].bIsTaken);
     ExpectCountsMatchLists();
 }
 
