@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/animator/Animator.h"
+#include "engine/animation/constraints/RotationConstraint.h"
 #include "engine/animation/particles/TrailRenderer.h"
 #include "engine/math/Random.h"
 #include "engine/object/SceneObject.h"
@@ -84,6 +85,10 @@ Engine::Routine CS_People::FirstFrameStep() {
     if (!agent) agent = GetComponent<Engine::NavigationAgent>();
     EnsureDolly();
     bTooClose = bClosingIn = false;
+    // The bubble keeps the director's facing, whichever way the passenger turns.
+    const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
+    if (const Engine::Ref<Engine::RotationConstraint> constraint = GetComponentInChildren<Engine::RotationConstraint>(true); constraint && director)
+        constraint->AddSource(Engine::ConstraintSource{director->transform(), 1.0f});
     fTimeWandering = 0.0f;
     fTimeTillAngry = Engine::Random::Range(c_fBaseWaitTime, c_fBaseWaitTime * fPercentageDiff);
     fTimeTillLeaving = Engine::Random::Range(c_fBaseLeaveTime, c_fBaseLeaveTime * fPercentageDiff * 2.0f);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/constraints/RotationConstraint.h"
 #include "engine/lang/Registry.h"
 #include "engine/math/Random.h"
 #include "engine/object/Object.h"
@@ -28,6 +29,7 @@
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/stations/CS_Bag.h"
+#include "game/simulation/stations/CS_BusService.h"
 #include "game/simulation/stations/CheckInService.h"
 #include "game/simulation/stations/PassportPaths.h"
 #include "game/simulation/stations/Points.h"
@@ -158,6 +160,20 @@ TEST_F(CS_PeopleTest, RidesItsPathAtItsSpeedAndAppliesTheSpacingFlags) {
     EXPECT_NEAR(person->GetPosition() - free, 0.6f, 1e-3f);
 }
 
+TEST_F(CS_PeopleTest, ItsBubbleKeepsTheDirectorsFacingWhileTheBodyTurns) {
+    director->transform()->SetRotation(Engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    const Ref<Game::CheckInService> lane = MakeSecurityLane(3);
+    const Ref<CS_People> person = Queued(lane, 0.0f);
+    const Ref<Engine::Transform> bubble = person->transform()->GetChild(1);
+    const Ref<Engine::RotationConstraint> constraint = bubble->sceneObject()->AddComponent<Engine::RotationConstraint>();
+    Frames(1);
+    ASSERT_EQ(constraint->sourceCount(), 1);
+    EXPECT_EQ(constraint->GetSource(0).sourceTransform, director->transform());
+    person->transform()->SetRotation(Engine::Quaternion::Euler(0.0f, 200.0f, 0.0f));
+    Frames(1);
+    EXPECT_NEAR(Engine::Quaternion::Angle(bubble->rotation(), director->transform()->rotation()), 0.0f, 0.01f);
+}
+
 // ---- Detector ----
 
 TEST_F(CS_PeopleTest, DetectorCountsDownAndASpeedUpCutsTheTimeToHalfASecond) {
@@ -236,6 +252,26 @@ TEST_F(CS_PeopleTest, AnArrivalJoinsItsPassportLaneOnlyWhenItsFirst0Point7IsClea
     EXPECT_EQ(Count(ListType::OFFPLANE), 0);
     EXPECT_EQ(Count(ListType::PASSPORT), 2);
     EXPECT_EQ(lane->iPeople, 2) << "counted into the lane once";
+}
+
+TEST_F(CS_PeopleTest, AtTheHeadOfAQueueWithTheBoothTakenItWaitsAndMayChooseAgainEveryTwoSeconds) {
+    const Ref<Game::PassportPaths> lane = MakePassportLane(2);
+    lane->AddToBooth();
+    const Ref<CS_People> person = MakeRider("Passport", lane->QueuePath, 2.5f);
+    person->SetToPassport();
+    person->SetPassportService(lane);
+    person->ChosenABooth();
+    director->AddToList(person, ListType::PASSPORT);
+    Frames(1);
+    EXPECT_FLOAT_EQ(person->GetPosition(), lane->GetStartOfQueue()) << "held at the head of the queue";
+    EXPECT_TRUE(person->HasChosenBooth());
+    Frames(21);
+    EXPECT_FALSE(person->HasChosenBooth());
+    person->ChosenABooth();
+    Frames(21);
+    EXPECT_FALSE(person->HasChosenBooth()) << "the routine runs on";
+    EXPECT_FALSE(person->bWalkingToBooth);
+    EXPECT_FLOAT_EQ(person->GetPosition(), lane->GetStartOfQueue());
 }
 
 // ---- The waiting hall ----
@@ -338,6 +374,33 @@ TEST_F(CS_PeopleTest, AnArrivalWaitsAtItsPickUpTakesABagAndLeavesWhenNoBusHasRoo
     for (int i = 0; i < 400 && person; ++i) Frames(1);
     EXPECT_FALSE(person) << "gone on reaching the away point";
     EXPECT_EQ(Count(ListType::EXITING), 0);
+}
+
+TEST_F(CS_PeopleTest, ABusPassengerQueuesToTheHeadTakesTheBoothAndWaitsThereForABus) {
+    const Ref<Game::CS_BusService> lane = Engine::SceneObject::Create("BusLane")->AddComponent<Game::CS_BusService>();
+    lane->iMaxPeople = 3;
+    lane->fBoothPos = 4.0f;
+    lane->fTimeAtBooth = 3.0f;
+    lane->QueuePath = MakePath("BusPath", Vector3(40, 0, 0), Vector3(0, 0, 1), 8);
+    const Ref<CS_People> person = MakeRider("Bus", lane->QueuePath, 0.0f);
+    person->busService = lane;
+    person->bAtBusStation = true;
+    person->fBoothPos = lane->fBoothPos;
+    lane->AddToQueue(person);
+    director->AddToList(person, ListType::BUS);
+
+    for (int i = 0; i < 60 && !person->bAtBooth; ++i) Frames(1);
+    ASSERT_TRUE(person->bAtBooth);
+    EXPECT_TRUE(person->bWalkingToBooth) << "it passed the head of the queue with the booth free";
+    EXPECT_EQ(person->state, Game::State::BUS);
+    EXPECT_FLOAT_EQ(person->fTimeAtBooth, 3.0f);
+
+    Frames(40);
+    EXPECT_TRUE(person->bAtBooth) << "its time is over but no bus stands at the stop";
+    EXPECT_FALSE(person->bWalkingToBus);
+    EXPECT_FLOAT_EQ(person->GetPosition(), 4.0f);
+    EXPECT_LE(person->fTimeAtBooth, 0.0f);
+    EXPECT_EQ(lane->Queue.size(), 1u);
 }
 
 // ---- Nothing waits for ever ----
