@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/AnimatorTypes.h"
 #include "engine/animation/clips/ClipTypes.h"
+#include "engine/animation/constraints/ConstraintTypes.h"
 #include "engine/animation/particles/ParticleTypes.h"
 #include "engine/animation/timeline/TimelineTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -52,6 +53,7 @@ void RegisterEngineTypes(Registry& registry) {
     UI::RegisterUiEventTypes(registry);
     UI::RegisterUiControlTypes(registry);
     UI::RegisterUiLayoutTypes(registry);
+    RegisterConstraintTypes(registry);
 }
 
 } // namespace Engine

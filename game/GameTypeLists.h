@@ -12,5 +12,10 @@ namespace Game {
 void RegisterSimulationTypes(Engine::Registry& registry);
 /// The airport's data nodes of the economy data (countries, planes, security, passport and bus lanes).
 void RegisterSimulationDataTypes(Engine::Registry& registry);
+/// The game's initialisers and the managers of the template flavours it does not run.
+void RegisterScaffoldsTypes(Engine::Registry& registry);
+/// The stations the director drives: security, passport and bus lanes, the carousel and its bags,
+/// the plane and the flight boards.
+void RegisterStationsTypes(Engine::Registry& registry);
 
 } // namespace Game

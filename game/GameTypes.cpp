@@ -7,6 +7,8 @@ namespace Game {
 void RegisterGameTypes(Engine::Registry& registry) {
     RegisterSimulationTypes(registry);
     RegisterSimulationDataTypes(registry);
+    RegisterScaffoldsTypes(registry);
+    RegisterStationsTypes(registry);
 }
 
 } // namespace Game

@@ -206,7 +206,8 @@ private:
     void TraceFields(const void* instance, const Type& type) {
         for (const Type* t = &type; t != nullptr; t = t->BaseType())
             for (const auto& member : t->DeclaredMembers())
-                if (member->IsField() && !member->IsStatic() && member->CanRead()) TraceValue(member->Get(instance));
+                // A stored property (an animator's controller) holds what a data file gave it, as a field does.
+                if ((member->IsField() || member->IsStored()) && !member->IsStatic() && member->CanRead()) TraceValue(member->Get(instance));
     }
     void TraceValue(const Value& value) {
         if (value.GetKind() != Value::Kind::Object) return;

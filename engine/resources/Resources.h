@@ -12,8 +12,8 @@
 //
 // Unloading: UnloadAsset destroys one asset (disable and destruction steps; its Refs read as null).
 // UnloadUnusedAssets destroys every loaded asset that nothing references any more. References are
-// what the registry can see: the fields (registered members that are fields, stored or not) of every
-// live component and data object, static registered fields, and whatever they hold inside structs,
+// what the registry can see: the fields (registered members that are fields, stored or not) and the
+// stored properties of every live component and data object, static registered fields, and whatever they hold inside structs,
 // collections and class instances; the service's own cache counts for nothing (it keeps weak
 // references). Data objects made at run time are never unloaded by it. An asset that code keeps
 // only in an unregistered member is unloaded; register the member to keep it.

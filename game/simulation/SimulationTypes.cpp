@@ -1,7 +1,11 @@
 #include "engine/lang/Registry.h"
 #include "game/GameTypeLists.h"
+#include "game/simulation/CS_Cam.h"
+#include "game/simulation/CS_Gamemanager.h"
+#include "game/simulation/CS_People.h"
 #include "game/simulation/DebugObject.h"
 #include "game/simulation/GameEnumerations.h"
+#include "game/simulation/IdleGameManager.h"
 #include "game/simulation/NotificationTimelineEnd.h"
 #include "game/simulation/NotificationTimelineStart.h"
 #include "game/simulation/PoolManager.h"
@@ -23,6 +27,15 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     // Object pools.
     registry.Class<PooledObject>();
     registry.Class<PoolManager>();
+    // The game idle manager and the camera controller it drives.
+    registry.Class<IdleGameManager>();
+    registry.Class<CS_Cam>();
+    // The airport director and its passenger lists.
+    registry.Enum<ListType>(ENGINE_ENUM_NAMES(CHECKIN, DEPARTURE, PASSPORT, ARRIVALS, OFFPLANE, TOPLANE, CAROUSEL, METALDETECTOR, WAITING, BUS, EXITING));
+    registry.Class<CS_Gamemanager>();
+    // The passenger and its stages.
+    registry.Enum<State>(ENGINE_ENUM_NAMES(WAITING, SECURITY, DEPARTURE, ARRIVAL, PASSPORT, BAGGAGE, BUS));
+    registry.Class<CS_People>();
 }
 
 } // namespace Game

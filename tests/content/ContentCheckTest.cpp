@@ -19,6 +19,9 @@
 // against the localisation tables, the flag sprites (the sprite assets in any resources folder named
 // "flags", by file name) and the carousels of the scenes and object templates (a "CS_Carousel"
 // component's last entry of "Upgrades", a "CS_CarouselUpgrade" with its "iMaxBags"), and its pacing rules.
+//
+// The airport scene keeps the authoring rules of content/AirportRules.h (what the simulation's code
+// relies on), checked against the economy's worlds and passport lane capacities.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "framework/services/localisation/LocalisationDataStorage.h"
 #include "framework/services/localisation/LocalisationHelper.h"
+#include "content/AirportRules.h"
 #include "content/EconomyRules.h"
 #include "support/TestData.h"
 #include "support/TestEngine.h"
@@ -349,6 +353,25 @@ TEST(ContentCheck, ChangelogVersionsAreVersionNumbers) {
         }
     }
     EXPECT_EQ(bad, Strings{});
+}
+
+// ---- The airport scene ----
+
+TEST(ContentCheck, TheAirportSceneKeepsTheRulesTheSimulationReliesOn) {
+    Engine::TestEngine engine;
+    const auto economy = Engine::Resources::Load<Template::MetaDataStorageIdleAsset>("MetaData/EconomyData");
+    ASSERT_TRUE(economy);
+    ContentRules::AirportContext context;
+    context.worlds = 0;
+    for (const Engine::Ref<Kestrune::DataStorageNode>& node : economy->DataStorage()) {
+        if (dynamic_cast<const Template::MetaDataStorageIdleWorld*>(node.TryGet())) ++context.worlds;
+        if (const auto* lane = dynamic_cast<const Template::MetaDataStorageIdleOutputCapacity1*>(node.TryGet()))
+            context.largestPassportCapacity = std::max(context.largestPassportCapacity, lane->amount);
+    }
+    const fs::path file = AssetsRoot() / "scenes" / "Airport.scene.json";
+    const Engine::Scene scene = Engine::SceneRegistry::CreateScene("ContentCheck airport");
+    ReadObjects(file, scene, false);
+    EXPECT_EQ(ContentRules::AirportProblems(scene, Shown(file), context), Strings{});
 }
 
 // ---- Economy data ----

@@ -1,0 +1,41 @@
+#pragma once
+// The bus terminal: its lanes in lane order; fans out the calls that concern all of them.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/lang/Reflected.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace Engine {
+class Animator;
+} // namespace Engine
+
+namespace Game {
+
+class CS_BusService;
+class CS_People;
+class IdleGameManager;
+
+/// The bus terminal (see the top of this header).
+class CS_BusSystem : public Engine::Behaviour {
+    ENGINE_COMPONENT(CS_BusSystem, Engine::Behaviour)
+    static void Reflect(Engine::TypeBuilder<CS_BusSystem>& builder);
+
+public:
+    std::vector<Engine::Ref<CS_BusService>> BusPaths;
+    /// The terminal's animator (its parent's): "BusRV".
+    Engine::Ref<Engine::Animator> anim;
+
+    void Initialise(const Engine::Ref<IdleGameManager>& manager);
+    /// Only while the bus section is open: "BusRV" and every lane's DanceGirl.
+    void Dance(bool b);
+    void RemoveFromQueues(const Engine::Ref<CS_People>& person);
+    void ScrubQueues();
+    void Reset();
+    /// Lane n (so named); none outside the terminal.
+    Engine::Ref<CS_BusService> GetPassport(std::int32_t n) const;
+};
+
+} // namespace Game

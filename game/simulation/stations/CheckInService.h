@@ -1,0 +1,90 @@
+#pragma once
+// One security lane: its queue path, bag belt, metal detector timer and desk attendant. Its queue
+// capacity and detector time come from the economy with the lane selected as the current input
+// station (InputZone = iZone). It is unlocked per world by the key "InputUnlocked" + lane + world.
+// Least form: what the director, the queues, the passengers and spawning call.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/lang/Reflected.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace Engine {
+class Animator;
+class SceneObject;
+class SplinePath;
+} // namespace Engine
+
+namespace Engine::UI {
+class Image;
+} // namespace Engine::UI
+
+namespace Game {
+
+class CS_BagDropOff;
+class CS_People;
+class IdleGameManager;
+
+/// A security lane (see the top of this header).
+class CheckInService : public Engine::Behaviour {
+    ENGINE_COMPONENT(CheckInService, Engine::Behaviour)
+    static void Reflect(Engine::TypeBuilder<CheckInService>& builder);
+
+public:
+    static constexpr float c_fStartTimeAtCheckIn = 3.0f;
+
+    Engine::Ref<Engine::SplinePath> QueuePath;
+    Engine::Ref<CS_BagDropOff> BagCheckIn;
+    std::int32_t iZone = 0;
+    /// The lane's body: active only while unlocked and within reach.
+    Engine::Ref<Engine::SceneObject> Object;
+    Engine::Ref<Engine::SceneObject> ClickToUnlockObject;
+    Engine::Ref<Engine::UI::Image> TimerImage;
+    /// "Active", "Timer RV".
+    Engine::Ref<Engine::Animator> TimerCanvas;
+    /// "SecurityRV".
+    Engine::Ref<Engine::Animator> CounterGirl;
+    /// The first animator among the lane's children: "XrayScan", "XrayFlash".
+    Engine::Ref<Engine::Animator> anim;
+    std::int32_t iMaxPeople = 0;
+    float fTimeAtMetalDetector = 3.0f;
+    bool bUnlocked = false;
+    Engine::Ref<IdleGameManager> idleManager;
+    std::vector<Engine::Ref<CS_People>> Queue;
+
+    /// Capacity and detector time from the economy, then the unlock check.
+    void Initialise(const Engine::Ref<IdleGameManager>& manager);
+    void CheckOnUnlock();
+    void Unlock();
+    /// Capacity and detector time for the lane's own levels (the lane selected first).
+    void UpdateSpeed();
+    /// New world: recomputed, locked, timer off, queue cleared, unlock check.
+    void Reset();
+
+    void AddPersonToQueue(const Engine::Ref<CS_People>& person);
+    void RemovePersonFromQueue(const Engine::Ref<CS_People>& person);
+    bool HasSpaceInQueue() const;
+    std::int32_t GetCapacity() const { return iMaxPeople; }
+    float getTimeAtDetector() const { return fTimeAtMetalDetector; }
+    std::int32_t GetZone() const { return iZone; }
+
+    void SetTimerActive(bool b);
+    /// Fill (T - remaining) / T, T the speed-up time when sped up, else the detector time.
+    void SetTimer(float remaining, bool speedUp, float speedUpTime);
+    void SetTimerAlpha(float a);
+    void SetScan(bool b);
+    void XrayFlash();
+    void DanceGirl(bool b);
+
+private:
+    /// Selects the lane and reads its capacity and detector time.
+    void ReadLevels();
+    void IdleManager_CurrencyHasChanged(double from, double to);
+    void IdleManager_PlayerHasLevelledUp(std::int32_t level);
+
+    bool subscribed_ = false;
+};
+
+} // namespace Game

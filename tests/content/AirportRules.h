@@ -1,0 +1,475 @@
+#pragma once
+// The authoring rules of the airport scene: what the simulation's code relies on in the scene and in
+// the object templates it names. AirportProblems reads a scene that has been built (its roots may be
+// inactive, nothing needs to have run) and answers one line per broken rule, each naming the file
+// and the object's path ("Airport/Security/SecurityLane1"); a scene that keeps every rule answers
+// nothing. Used by the content check (on assets/scenes/Airport.scene.json) and by the game's tests
+// (on small broken copies).
+//
+// The rules:
+//   - exactly one root object holds the director (Game.CS_Gamemanager), with every scene reference
+//     set, one environment per world, at least 5 hall points, and the start values the code relies on
+//     (detector at 5, belt at 4, queue gap 0.3, spawn interval 2, path speeds 1.2, walking speed 6);
+//   - 3 lanes of each station kind, lane i at index i; both boards with at least 3 rows;
+//   - departures at x >= 0: every whole position of the departure path and of the security queue
+//     paths; the gate (fEndOfDepartueQueue) is a position of the departure path with one more
+//     position after it (where the gate closes);
+//   - every security queue path runs past the detector, with an object "MetalDetector" of the lane
+//     standing at its position 5 and the lane's bag belt starting at its position 4 (within 1.5);
+//   - the arrival path is named "ArrivalMain", reaches position 6, and its stairs end at 3.8: the
+//     path is at ground level (its end's height) there and above it at 0;
+//   - every passport lane: its change window (fStartQueue - 0.5 to - 0.3) on the path, its head at
+//     the largest capacity (fStartQueue + 0.3 x (capacity - 1)) before the booth, the booth on the path;
+//   - every bus lane: the booth past the head of the queue (3.3) and on the path; a bus with seats;
+//   - the carousel has 3 stages, each with its belt path, its stages' pick-up points all children of
+//     the stage's third child;
+//   - the hall points, the exit points, the away point, the carousel's pick-up points and the start
+//     of every security and bus queue path lie on a navigation surface of the scene;
+//   - the passenger templates: a body at child 0 with the body animator, a navigation obstacle at
+//     child 3, a trigger collider and a rigid body on the root, a trail, the bubble's images and the
+//     bag point; every bag template carries a CS_Bag; the coin label has a text, a PooledObject and an
+//     animation;
+//   - every animator the code drives has a controller holding the parameters it sets.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/animator/AnimatorController.h"
+#include "engine/animation/clips/Animation.h"
+#include "engine/animation/particles/TrailRenderer.h"
+#include "engine/lang/Registry.h"
+#include "engine/lang/Text.h"
+#include "engine/object/Object.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/scene/DataFileReader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObjectTemplate.h"
+#include "engine/ui/text/Text.h"
+#include "engine/world/navigation/NavigationObstacle.h"
+#include "engine/world/navigation/NavigationSurface.h"
+#include "engine/world/paths/SplinePath.h"
+#include "engine/world/physics/Collider.h"
+#include "engine/world/physics/Rigidbody.h"
+#include "game/simulation/CS_Gamemanager.h"
+#include "game/simulation/CS_People.h"
+#include "game/simulation/PooledObject.h"
+#include "game/simulation/stations/CS_Bag.h"
+#include "game/simulation/stations/CS_BagDropOff.h"
+#include "game/simulation/stations/CS_Board.h"
+#include "game/simulation/stations/CS_Bus.h"
+#include "game/simulation/stations/CS_BusService.h"
+#include "game/simulation/stations/CS_BusSystem.h"
+#include "game/simulation/stations/CS_Carousel.h"
+#include "game/simulation/stations/CS_CarouselUpgrade.h"
+#include "game/simulation/stations/CS_CheckIn.h"
+#include "game/simulation/stations/CS_PassportOffice.h"
+#include "game/simulation/stations/CS_Plane.h"
+#include "game/simulation/stations/CheckInService.h"
+#include "game/simulation/stations/PassportPaths.h"
+
+namespace ContentRules {
+
+/// What the airport rules check the scene against besides the scene.
+struct AirportContext {
+    /// The economy's number of worlds (one environment each).
+    std::int32_t worlds = 1;
+    /// The largest passport lane capacity of the economy data.
+    std::int32_t largestPassportCapacity = 1;
+};
+
+namespace AirportDetail {
+
+inline std::string PathOf(const Engine::Ref<Engine::Transform>& transform) {
+    if (!transform) return "(none)";
+    std::string path = transform->sceneObject()->name();
+    for (Engine::Ref<Engine::Transform> parent = transform->parent(); parent; parent = parent->parent())
+        path = parent->sceneObject()->name() + "/" + path;
+    return path;
+}
+
+template <typename T>
+std::string PathOf(const Engine::Ref<T>& component) {
+    return component ? PathOf(component->sceneObject()->transform()) : std::string("(none)");
+}
+
+inline std::string Number(double value) { return Engine::Text::ToString(value); }
+inline std::string Number(float value) { return Engine::Text::ToString(value); }
+inline std::string Number(std::int32_t value) { return std::to_string(value); }
+
+inline std::string Point(const Engine::Vector3& p) {
+    return "(" + Number(std::round(p.x * 100) / 100) + ", " + Number(std::round(p.y * 100) / 100) + ", " +
+           Number(std::round(p.z * 100) / 100) + ")";
+}
+
+/// Whether a world point lies on one of the surfaces' ground: inside a triangle seen from above, and
+/// within the agents' placement reach of it in height.
+inline bool OnGround(const std::vector<Engine::Ref<Engine::NavigationSurface>>& surfaces, const Engine::Vector3& point) {
+    const auto side = [](const Engine::Vector3& p, const Engine::Vector3& a, const Engine::Vector3& b) {
+        return (b.x - a.x) * (p.z - a.z) - (b.z - a.z) * (p.x - a.x);
+    };
+    for (const auto& surface : surfaces) {
+        const Engine::Ref<Engine::Transform> transform = surface->sceneObject()->transform();
+        for (const auto& triangle : surface->triangles()) {
+            const Engine::Vector3 a = transform->TransformPoint(triangle.a);
+            const Engine::Vector3 b = transform->TransformPoint(triangle.b);
+            const Engine::Vector3 c = transform->TransformPoint(triangle.c);
+            const float d1 = side(point, a, b), d2 = side(point, b, c), d3 = side(point, c, a);
+            const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+            const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+            if (negative && positive) continue;
+            const float height = std::max({a.y, b.y, c.y});
+            if (std::fabs(point.y - height) <= 2.0f) return true;
+        }
+    }
+    return false;
+}
+
+/// The parameter names of an animator's controller; empty without one.
+inline std::set<std::string> Parameters(const Engine::Ref<Engine::Animator>& animator) {
+    std::set<std::string> names;
+    if (!animator || !animator->runtimeAnimatorController()) return names;
+    for (const auto& parameter : animator->runtimeAnimatorController()->parameters) names.insert(parameter.name);
+    return names;
+}
+
+} // namespace AirportDetail
+
+/// The broken rules of one airport scene (see the top of this header).
+inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, const std::string& file, const AirportContext& context) {
+    using namespace AirportDetail;
+    using Engine::Ref;
+    std::vector<std::string> problems;
+    const auto problem = [&](const std::string& where, const std::string& what) { problems.push_back(file + ": " + where + ": " + what); };
+
+    // ---- The director ----
+    std::vector<Ref<Game::CS_Gamemanager>> directors;
+    for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects())
+        if (const auto found = root->GetComponent<Game::CS_Gamemanager>()) directors.push_back(found);
+    if (directors.size() != 1) {
+        problems.push_back(file + ": " + std::to_string(directors.size()) + " root objects hold Game.CS_Gamemanager, the game needs exactly one");
+        return problems;
+    }
+    const Game::CS_Gamemanager& director = *directors.front();
+    const std::string at = PathOf(directors.front());
+    const auto unset = [&](const char* field) { problem(at, std::string("CS_Gamemanager.") + field + " is not set"); };
+    const auto require = [&](bool set, const char* field) {
+        if (!set) unset(field);
+        return set;
+    };
+    require(static_cast<bool>(director.Interactables), "Interactables");
+    require(static_cast<bool>(director.peopleParent), "peopleParent");
+    require(static_cast<bool>(director.UICanvas), "UICanvas");
+    require(static_cast<bool>(director.AwayFromBusStationPoint), "AwayFromBusStationPoint");
+    require(static_cast<bool>(director.LeftSectionUnlockText), "LeftSectionUnlockText");
+    require(static_cast<bool>(director.BusSectionUnlockText), "BusSectionUnlockText");
+    require(static_cast<bool>(director.coinArchetype), "coinArchetype");
+    const bool hasPlane = require(static_cast<bool>(director.plane), "plane");
+    const bool hasSecurity = require(static_cast<bool>(director.CheckInSystem), "CheckInSystem");
+    const bool hasPassport = require(static_cast<bool>(director.PassportSystem), "PassportSystem");
+    const bool hasBus = require(static_cast<bool>(director.BusSystem), "BusSystem");
+    const bool hasCarousel = require(static_cast<bool>(director.carousel), "carousel");
+    const bool hasDeparture = require(static_cast<bool>(director.DeparturePath), "DeparturePath");
+    const bool hasArrival = require(static_cast<bool>(director.ArrivalPath), "ArrivalPath");
+    const auto listed = [&](const auto& list, const char* field, std::size_t least, const char* why) {
+        const auto live = static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [](const auto& entry) { return static_cast<bool>(entry); }));
+        if (live != list.size())
+            problem(at, std::string("CS_Gamemanager.") + field + " holds " + std::to_string(list.size() - live) + " empty entries");
+        if (list.size() < least)
+            problem(at, std::string("CS_Gamemanager.") + field + " holds " + std::to_string(list.size()) + " entries, " + why);
+    };
+    listed(director.Environments, "Environments", static_cast<std::size_t>(context.worlds), "the game needs one per world");
+    listed(director.ExitPoints, "ExitPoints", 1, "the game needs at least 1");
+    listed(director.NavPositions, "NavPositions", 5, "the game needs at least 5 hall points");
+    listed(director.personArchetype, "personArchetype", 1, "the game needs at least 1");
+    listed(director.bagArchetypes, "bagArchetypes", 1, "the game needs at least 1");
+
+    const auto starts = [&](auto value, decltype(value) expected, const char* field) {
+        if (value != expected)
+            problem(at, std::string("CS_Gamemanager.") + field + " is " + Number(value) + ", the code relies on " + Number(expected));
+    };
+    starts(director.fMetalDetectorPosition, 5.0f, "fMetalDetectorPosition");
+    starts(director.fBagDropOffPosition, 4.0f, "fBagDropOffPosition");
+    starts(director.dCurrentPlaneModifier, 1.0, "dCurrentPlaneModifier");
+    starts(director.iMaxPeopleAtCheckIn, 6, "iMaxPeopleAtCheckIn");
+    starts(director.fMinDistBetweenPeople, 0.3f, "fMinDistBetweenPeople");
+    starts(director.fCarouselPeopleSpeed, 6.0f, "fCarouselPeopleSpeed");
+    starts(director.fDollySpeed, 1.2f, "fDollySpeed");
+    starts(director.fDollyPlaneSpeed, 1.2f, "fDollyPlaneSpeed");
+    starts(director.fTimeBetweenSpawn, 2.0f, "fTimeBetweenSpawn");
+
+    // ---- Animators the director drives ----
+    const auto drives = [&](const Ref<Engine::Animator>& animator, const std::string& owner, std::initializer_list<const char*> names) {
+        if (!animator) return;
+        const std::set<std::string> parameters = Parameters(animator);
+        for (const char* name : names)
+            if (!parameters.contains(name))
+                problem(PathOf(animator), "the animator driven as " + owner + " has no parameter \"" + name + "\"");
+    };
+    if (require(static_cast<bool>(director.DoorAnim), "DoorAnim")) drives(director.DoorAnim, "CS_Gamemanager.DoorAnim", {"DepOpen", "ArrOpen"});
+    if (require(static_cast<bool>(director.LeftSectionUnlock), "LeftSectionUnlock"))
+        drives(director.LeftSectionUnlock, "CS_Gamemanager.LeftSectionUnlock", {"LightingOn"});
+    if (require(static_cast<bool>(director.GateGirl), "GateGirl")) drives(director.GateGirl, "CS_Gamemanager.GateGirl", {"SecurityRV"});
+    if (require(static_cast<bool>(director.GateAnimator), "GateAnimator"))
+        drives(director.GateAnimator, "CS_Gamemanager.GateAnimator", {"TicketRV_02"});
+
+    // ---- Ground ----
+    std::vector<Ref<Engine::NavigationSurface>> surfaces;
+    for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects())
+        for (const auto& surface : root->GetComponentsInChildren<Engine::NavigationSurface>(true)) surfaces.push_back(surface);
+    const auto onGround = [&](const std::string& where, const Engine::Vector3& point, const std::string& what) {
+        if (!OnGround(surfaces, point)) problem(where, what + " at " + Point(point) + " is on no navigation surface");
+    };
+    for (const auto& point : director.NavPositions)
+        if (point) onGround(PathOf(point), point->position(), "the hall point");
+    for (const auto& point : director.ExitPoints)
+        if (point) onGround(PathOf(point), point->position(), "the exit point");
+    if (director.AwayFromBusStationPoint)
+        onGround(PathOf(director.AwayFromBusStationPoint), director.AwayFromBusStationPoint->position(), "the away point");
+
+    // ---- Departures ----
+    const auto departureSide = [&](const Ref<Engine::SplinePath>& path) {
+        for (float position = 0; position <= path->MaxPosition(); position += 1) {
+            const Engine::Vector3 point = path->EvaluatePosition(position);
+            if (point.x < 0) {
+                problem(PathOf(path), "position " + Number(position) + " lies at x = " + Number(point.x) + ", departures are at x >= 0");
+                return;
+            }
+        }
+    };
+    if (hasDeparture) {
+        departureSide(director.DeparturePath);
+        const float gate = director.fEndOfDepartueQueue;
+        if (!(gate > 0) || gate + 1 > director.DeparturePath->MaxPosition())
+            problem(PathOf(director.DeparturePath), "the gate (CS_Gamemanager.fEndOfDepartueQueue " + Number(gate) +
+                                                        ") needs one more position after it on a path that ends at " +
+                                                        Number(director.DeparturePath->MaxPosition()));
+    }
+
+    // ---- Security lanes ----
+    const auto lanesOf = [&](const auto& lanes, const std::string& owner, const std::string& field) {
+        if (lanes.size() != 3) problem(owner, field + " holds " + std::to_string(lanes.size()) + " lanes, the airport has 3");
+        for (std::size_t index = 0; index < lanes.size(); ++index) {
+            if (!lanes[index]) {
+                problem(owner, field + " entry " + std::to_string(index) + " is not set");
+            } else if (lanes[index]->iZone != static_cast<std::int32_t>(index)) {
+                problem(PathOf(lanes[index]), "lane " + std::to_string(index) + " has iZone " + std::to_string(lanes[index]->iZone));
+            }
+        }
+    };
+    if (hasSecurity) {
+        lanesOf(director.CheckInSystem->CheckInPaths, PathOf(director.CheckInSystem), "CS_CheckIn.CheckInPaths");
+        for (const auto& lane : director.CheckInSystem->CheckInPaths) {
+            if (!lane) continue;
+            const std::string where = PathOf(lane);
+            if (!lane->QueuePath) {
+                problem(where, "CheckInService.QueuePath is not set");
+                continue;
+            }
+            const Ref<Engine::SplinePath> path = lane->QueuePath;
+            departureSide(path);
+            onGround(where, path->EvaluatePosition(0), "the start of the queue path");
+            const float detector = director.fMetalDetectorPosition;
+            if (!(path->MaxPosition() > detector))
+                problem(where, "the queue path ends at " + Number(path->MaxPosition()) + ", passengers walk on past the metal detector at " +
+                                   Number(detector));
+            Ref<Engine::Transform> found;
+            for (const auto& transform : lane->sceneObject()->GetComponentsInChildren<Engine::Transform>(true))
+                if (transform->sceneObject()->name() == "MetalDetector") found = transform;
+            if (!found) {
+                problem(where, "the lane has no object \"MetalDetector\"");
+            } else if (Engine::Vector3::Distance(found->position(), path->EvaluatePosition(detector)) > 0.5f) {
+                problem(PathOf(found), "stands at " + Point(found->position()) + ", not at the queue path's position " + Number(detector) + " " +
+                                           Point(path->EvaluatePosition(detector)));
+            }
+            // The belt takes the path of its own object when it starts, unless the scene names one.
+            Ref<Engine::SplinePath> beltPath = lane->BagCheckIn ? lane->BagCheckIn->path : Ref<Engine::SplinePath>();
+            if (lane->BagCheckIn && !beltPath) beltPath = lane->BagCheckIn->sceneObject()->GetComponent<Engine::SplinePath>();
+            if (!beltPath) {
+                problem(where, "the lane's bag belt (CheckInService.BagCheckIn) has no path");
+            } else {
+                const Engine::Vector3 belt = beltPath->EvaluatePosition(0);
+                const Engine::Vector3 drop = path->EvaluatePosition(director.fBagDropOffPosition);
+                const Engine::Vector3 flat(belt.x - drop.x, 0, belt.z - drop.z);
+                if (flat.magnitude() > 1.5f)
+                    problem(PathOf(lane->BagCheckIn), "the belt starts at " + Point(belt) + ", not beside the queue path's position " +
+                                                           Number(director.fBagDropOffPosition) + " " + Point(drop));
+            }
+            drives(lane->anim, "CheckInService.anim", {"level", "XrayScan", "XrayFlash"});
+            drives(lane->TimerCanvas, "CheckInService.TimerCanvas", {"Active", "Timer RV"});
+            drives(lane->CounterGirl, "CheckInService.CounterGirl", {"SecurityRV"});
+        }
+    }
+
+    // ---- Arrivals ----
+    if (hasArrival) {
+        const Ref<Engine::SplinePath> path = director.ArrivalPath;
+        const std::string where = PathOf(path);
+        if (path->sceneObject()->name() != "ArrivalMain")
+            problem(where, "the arrival path is named \"" + path->sceneObject()->name() + "\", passengers know it by \"ArrivalMain\"");
+        if (path->MaxPosition() < 6) problem(where, "the arrival path ends at " + Number(path->MaxPosition()) + ", before position 6");
+        const float ground = path->EvaluatePosition(path->MaxPosition()).y;
+        const float stairs = path->EvaluatePosition(3.8f).y;
+        if (std::fabs(stairs - ground) > 0.1f || !(path->EvaluatePosition(0).y > ground + 0.5f))
+            problem(where, "the stairs do not end at position 3.8: height " + Number(path->EvaluatePosition(0).y) + " at 0, " + Number(stairs) +
+                               " at 3.8, " + Number(ground) + " at the end");
+    }
+
+    // ---- Passport lanes ----
+    if (hasPassport) {
+        lanesOf(director.PassportSystem->CheckInPaths, PathOf(director.PassportSystem), "CS_PassportOffice.CheckInPaths");
+        for (const auto& lane : director.PassportSystem->CheckInPaths) {
+            if (!lane) continue;
+            const std::string where = PathOf(lane);
+            if (!lane->QueuePath) {
+                problem(where, "PassportPaths.QueuePath is not set");
+                continue;
+            }
+            const float head = lane->fStartQueue + lane->fMinDistBetweenPeople * static_cast<float>(context.largestPassportCapacity - 1);
+            if (lane->fStartQueue - 0.5f < 0)
+                problem(where, "the change window starts at " + Number(lane->fStartQueue - 0.5f) + ", before the queue path");
+            if (!(head < lane->fBoothPos))
+                problem(where, "the head of the queue at capacity " + std::to_string(context.largestPassportCapacity) + " (" + Number(std::round(head * 100.0) / 100.0) +
+                                   ") is not before the booth (" + Number(lane->fBoothPos) + ")");
+            if (lane->fBoothPos > lane->QueuePath->MaxPosition())
+                problem(where, "the booth (" + Number(lane->fBoothPos) + ") is past the queue path's end (" + Number(lane->QueuePath->MaxPosition()) + ")");
+            onGround(where, lane->QueuePath->EvaluatePosition(lane->fBoothPos), "the booth");
+            if (!lane->LineObject) problem(where, "PassportPaths.LineObject is not set");
+            drives(lane->TimerCanvas, "PassportPaths.TimerCanvas", {"Active", "Timer RV"});
+            drives(lane->CounterGirl, "PassportPaths.CounterGirl", {"SecurityRV"});
+        }
+    }
+
+    // ---- Bus lanes ----
+    if (hasBus) {
+        lanesOf(director.BusSystem->BusPaths, PathOf(director.BusSystem), "CS_BusSystem.BusPaths");
+        for (const auto& lane : director.BusSystem->BusPaths) {
+            if (!lane) continue;
+            const std::string where = PathOf(lane);
+            if (!lane->QueuePath) {
+                problem(where, "CS_BusService.QueuePath is not set");
+                continue;
+            }
+            onGround(where, lane->QueuePath->EvaluatePosition(0), "the start of the queue path");
+            if (!(lane->fBoothPos > Game::CS_BusService::c_fStartOfQueue) || lane->fBoothPos > lane->QueuePath->MaxPosition())
+                problem(where, "the booth (" + Number(lane->fBoothPos) + ") is not between the head of the queue (" +
+                                   Number(Game::CS_BusService::c_fStartOfQueue) + ") and the queue path's end (" +
+                                   Number(lane->QueuePath->MaxPosition()) + ")");
+            if (!lane->Bus) {
+                problem(where, "CS_BusService.Bus is not set");
+            } else if (lane->Bus->SeatPositions.empty()) {
+                problem(PathOf(lane->Bus), "the bus has no seats");
+            }
+        }
+    }
+
+    // ---- Carousel ----
+    if (hasCarousel) {
+        const auto& stages = director.carousel->Upgrades;
+        const std::string where = PathOf(director.carousel);
+        if (stages.size() != 3) problem(where, "CS_Carousel.Upgrades holds " + std::to_string(stages.size()) + " stages, the carousel has 3");
+        for (const auto& stage : stages) {
+            if (!stage) {
+                problem(where, "CS_Carousel.Upgrades holds an empty stage");
+                continue;
+            }
+            const Ref<Engine::Transform> transform = stage->sceneObject()->transform();
+            const std::string stageAt = PathOf(stage);
+            if (stage->sceneObject()->GetComponentsInChildren<Engine::SplinePath>(true).empty()) problem(stageAt, "the stage has no belt path");
+            if (transform->childCount() < 3) {
+                problem(stageAt, "the stage has " + std::to_string(transform->childCount()) + " children, its pick-up spots are under the third");
+                continue;
+            }
+            const Ref<Engine::Transform> spots = transform->GetChild(2);
+            if (stage->PickUpPoints.empty()) problem(stageAt, "the stage has no pick-up points");
+            for (const auto& point : stage->PickUpPoints) {
+                if (!point.transform || point.transform->parent() != spots) {
+                    problem(stageAt, "the pick-up point " + PathOf(point.transform) + " is not a child of " + PathOf(spots));
+                    continue;
+                }
+                onGround(PathOf(point.transform), point.transform->position(), "the pick-up point");
+            }
+        }
+    }
+
+    // ---- Plane and boards ----
+    if (hasPlane) {
+        Ref<Engine::Animator> planeAnimator = director.plane->sceneObject()->GetComponent<Engine::Animator>();
+        if (!planeAnimator) planeAnimator = director.plane->sceneObject()->GetComponentInChildren<Engine::Animator>(true);
+        if (!planeAnimator || !planeAnimator->runtimeAnimatorController()) {
+            problem(PathOf(director.plane), "the plane has no animator controller");
+        } else {
+            drives(planeAnimator, "the plane's animator", {"land", "decal"});
+            const auto& layers = planeAnimator->runtimeAnimatorController()->layers;
+            const bool idle = !layers.empty() && std::any_of(layers.front().states.begin(), layers.front().states.end(),
+                                                             [](const auto& state) { return state.name == "anim_plane_idle"; });
+            if (!idle) problem(PathOf(director.plane), "the plane's controller has no state \"anim_plane_idle\" on its first layer");
+        }
+    }
+    for (const auto& [board, field] : {std::pair{director.DepartureBoard, "DepartureBoard"}, std::pair{director.ArrivalBoard, "ArrivalBoard"}}) {
+        if (!require(static_cast<bool>(board), field)) continue;
+        const auto live = std::count_if(board->Rows.begin(), board->Rows.end(), [](const auto& row) { return static_cast<bool>(row); });
+        if (live < 3) problem(PathOf(board), "the board has " + std::to_string(live) + " rows, it moves rows 0 to 2");
+    }
+
+    // ---- Templates ----
+    const Engine::Scene scratch = scene;
+    const auto build = [&](const Ref<Engine::SceneObjectTemplate>& objectTemplate) -> Ref<Engine::SceneObject> {
+        if (!objectTemplate || !objectTemplate->Document()) return {};
+        Engine::DataDocument document = *objectTemplate->Document();
+        for (auto& object : document.json["objects"])
+            if (!object.contains("parent")) object["active"] = false;
+        return Engine::DataFileReader::InstantiateTemplate(document, scratch, {});
+    };
+    for (const auto& archetype : director.personArchetype) {
+        const Ref<Engine::SceneObject> person = build(archetype);
+        if (!person) continue;
+        const std::string where = "the passenger template " + archetype->name();
+        const Ref<Game::CS_People> people = person->GetComponent<Game::CS_People>();
+        const Ref<Engine::Transform> root = person->transform();
+        if (!people) problem(where, "the root has no CS_People");
+        if (root->childCount() < 4) {
+            problem(where, "the root has " + std::to_string(root->childCount()) + " children, the body is child 0 and the obstacle child 3");
+        } else {
+            if (!root->GetChild(0)->sceneObject()->GetComponent<Engine::Animator>()) problem(where, "child 0 (the body) has no animator");
+            drives(root->GetChild(0)->sceneObject()->GetComponent<Engine::Animator>(), "the passenger's body", {"Speed", "Suitcase"});
+            if (!root->GetChild(3)->sceneObject()->GetComponent<Engine::NavigationObstacle>())
+                problem(where, "child 3 has no navigation obstacle");
+        }
+        const auto colliders = person->GetComponents<Engine::Collider>();
+        if (std::none_of(colliders.begin(), colliders.end(), [](const auto& collider) { return collider->isTrigger(); }))
+            problem(where, "the root has no trigger collider");
+        if (!person->GetComponent<Engine::Rigidbody>()) problem(where, "the root has no rigid body");
+        if (!person->GetComponentInChildren<Engine::TrailRenderer>(true)) problem(where, "the passenger has no trail");
+        if (people) {
+            if (!people->BagPosition) problem(where, "CS_People.BagPosition is not set");
+            if (!people->EmojiCanvas) problem(where, "CS_People.EmojiCanvas is not set");
+            drives(people->EmojiCanvas, "CS_People.EmojiCanvas", {"EmojiSpawn"});
+            if (people->HappyImage.empty() || people->AngryImage.empty() || !people->BagImage)
+                problem(where, "the bubble's images (CS_People.HappyImage, AngryImage, BagImage) are not all set");
+        }
+        Engine::Object::DestroyImmediate(person);
+    }
+    for (const auto& archetype : director.bagArchetypes) {
+        const Ref<Engine::SceneObject> bag = build(archetype);
+        if (!bag) continue;
+        if (!bag->GetComponentInChildren<Game::CS_Bag>(true)) problem("the bag template " + archetype->name(), "it carries no CS_Bag");
+        Engine::Object::DestroyImmediate(bag);
+    }
+    if (const Ref<Engine::SceneObject> coin = build(director.coinArchetype)) {
+        const std::string where = "the coin label template " + director.coinArchetype->name();
+        if (!coin->GetComponentInChildren<Engine::UI::Text>(true)) problem(where, "it has no text");
+        if (!coin->GetComponent<Game::PooledObject>()) problem(where, "the root has no PooledObject");
+        if (!coin->GetComponentInChildren<Engine::Animation>(true) && !coin->GetComponentInChildren<Engine::Animator>(true))
+            problem(where, "it has no animation");
+        Engine::Object::DestroyImmediate(coin);
+    }
+    return problems;
+}
+
+} // namespace ContentRules
