@@ -136,7 +136,7 @@ public:
     /// outside the world list, before anything changes.
     void SetNewWorld(std::int32_t world);
     const std::vector<Engine::Ref<Template::MetaDataStorageIdleWorld>>& GetWorlds() const { return WorldList(); }
-    /// One design event of the parts.
+    /// One analytics design event made of `parts`.
     void LogAnalytics(const std::vector<std::string>& parts);
 
     // ---- The camera controller's sweeps (nothing without a controller on the main camera) ----

@@ -207,7 +207,7 @@ public:
     double OpportunityShownTime() const { return opportunityShownTime; }
     void SetOpportunityShownTime(double value) { opportunityShownTime = value; }
     /// The selected world ("IdleGameManager_World", default 0); 0 for a saved world outside the world
-    /// list or not unlocked at the current Level.
+    /// list, or neither unlocked at the current Level nor entered before.
     std::int32_t World() const;
     /// Highest level index: the level table's count - 1.
     std::int32_t MaximumLevel() const;

@@ -21,7 +21,9 @@ namespace Template {
 std::int32_t IdleTemplateGameManager::World() const {
     const std::int32_t saved = SaveGame().GetInt(WorldKey, 0);
     if (saved < 0 || saved >= WorldCount()) return 0;
-    return GetWorldUnlocked(saved) ? saved : 0;
+    // A world the player has entered stays in force when the level goes back to the first one, as it
+    // does on the move to a new world; a saved world never entered must be reached by level.
+    return GetWorldUnlocked(saved) || GetWorldActivated(saved) ? saved : 0;
 }
 
 bool IdleTemplateGameManager::GetWorldUnlocked(std::int32_t world) const { return Level() >= GetWorldUnlockLevel(world); }

@@ -348,6 +348,7 @@ TEST_F(IdleGameManagerWorlds, ANewWorldStartsAtTheFirstLevelWithAnEmptyBar) {
 
     manager->SetNewWorld(1);
     EXPECT_EQ(Save().GetInt(Template::IdleTemplateGameManager::WorldKey, -1), 1);
+    EXPECT_EQ(manager->World(), 1) << "the world entered stays in force at the first level";
     EXPECT_EQ(Save().GetDouble(Template::IdleTemplateGameManager::SoftCurrencyKey + manager->GetKeySuffix(1), -1.0),
               manager->GetStartingCurrency(1));
     EXPECT_EQ(manager->Level(), 0);

@@ -14,6 +14,7 @@
 #include "StartupFixture.h"
 #include "engine/object/Object.h"
 #include "engine/runtime/Application.h"
+#include "framework/core/scenemanagement/SceneManager.h"
 #include "framework/core/managers/BaseManager.h"
 #include "services/adverts/TemplateAdvertManager.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
@@ -68,7 +69,11 @@ class RestartInitialiserScene : public StartupFixture {};
 TEST_F(RestartInitialiserScene, CarriesTheSaveAndAdvertManagersAcrossAndLoadsTheFirstSceneAgain) {
     MarkLaunched();
     Engine::SceneRegistry::LoadSceneAsync("Game", Engine::LoadSceneMode::Single);
-    ASSERT_LT(StepUntil([] { return !Initialisers().empty() && Initialisers().front()->AssetScene() != nullptr; }), 600);
+    // The restart is offered once the game is playable: its asset scene and that scene's assets loaded.
+    ASSERT_LT(StepUntil([] {
+                  return !Initialisers().empty() && Initialisers().front()->AssetScene() != nullptr && !Initialisers().front()->SceneManager()->Busy();
+              }),
+              600);
     const auto first = Initialisers().front();
     const auto save = first->TemplateSaveGameManager();
     const auto adverts = first->AdvertManager();

@@ -7,6 +7,7 @@
 
 #include "StartupFixture.h"
 #include "engine/runtime/Time.h"
+#include "framework/core/scenemanagement/SceneManager.h"
 #include "framework/core/managers/BaseManager.h"
 #include "services/adverts/TemplateAdvertManager.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
@@ -102,7 +103,11 @@ TEST_F(StartupRoutine, RestartKeepsTheSaveAndAdvertManagersAndDoesNotStartTheSdk
     // The process starts with a first session; the configuration arrives at once.
     Engine::RemoteConfiguration::Arrive("{}");
     Engine::SceneRegistry::LoadSceneAsync("Game", Engine::LoadSceneMode::Single);
-    ASSERT_LT(StepUntil([] { return !Initialisers().empty() && Initialisers().front()->AssetScene() != nullptr; }), 600);
+    // The restart is offered once the game is playable: its asset scene and that scene's assets loaded.
+    ASSERT_LT(StepUntil([] {
+                  return !Initialisers().empty() && Initialisers().front()->AssetScene() != nullptr && !Initialisers().front()->SceneManager()->Busy();
+              }),
+              600);
     const auto first = Initialisers().front();
     EXPECT_TRUE(first->FirstSession());
     const auto save = first->TemplateSaveGameManager();

@@ -86,6 +86,16 @@ TEST_F(WorldsFixture, SelectingALockedWorldActivatesTheWorldInForce) {
     EXPECT_EQ(economy->World(), 2);
 }
 
+TEST_F(WorldsFixture, AnEnteredWorldStaysInForceWhenTheLevelGoesBack) {
+    Save().SetInt(Manager::LevelKey, 3);
+    economy->SelectWorld(2);
+    ASSERT_EQ(economy->World(), 2);
+    Save().SetInt(Manager::LevelKey, 0);
+    EXPECT_EQ(economy->World(), 2) << "a new world starts the player at the first level";
+    Restart(0);
+    EXPECT_EQ(economy->World(), 2);
+}
+
 TEST_F(WorldsFixture, SelectingAWorldOutsideTheListChangesNothing) {
     economy->SelectWorld(0);
     for (const std::int32_t world : {3, -1}) {
