@@ -37,4 +37,15 @@ void CS_PassportOffice::MakeGirlsDance(bool b) {
         if (booth) booth->DanceGirl(b);
 }
 
+void CS_PassportOffice::UpgradePassport(std::int32_t n) {
+    if (const Engine::Ref<PassportPaths> booth = GetPassport(n)) booth->ShowUpgrade();
+}
+
+void CS_PassportOffice::ShowUpgrade(std::int32_t n) { StartRoutine(Show(n)); }
+
+Engine::Routine CS_PassportOffice::Show(std::int32_t n) {
+    co_yield Engine::WaitForSeconds(0.1f);
+    if (const Engine::Ref<PassportPaths> booth = GetPassport(n)) booth->ShowUpgradeCapacity();
+}
+
 } // namespace Game

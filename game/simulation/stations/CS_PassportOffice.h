@@ -8,6 +8,7 @@
 #include "engine/lang/Reflected.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Routine.h"
 
 namespace Game {
 
@@ -30,6 +31,12 @@ public:
     Engine::Ref<PassportPaths> GetPassport(std::int32_t n) const;
     /// Only while the left section is open: every booth's DanceGirl.
     void MakeGirlsDance(bool b);
+    /// Booth n plays its upgrade particles.
+    void UpgradePassport(std::int32_t n);
+    /// Starts Show(n).
+    void ShowUpgrade(std::int32_t n);
+    /// 0.1 s of scaled time later, booth n shows its capacity stage.
+    Engine::Routine Show(std::int32_t n);
 };
 
 } // namespace Game
