@@ -20,6 +20,8 @@
 //     path is at ground level (its end's height) there and above it at 0;
 //   - every passport lane: its change window (fStartQueue - 0.5 to - 0.3) on the path, its head at
 //     the largest capacity (fStartQueue + 0.3 x (capacity - 1)) before the booth, the booth on the path;
+//     its body, unlock marker and particles set, its first animator (inactive ones included) on the
+//     body, an animator under the queue stand;
 //   - every bus lane: the booth past the head of the queue (3.3) and on the path; a bus with seats;
 //   - the carousel has 3 stages, each with its belt path, its stages' pick-up points all children of
 //     the stage's third child;
@@ -342,6 +344,23 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
             if (!lane->LineObject) problem(where, "PassportPaths.LineObject is not set");
             drives(lane->TimerCanvas, "PassportPaths.TimerCanvas", {"Active", "Timer RV"});
             drives(lane->CounterGirl, "PassportPaths.CounterGirl", {"SecurityRV"});
+            // -- passport lane body, unlock marker, particles and queue stand --
+            if (!lane->Object) problem(where, "PassportPaths.Object is not set");
+            if (!lane->ClickToUnlockObject) problem(where, "PassportPaths.ClickToUnlockObject is not set");
+            if (!lane->UpgradeParticles) problem(where, "PassportPaths.UpgradeParticles is not set");
+            // The lane drives the first animator among its children (inactive ones too): it must be the body's.
+            if (const auto body = lane->GetComponentInChildren<Engine::Animator>(true); !body)
+                problem(where, "the lane has no animator among its children");
+            else if (lane->Object && body->sceneObject() != lane->Object)
+                problem(PathOf(body), "the lane's first animator is not on its body (" + PathOf(lane->Object->transform()) + ")");
+            else
+                drives(body, "PassportPaths.anim", {"level", "LightingOn", "NewPassenger", "PassportRV_02"});
+            if (lane->LineObject) {
+                if (const auto stand = lane->LineObject->GetComponentInChildren<Engine::Animator>(true))
+                    drives(stand, "PassportPaths.LineObject", {"SecurityDismiss"});
+                else
+                    problem(PathOf(lane->LineObject->transform()), "the queue stand has no animator");
+            }
         }
     }
 
