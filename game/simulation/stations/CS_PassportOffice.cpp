@@ -41,7 +41,10 @@ void CS_PassportOffice::UpgradePassport(std::int32_t n) {
     if (const Engine::Ref<PassportPaths> booth = GetPassport(n)) booth->ShowUpgrade();
 }
 
-void CS_PassportOffice::ShowUpgrade(std::int32_t n) { StartRoutine(Show(n)); }
+void CS_PassportOffice::ShowUpgrade(std::int32_t n) {
+    if (sceneObject()->activeInHierarchy()) StartRoutine(Show(n));
+    else if (const Engine::Ref<PassportPaths> booth = GetPassport(n)) booth->ShowUpgradeCapacity();
+}
 
 Engine::Routine CS_PassportOffice::Show(std::int32_t n) {
     co_yield Engine::WaitForSeconds(0.1f);

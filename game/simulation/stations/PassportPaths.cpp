@@ -108,7 +108,13 @@ void PassportPaths::Initialise(const Engine::Ref<IdleGameManager>& manager) {
     if (LineObject) LineObject->SetActive(open);
     ReadLevels();
     CheckOnUnlock();
+    RestoreAnimSpeed();
+}
+
+void PassportPaths::RestoreAnimSpeed() {
+    // Without a running object no routine can wait: normal speed at once.
     if (sceneObject()->activeInHierarchy()) StartRoutine(ResetAnimSpeed());
+    else SetAnimSpeed(1.0f);
 }
 
 Engine::Routine PassportPaths::ResetAnimSpeed() {
@@ -128,6 +134,8 @@ void PassportPaths::CheckOnUnlock() {
             director->AddToAvailablePath(Engine::Ref<PassportPaths>(this));
         SetAnimSpeed(20.0f);
         FollowArrivals();
+        // Back to normal speed also for a lane bought while the arrivals side (whose officers set it) is closed.
+        RestoreAnimSpeed();
     }
     const bool inReach = idleManager->Level() >= idleManager->GetOutputZoneUnlockLevel(iZone);
     if (inReach && bUnlocked) {
@@ -195,7 +203,7 @@ void PassportPaths::Reset() {
     iPeople = 0;
     ReadLevels();
     CheckOnUnlock();
-    if (sceneObject()->activeInHierarchy()) StartRoutine(ResetAnimSpeed());
+    RestoreAnimSpeed();
 }
 
 void PassportPaths::FrameStep() {

@@ -132,6 +132,8 @@ private:
     void PlaceLineObject();
     void SetAnimSpeed(float speed);
     Engine::Routine Wait();
+    /// Animator speed 1 after 0.3 s of scaled time (at once on an inactive lane).
+    void RestoreAnimSpeed();
     Engine::Routine ResetAnimSpeed();
     void IdleManager_CurrencyHasChanged(double from, double to);
     void IdleManager_PlayerHasLevelledUp(std::int32_t level);

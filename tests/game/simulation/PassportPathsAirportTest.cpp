@@ -117,7 +117,9 @@ TEST_F(PassportPathsAirportTest, LaneBoughtWhileArrivalsAreClosedStaysDarkUntilT
     EXPECT_TRUE(lane->Object->activeSelf());
     EXPECT_FALSE(lane->ClickToUnlockObject->activeSelf());
     EXPECT_EQ(director->GetPassportPathOfZone(n), lane);
-    Engine::Application::Step(1.0 / 30.0);
+    EXPECT_EQ(lane->anim->speed(), 20.0f);
+    for (int frame = 0; frame < 11; ++frame) Engine::Application::Step(1.0 / 30.0);
+    EXPECT_EQ(lane->anim->speed(), 1.0f); // no officer resets it while the arrivals side is closed
     EXPECT_FALSE(lane->anim->GetBool("LightingOn"));
     EXPECT_FALSE(lane->LineObject->activeSelf());
     director->bLeftSideUnlocked = true;

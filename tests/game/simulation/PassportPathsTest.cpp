@@ -207,6 +207,18 @@ TEST_F(PassportPathsTest, AnimatorIsTheFirstAmongTheChildrenEvenWhileTheBodyIsIn
     EXPECT_EQ(lane->anim, lane->Object->GetComponent<Engine::Animator>());
 }
 
+TEST_F(PassportPathsTest, LaneSetUpWithTheArrivalsSideOpenLightsAtOnceThenPlaysAtNormalSpeed) {
+    director->bLeftSideUnlocked = true;
+    const Ref<PassportPaths> lane = MakeLane("Lane", 0);
+    EXPECT_TRUE(lane->anim->GetBool("LightingOn"));
+    EXPECT_TRUE(lane->LineObject->activeSelf());
+    EXPECT_EQ(lane->anim->speed(), 20.0f);
+    Run(0.25f);
+    EXPECT_EQ(lane->anim->speed(), 20.0f);
+    Run(0.1f);
+    EXPECT_EQ(lane->anim->speed(), 1.0f);
+}
+
 // ---- The hall ----
 
 class CS_PassportOfficeTest : public PassportPathsTest {
