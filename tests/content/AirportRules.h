@@ -52,6 +52,7 @@
 #include "engine/scene/DataFileReader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObjectTemplate.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Text.h"
 #include "engine/world/navigation/NavigationObstacle.h"
 #include "engine/world/navigation/NavigationSurface.h"
@@ -305,6 +306,39 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
             drives(lane->anim, "CheckInService.anim", {"level", "XrayScan", "XrayFlash"});
             drives(lane->TimerCanvas, "CheckInService.TimerCanvas", {"Active", "Timer RV"});
             drives(lane->CounterGirl, "CheckInService.CounterGirl", {"SecurityRV"});
+        }
+    }
+    // ---- Security lanes: parts, body and animators the lane drives ----
+    if (hasSecurity) {
+        for (const auto& lane : director.CheckInSystem->CheckInPaths) {
+            if (!lane) continue;
+            const std::string where = PathOf(lane);
+            const auto laneSets = [&](bool set, const char* field) {
+                if (!set) problem(where, std::string("CheckInService.") + field + " is not set");
+                return set;
+            };
+            laneSets(static_cast<bool>(lane->BagCheckIn), "BagCheckIn");
+            laneSets(static_cast<bool>(lane->ClickToUnlockObject), "ClickToUnlockObject");
+            laneSets(static_cast<bool>(lane->UpgradeParticles), "UpgradeParticles");
+            laneSets(static_cast<bool>(lane->TimerImage), "TimerImage");
+            laneSets(static_cast<bool>(lane->CounterGirl), "CounterGirl");
+            if (laneSets(static_cast<bool>(lane->TimerCanvas), "TimerCanvas") &&
+                !lane->TimerCanvas->sceneObject()->GetComponent<Engine::UI::CanvasGroup>())
+                problem(PathOf(lane->TimerCanvas), "the lane's timer has no canvas group to carry its alpha");
+            if (laneSets(static_cast<bool>(lane->Object), "Object")) {
+                const Ref<Engine::Animator> body = lane->Object->GetComponent<Engine::Animator>();
+                if (!body) problem(PathOf(lane->Object->transform()), "the lane's body (CheckInService.Object) has no animator");
+                drives(body, "the body of CheckInService.Object", {"SecurityRV_02"});
+            }
+            // The lane takes the first animator on it or below it, depth first, inactive ones included.
+            const Ref<Engine::Animator> first = lane->anim ? lane->anim : lane->GetComponentInChildren<Engine::Animator>(true);
+            if (!first) {
+                problem(where, "the lane has no animator for its x-ray and capacity stage");
+            } else {
+                if (lane->Object && first->sceneObject() != lane->Object)
+                    problem(where, "the lane's first animator is on " + PathOf(first) + ", not on its body " + PathOf(lane->Object->transform()));
+                drives(first, "CheckInService.anim", {"level", "XrayScan", "XrayFlash"});
+            }
         }
     }
 

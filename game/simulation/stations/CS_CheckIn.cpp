@@ -1,6 +1,7 @@
 #include "game/simulation/stations/CS_CheckIn.h"
 
 #include "engine/lang/Registry.h"
+#include "engine/object/SceneObject.h"
 #include "game/simulation/stations/CheckInService.h"
 
 namespace Game {
@@ -25,6 +26,24 @@ void CS_CheckIn::UpdateSpeed() {
 void CS_CheckIn::MakeGirlsDance(bool b) {
     for (const Engine::Ref<CheckInService>& lane : CheckInPaths)
         if (lane) lane->DanceGirl(b);
+}
+
+void CS_CheckIn::UpgradeCheckIn(std::int32_t n) {
+    if (const Engine::Ref<CheckInService> lane = GetLane(n)) lane->ShowUpgrade();
+}
+
+void CS_CheckIn::ShowUpgrade(std::int32_t n) {
+    if (sceneObject()->activeInHierarchy()) {
+        StartRoutine(Show(n));
+    } else if (const Engine::Ref<CheckInService> lane = GetLane(n)) {
+        lane->ShowUpgradeCapacity();
+    }
+}
+
+Engine::Routine CS_CheckIn::Show(std::int32_t n) {
+    co_yield Engine::WaitForSeconds(0.1f);
+    // The lane is looked up after the wait: it may have gone meanwhile.
+    if (const Engine::Ref<CheckInService> lane = GetLane(n)) lane->ShowUpgradeCapacity();
 }
 
 Engine::Ref<CheckInService> CS_CheckIn::GetLane(std::int32_t n) const {

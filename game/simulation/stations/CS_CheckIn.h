@@ -7,6 +7,7 @@
 #include "engine/lang/Reflected.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Routine.h"
 
 namespace Game {
 
@@ -26,6 +27,12 @@ public:
     void Reset();
     void UpdateSpeed();
     void MakeGirlsDance(bool b);
+    /// Lane n's upgrade particles (nothing for a lane that does not exist).
+    void UpgradeCheckIn(std::int32_t n);
+    /// Starts Show(n); at once when the hall is out of the world, where no routine can run.
+    void ShowUpgrade(std::int32_t n);
+    /// After 0.1 s of scaled time, lane n's model shows its capacity stage.
+    Engine::Routine Show(std::int32_t n);
     /// Lane n, or none.
     Engine::Ref<CheckInService> GetLane(std::int32_t n) const;
 };
