@@ -68,6 +68,7 @@
 #include "game/simulation/stations/CS_Bus.h"
 #include "game/simulation/stations/CS_BusService.h"
 #include "game/simulation/stations/CS_BusSystem.h"
+#include "engine/animation/particles/ParticleSystem.h"
 #include "game/simulation/stations/CS_Carousel.h"
 #include "game/simulation/stations/CS_CarouselUpgrade.h"
 #include "game/simulation/stations/CS_CheckIn.h"
@@ -418,7 +419,26 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
             } else if (lane->Bus->SeatPositions.empty()) {
                 problem(PathOf(lane->Bus), "the bus has no seats");
             }
+            // Bus lanes: the animators the lane, its bus and its terminal drive, and the upgrade effect.
+            drives(lane->TimerCanvas, "CS_BusService.TimerCanvas", {"Active", "Timer RV"});
+            drives(lane->Girl, "CS_BusService.Girl", {"SecurityRV"});
+            drives(lane->sceneObject()->GetComponentInChildren<Engine::Animator>(true), "CS_BusService.anim", {"level", "NewPassenger", "OfficerAppear"});
+            if (!lane->UpgradeParticles) problem(where, "CS_BusService.UpgradeParticles is not set");
+            if (lane->Bus) {
+                const Ref<Engine::Animator> busAnimator = lane->Bus->sceneObject()->GetComponentInChildren<Engine::Animator>(true);
+                drives(busAnimator, "CS_Bus.anim", {"arrive"});
+                if (busAnimator && busAnimator->runtimeAnimatorController()) {
+                    const auto& layers = busAnimator->runtimeAnimatorController()->layers;
+                    const bool atPort = !layers.empty() && std::any_of(layers[0].states.begin(), layers[0].states.end(),
+                                                                       [](const auto& state) { return state.name == "AtPort"; });
+                    if (!atPort) problem(PathOf(busAnimator), "the bus's animator has no state \"AtPort\" on layer 0");
+                }
+            }
         }
+        if (const Ref<Engine::Transform> terminal = director.BusSystem->transform()->parent())
+            drives(terminal->sceneObject()->GetComponent<Engine::Animator>(), "CS_BusSystem.anim", {"BusRV"});
+        else
+            problem(PathOf(director.BusSystem), "CS_BusSystem has no parent, the bus terminal's animator");
     }
 
     // ---- Carousel ----

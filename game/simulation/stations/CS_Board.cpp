@@ -1,6 +1,7 @@
 #include "game/simulation/stations/CS_Board.h"
 
 #include "engine/lang/Registry.h"
+#include "engine/ui/sprites/Image.h"
 #include "game/simulation/stations/CS_Plane.h"
 #include "game/simulation/stations/CS_Row.h"
 
@@ -52,6 +53,11 @@ std::int32_t CS_Board::GetCurrentCountry() const {
 std::int32_t CS_Board::GetCurrentSeats() const {
     const Engine::Ref<CS_Row> top = Row(0);
     return top ? top->GetSeats() : 0;
+}
+
+Engine::Ref<Engine::UI::Sprite> CS_Board::GetCurrentFlag() const {
+    const Engine::Ref<CS_Row> top = Row(0);
+    return top ? top->GetFlag() : Engine::Ref<Engine::UI::Sprite>();
 }
 
 void CS_Board::SetTo(STATUS status) {

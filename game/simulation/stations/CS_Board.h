@@ -11,6 +11,10 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
+namespace Engine::UI {
+class Sprite;
+} // namespace Engine::UI
+
 namespace Game {
 
 class CS_Plane;
@@ -38,6 +42,7 @@ public:
     /// The top row's; 0 without rows.
     std::int32_t GetCurrentCountry() const;
     std::int32_t GetCurrentSeats() const;
+    Engine::Ref<Engine::UI::Sprite> GetCurrentFlag() const;
     void SetTo(STATUS status);
     void UpdateSeats(std::int32_t seats);
 

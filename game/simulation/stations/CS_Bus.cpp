@@ -24,6 +24,8 @@ void CS_Bus::CreationStep() {
 }
 
 void CS_Bus::SetToArrive() {
+    // A departure cut short (the bus hidden mid-trip ends its routine) must not keep the bus parked.
+    leaving_ = false;
     if (anim) anim->SetBool("arrive", true);
     fTimer = c_fTotalTime;
     iMaxPeople = static_cast<std::int32_t>(SeatPositions.size());

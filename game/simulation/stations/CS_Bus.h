@@ -2,8 +2,8 @@
 // A bus lane's bus: it waits at its stop (animator state "AtPort") for up to 30 s, takes admitted
 // passengers to its seats, drives off ("arrive" false) once the time is up or every seat is taken and
 // every admitted passenger has sat down, and comes back 1.5 s later.
-// Least form: what the passengers and the bus lanes call. Between trips the seated passengers, the
-// count and the seats are cleared, so every trip takes new passengers (DestroyAllPassengers).
+// Between trips the seated passengers, the count and the seats are cleared, so every trip takes new
+// passengers (DestroyAllPassengers), and a departure starts once, not on every frame of the drive-off.
 
 #include <cstdint>
 #include <vector>

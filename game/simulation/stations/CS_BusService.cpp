@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/lang/Registry.h"
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/runtime/Time.h"
+#include "template/idle/economy/IdleEnumerations.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/object/Object.h"
 #include "engine/object/SceneObject.h"
@@ -39,6 +42,37 @@ void CS_BusService::Reflect(Engine::TypeBuilder<CS_BusService>& builder) {
     builder.Field("Girl", &CS_BusService::Girl);
     builder.Field("TimerImage", &CS_BusService::TimerImage);
     builder.Field("TimerCanvas", &CS_BusService::TimerCanvas);
+    builder.Field("UpgradeParticles", &CS_BusService::UpgradeParticles);
+}
+
+void CS_BusService::CreationStep() {
+    Behaviour::CreationStep();
+    Queue.clear();
+    levelHash = Engine::Animator::StringToHash("level");
+    newPassengerHash = Engine::Animator::StringToHash("NewPassenger");
+    officerAppearHash = Engine::Animator::StringToHash("OfficerAppear");
+    timerRvHash = Engine::Animator::StringToHash("Timer RV");
+    activeHash = Engine::Animator::StringToHash("Active");
+    FindParts();
+}
+
+void CS_BusService::FindParts() {
+    // Depth first from the lane itself, inactive objects included: the body comes before the attendant.
+    if (!anim) anim = GetComponentInChildren<Engine::Animator>(true);
+    if (!TimerAlpha && TimerCanvas) TimerAlpha = TimerCanvas->GetComponent<Engine::UI::CanvasGroup>();
+}
+
+std::int32_t CS_BusService::CapacityLevel() const {
+    if (!idleManager) return 0;
+    return idleManager->GetUpgradeLevel(Template::IdleUpgrade::Delivery2Capacity1, idleManager->World(), idleManager->Zone(),
+                                        Template::PartialZone::BUS, iZone);
+}
+
+void CS_BusService::ApplyOfficer(bool sectionOpen) {
+    if (anim) anim->SetBool(officerAppearHash, sectionOpen);
+    if (!Bus) return;
+    Bus->sceneObject()->SetActive(sectionOpen);
+    if (sectionOpen) Bus->SetToArrive();
 }
 
 void CS_BusService::ReadLevels() {
@@ -55,14 +89,10 @@ void CS_BusService::Initialise(const Engine::Ref<IdleGameManager>& manager) {
         idleManager->PlayerHasLevelledUp().Add(Engine::Action<std::int32_t>::Bind<&CS_BusService::IdleManager_PlayerHasLevelledUp>(this));
         subscribed_ = true;
     }
+    FindParts();
+    ShowUpgradeCapacity();
     ReadLevels();
     CheckOnUnlock();
-}
-
-void CS_BusService::ShowBus(bool sectionOpen) {
-    if (!Bus) return;
-    Bus->sceneObject()->SetActive(sectionOpen);
-    if (sectionOpen) Bus->SetToArrive();
 }
 
 void CS_BusService::CheckOnUnlock() {
@@ -73,21 +103,65 @@ void CS_BusService::CheckOnUnlock() {
     const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
     if (!director || !director->UsingBusSection()) return;
     const std::string key = "BusUnlocked" + std::to_string(iZone) + std::to_string(idleManager->World());
+    const bool sectionOpen = director->BusSectionUnlocked();
     if (SavedFlagOf(idleManager, key)) {
         bUnlocked = true;
         director->AddToAvailablePath(Engine::Ref<CS_BusService>(this));
+        if (anim && anim->GetBool(officerAppearHash) != sectionOpen) ApplyOfficer(sectionOpen);
     }
     const bool inReach = idleManager->Level() >= idleManager->GetBusZoneUnlockLevel(iZone);
     if (inReach && bUnlocked) {
         ReadLevels();
         if (Object) Object->SetActive(true);
         if (ClickToUnlockObject) ClickToUnlockObject->SetActive(false);
-        ShowBus(director->BusSectionUnlocked());
+        ApplyOfficer(sectionOpen);
     } else {
         if (Object) Object->SetActive(false);
         if (Bus) Bus->sceneObject()->SetActive(false);
         if (ClickToUnlockObject) ClickToUnlockObject->SetActive(inReach);
+        if (anim) anim->SetBool(officerAppearHash, false);
     }
+}
+
+void CS_BusService::FrameStep() {
+    Behaviour::FrameStep();
+    if (!bUnlocked || !anim) return;
+    const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
+    if (!director) return;
+    const bool sectionOpen = director->BusSectionUnlocked();
+    if (anim->GetBool(officerAppearHash) == sectionOpen) return;
+    anim->SetBool(officerAppearHash, sectionOpen);
+    if (Bus) {
+        Bus->sceneObject()->SetActive(true);
+        Bus->SetToArrive();
+    }
+}
+
+void CS_BusService::UpgradeCapacity() {
+    if (!idleManager) return;
+    idleManager->Upgrade(Template::IdleUpgrade::Delivery2Capacity1, idleManager->World(), idleManager->Zone(), Template::PartialZone::BUS, iZone);
+    idleManager->SetBusZone(iZone);
+    iMaxPeople = idleManager->Delivery2Capacity1();
+}
+
+void CS_BusService::UpgradeRate() {
+    if (!idleManager) return;
+    idleManager->Upgrade(Template::IdleUpgrade::Delivery2Rate, idleManager->World(), idleManager->Zone(), Template::PartialZone::BUS, iZone);
+    idleManager->SetBusZone(iZone);
+    fTimeAtBooth = static_cast<float>(idleManager->Delivery2RateMultiplier()) * c_fStartTimeAtBooth;
+}
+
+void CS_BusService::UpgradeProductBus() {
+    if (!idleManager) return;
+    idleManager->Upgrade(Template::IdleUpgrade::ProductBus, idleManager->World(), idleManager->Zone(), Template::PartialZone::BUS, iZone);
+}
+
+void CS_BusService::ShowUpgrade() {
+    if (UpgradeParticles) UpgradeParticles->Play();
+}
+
+void CS_BusService::ShowUpgradeCapacity() {
+    if (anim && idleManager) anim->SetInteger(levelHash, CapacityLevel());
 }
 
 void CS_BusService::Unlock() {
@@ -96,9 +170,12 @@ void CS_BusService::Unlock() {
 
 void CS_BusService::Reset() {
     if (Bus) Bus->DestroyAllPassengers();
+    ShowUpgradeCapacity();
+    if (anim) anim->SetSpeed(0.5f);
     bUnlocked = false;
     SetTimerActive(false);
     ReadLevels();
+    if (anim) anim->SetBool(officerAppearHash, false);
     CheckOnUnlock();
 }
 
@@ -137,22 +214,23 @@ bool CS_BusService::IsBoothFree(const Engine::Ref<CS_People>& person) const {
 }
 
 void CS_BusService::SetTimerActive(bool b) {
-    if (TimerCanvas) TimerCanvas->SetBool("Active", b);
+    if (TimerCanvas) TimerCanvas->SetBool(activeHash, b);
 }
 
 void CS_BusService::SetTimer(float remaining, bool speedUp, float speedUpTime) {
     const float total = speedUp ? speedUpTime : fTimeAtBooth;
     if (TimerImage) TimerImage->SetFillAmount(total > 0.0f ? (total - remaining) / total : 1.0f);
-    if (TimerCanvas && TimerCanvas->GetBool("Timer RV") != speedUp) TimerCanvas->SetBool("Timer RV", speedUp);
+    if (TimerCanvas && TimerCanvas->GetBool(timerRvHash) != speedUp) TimerCanvas->SetBool(timerRvHash, speedUp);
 }
 
 void CS_BusService::SetTimerAlpha(float a) {
-    if (!TimerCanvas) return;
-    if (const auto group = TimerCanvas->GetComponent<Engine::UI::CanvasGroup>()) group->SetAlpha(a);
+    FindParts();
+    if (TimerAlpha) TimerAlpha->SetAlpha(a);
 }
 
 void CS_BusService::Bounce() {
-    if (const auto body = GetComponentInChildren<Engine::Animator>(true)) body->SetTrigger("NewPassenger");
+    FindParts();
+    if (anim) anim->SetTrigger(newPassengerHash);
 }
 
 void CS_BusService::DanceGirl(bool b) {

@@ -2,7 +2,9 @@
 // One bus lane: its queue path, ticket booth, timer and bus. Its queue places and booth time come
 // from the economy with the lane selected as the current bus station (BusZone = iZone); it is
 // unlocked per world by the key "BusUnlocked" + lane + world, and only while the bus side is in use.
-// Least form: what the director, the queues and the passengers call.
+// The lane's body animator (its first animator, inactive objects included) shows the capacity level
+// ("level"), bounces for a ticket ("NewPassenger") and shows the officer while the bus section is open
+// ("OfficerAppear"); the booth timer's animator has "Active" and "Timer RV".
 
 #include <cstdint>
 #include <vector>
@@ -13,11 +15,13 @@
 
 namespace Engine {
 class Animator;
+class ParticleSystem;
 class SceneObject;
 class SplinePath;
 } // namespace Engine
 
 namespace Engine::UI {
+class CanvasGroup;
 class Image;
 } // namespace Engine::UI
 
@@ -52,11 +56,29 @@ public:
     Engine::Ref<Engine::UI::Image> TimerImage;
     /// "Active", "Timer RV".
     Engine::Ref<Engine::Animator> TimerCanvas;
+    /// The timer canvas's group (taken when the lane starts).
+    Engine::Ref<Engine::UI::CanvasGroup> TimerAlpha;
+    Engine::Ref<Engine::ParticleSystem> UpgradeParticles;
+    /// The lane's body: "level", "NewPassenger", "OfficerAppear".
+    Engine::Ref<Engine::Animator> anim;
+    std::int32_t levelHash = 0;
+    std::int32_t newPassengerHash = 0;
+    std::int32_t officerAppearHash = 0;
+    std::int32_t timerRvHash = 0;
+    std::int32_t activeHash = 0;
 
     void Initialise(const Engine::Ref<IdleGameManager>& manager);
     void CheckOnUnlock();
     void Unlock();
     void Reset();
+
+    /// Buy one level (the economy refuses what the player cannot afford, changing nothing).
+    void UpgradeCapacity();
+    void UpgradeRate();
+    void UpgradeProductBus();
+    void ShowUpgrade();
+    /// "level" = the current Delivery2Capacity1 level.
+    void ShowUpgradeCapacity();
 
     void AddToQueue(const Engine::Ref<CS_People>& person);
     void RemoveFromQueue(const Engine::Ref<CS_People>& person);
@@ -79,9 +101,16 @@ public:
     std::int32_t GetZone() const { return iZone; }
     void DanceGirl(bool b);
 
+protected:
+    void CreationStep() override;
+    void FrameStep() override;
+
 private:
     void ReadLevels();
-    void ShowBus(bool sectionOpen);
+    void FindParts();
+    std::int32_t CapacityLevel() const;
+    /// "OfficerAppear" = the bus-section flag, the bus shown exactly while the section is open.
+    void ApplyOfficer(bool sectionOpen);
     void IdleManager_CurrencyHasChanged(double from, double to);
     void IdleManager_PlayerHasLevelledUp(std::int32_t level);
 

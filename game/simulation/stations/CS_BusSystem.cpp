@@ -15,6 +15,7 @@ void CS_BusSystem::Initialise(const Engine::Ref<IdleGameManager>& manager) {
     for (const Engine::Ref<CS_BusService>& lane : BusPaths)
         if (lane) lane->Initialise(manager);
     if (const Engine::Ref<Engine::Transform> parent = transform()->parent()) anim = parent->sceneObject()->GetComponent<Engine::Animator>();
+    busRvHash = Engine::Animator::StringToHash("BusRV");
 }
 
 void CS_BusSystem::Dance(bool b) {
@@ -44,6 +45,23 @@ void CS_BusSystem::Reset() {
 Engine::Ref<CS_BusService> CS_BusSystem::GetPassport(std::int32_t n) const {
     if (n < 0 || n >= static_cast<std::int32_t>(BusPaths.size())) return {};
     return BusPaths[static_cast<std::size_t>(n)];
+}
+
+} // namespace Game
+
+namespace Game {
+
+void CS_BusSystem::UpgradeBus(std::int32_t n) {
+    if (const Engine::Ref<CS_BusService> lane = GetPassport(n)) lane->ShowUpgrade();
+}
+
+void CS_BusSystem::ShowUpgrade(std::int32_t n) {
+    if (sceneObject()->activeInHierarchy()) StartRoutine(Show(n));
+}
+
+Engine::Routine CS_BusSystem::Show(std::int32_t n) {
+    co_yield Engine::WaitForSeconds(0.1f);
+    if (const Engine::Ref<CS_BusService> lane = GetPassport(n)) lane->ShowUpgradeCapacity();
 }
 
 } // namespace Game

@@ -7,6 +7,7 @@
 #include "engine/lang/Reflected.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Routine.h"
 
 namespace Engine {
 class Animator;
@@ -36,6 +37,15 @@ public:
     void Reset();
     /// Lane n (so named); none outside the terminal.
     Engine::Ref<CS_BusService> GetPassport(std::int32_t n) const;
+    /// Lane n's upgrade particles.
+    void UpgradeBus(std::int32_t n);
+    /// Lane n shows its capacity level 0.1 s later.
+    void ShowUpgrade(std::int32_t n);
+
+    std::int32_t busRvHash = 0;
+
+private:
+    Engine::Routine Show(std::int32_t n);
 };
 
 } // namespace Game

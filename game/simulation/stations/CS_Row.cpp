@@ -1,8 +1,12 @@
 #include "game/simulation/stations/CS_Row.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/lang/Registry.h"
+#include "engine/lang/Exception.h"
+#include "template/idle/economy/IdleEnumerations.h"
 #include "engine/animation/animator/Animator.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Text.h"
@@ -41,6 +45,8 @@ void CS_Row::Reflect(Engine::TypeBuilder<CS_Row>& builder) {
 
 Engine::Routine CS_Row::FirstFrameStep() {
     if (!anim) anim = GetComponentInChildren<Engine::Animator>(true);
+    destinHash = Engine::Animator::StringToHash("destin");
+    startHash = Engine::Animator::StringToHash("start");
     return TimeToCalculate(5.0f);
 }
 
@@ -90,12 +96,19 @@ void CS_Row::CalcualteSeats() {
     if ((!planeNode || planeNode->displayName.empty()) && index >= 0 && index < static_cast<std::int32_t>(economy->planesDatas.size()))
         planeNode = economy->planesDatas[static_cast<std::size_t>(index)];
     if (!planeNode) {
-        SetSeats(0);
+        SetSeats(1);
         return;
     }
-    // The plane buttons write the current seats when they refresh; until one has, the base seats stand
-    // in, so a flight never has no seat at all.
-    SetSeats(planeNode->iCurrentSeats > 0 ? planeNode->iCurrentSeats : static_cast<std::int32_t>(planeNode->seats));
+    double seats = std::floor(planeNode->seats);
+    try {
+        const std::int32_t level = economy->GetUpgradeLevel(Template::IdleUpgrade::ProcessingCapacity1, economy->World(), economy->Zone(),
+                                                            economy->Country(), index);
+        seats += economy->GetUpgradeLevelDisplay(Template::IdleUpgrade::ProcessingCapacity1, economy->World(), economy->Zone(), level);
+    } catch (const Engine::Exception&) {
+        // A plane outside the seat table keeps its base seats.
+    }
+    if (!(seats >= 1.0)) seats = 1.0;
+    SetSeats(static_cast<std::int32_t>(std::min(seats, 2147483647.0)));
 }
 
 void CS_Row::SetStatus(STATUS status) {
@@ -107,6 +120,14 @@ void CS_Row::SetSeats(std::int32_t seats) {
     iSeats = seats;
     Show(SeatsText, std::to_string(seats));
 }
+
+void CS_Row::SetFlagImage(const Engine::Ref<Engine::UI::Sprite>& sprite) {
+    if (FlagImage) FlagImage->SetSprite(sprite);
+}
+
+void CS_Row::SetCountry(const std::string& text) { Show(CountryText, text); }
+
+Engine::Ref<Engine::UI::Sprite> CS_Row::GetFlag() const { return FlagImage ? FlagImage->sprite() : Engine::Ref<Engine::UI::Sprite>(); }
 
 void CS_Row::SetToThis(const CS_Row& other) {
     if (FlagImage && other.FlagImage) FlagImage->SetSprite(other.FlagImage->sprite());

@@ -17,6 +17,7 @@ class Sprite;
 
 namespace Engine::UI {
 class Image;
+class Sprite;
 class Text;
 } // namespace Engine::UI
 
@@ -42,12 +43,17 @@ public:
 
     /// A random bought country; seats shown as "?".
     void CalculateNewDestination();
-    /// The seat count of a random bought plane (spelled so).
+    /// The seat count of a random bought plane (spelled so): its base seats plus the display value of
+    /// its seat level, computed from the economy data (a plane button may not have refreshed yet); at
+    /// least 1, so a flight always has a seat to fill.
     void CalcualteSeats();
     void SetStatus(STATUS status);
     void SetSeats(std::int32_t seats);
     void SetToThis(const CS_Row& other);
     void Settle();
+    void SetFlagImage(const Engine::Ref<Engine::UI::Sprite>& sprite);
+    void SetCountry(const std::string& text);
+    Engine::Ref<Engine::UI::Sprite> GetFlag() const;
     std::int32_t GetSeats() const { return iSeats; }
     std::int32_t GetCountry() const { return iCountry; }
     /// The first character and every one after white space upper case, all others lower case (ASCII).
@@ -58,6 +64,8 @@ protected:
 
 private:
     Engine::Routine TimeToCalculate(float seconds);
+    std::int32_t destinHash = 0;
+    std::int32_t startHash = 0;
 };
 
 } // namespace Game

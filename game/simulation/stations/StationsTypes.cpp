@@ -15,6 +15,7 @@
 #include "game/simulation/stations/CheckInService.h"
 #include "game/simulation/stations/PassportPaths.h"
 #include "game/simulation/stations/Points.h"
+#include "game/simulation/stations/CS_SmallBoard.h"
 
 namespace Game {
 
@@ -35,6 +36,8 @@ void RegisterStationsTypes(Engine::Registry& registry) {
     registry.Class<CS_Plane>();
     registry.Class<CS_Row>();
     registry.Class<CS_Board>();
+    // Flight boards: the small head-count sign
+    registry.Class<CS_SmallBoard>();
 }
 
 } // namespace Game
