@@ -14,7 +14,9 @@
 #include "engine/runtime/Application.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/simulation/stations/CS_Board.h"
 #include "game/simulation/stations/CS_Plane.h"
+#include "game/simulation/stations/CS_Row.h"
 #include "support/ParamName.h"
 #include "support/TestEngine.h"
 
@@ -109,6 +111,25 @@ TEST_F(CS_PlaneTest, AfterTakeOffTheGateStaysShutWhileTheAnimatorStillReportsIdl
     EXPECT_TRUE(plane->AtAirport());
     EXPECT_FALSE(plane->TakingOff());
     EXPECT_TRUE(plane->bSetOnce) << "the landing was processed";
+}
+
+TEST_F(CS_PlaneTest, APlaneRewardPendingAtLandingGivesThatFlightFiveMoreSeatsOnce) {
+    const Ref<Game::CS_Board> board = Engine::SceneObject::Create("DepartureBoard")->AddComponent<Game::CS_Board>();
+    for (int i = 0; i < 3; ++i) board->Rows.push_back(Engine::SceneObject::Create("Row")->AddComponent<Game::CS_Row>());
+    board->Rows[0]->SetSeats(12);
+    const Ref<CS_Plane> plane = LandedPlane(5);
+    plane->DepartureBoard = board;
+    plane->bUpgradePlane = true;
+    plane->TakeOff();
+    Advance(3.1);
+    EXPECT_EQ(plane->GetSeats(), 17);
+    EXPECT_EQ(board->GetCurrentSeats(), 17) << "written back to the board";
+    EXPECT_FALSE(plane->bUpgradePlane);
+
+    board->Rows[0]->SetSeats(12);
+    plane->TakeOff();
+    Advance(3.1);
+    EXPECT_EQ(plane->GetSeats(), 12);
 }
 
 struct PauseRow {
