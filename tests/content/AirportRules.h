@@ -468,7 +468,17 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
                 onGround(PathOf(point.transform), point.transform->position(), "the pick-up point");
             }
         }
+        // Carousel stages, bags and plane display: each stage takes more bags than the one before and
+        // has its tap glow; the plane's countdown has its seat filler for large flights.
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            if (!stages[i]) continue;
+            if (!stages[i]->TapVFX) problem(PathOf(stages[i]), "the stage has no tap glow (CS_CarouselUpgrade.TapVFX)");
+            if (i > 0 && stages[i - 1] && stages[i]->iMaxBags <= stages[i - 1]->iMaxBags)
+                problem(PathOf(stages[i]), "the stage takes " + std::to_string(stages[i]->iMaxBags) + " bags, not more than the stage before (" +
+                                               std::to_string(stages[i - 1]->iMaxBags) + ")");
+        }
     }
+    if (hasPlane && !director.plane->SeatFiller) problem(PathOf(director.plane), "the plane has no seat filler (CS_Plane.SeatFiller)");
 
     // ---- Plane and boards ----
     if (hasPlane) {

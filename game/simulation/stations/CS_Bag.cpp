@@ -6,6 +6,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
+#include "engine/runtime/Time.h"
 #include "engine/world/paths/PathCart.h"
 #include "engine/world/paths/SplinePath.h"
 #include "engine/world/physics/BoxCollider.h"
@@ -19,6 +20,7 @@ void CS_Bag::Reflect(Engine::TypeBuilder<CS_Bag>& builder) {
     builder.Field("UprightRotation", &CS_Bag::UprightRotation);
     builder.Field("IsSuitcase", &CS_Bag::IsSuitcase);
     builder.Field("fMinDistance", &CS_Bag::fMinDistance);
+    builder.Field("fTotalTime", &CS_Bag::fTotalTime);
     builder.Field("trail", &CS_Bag::trail);
 }
 
@@ -43,7 +45,7 @@ void CS_Bag::SetDolly() {
 void CS_Bag::SetSpeed(float s) {
     fSpeed = s;
     if (!Dolly) SetDolly();
-    Dolly->SetSpeed(s);
+    Dolly->SetSpeed(RunningSpeed());
 }
 
 void CS_Bag::SetPosition(float p) {
@@ -87,6 +89,15 @@ void CS_Bag::PickUp() {
         carousel->RemoveBag(Engine::Ref<CS_Bag>(this));
     bOnCarousel = false;
     GiveBag();
+    if (bTap && trail) trail->SetEmitting(true);
+}
+
+void CS_Bag::SpeedUp() {
+    if (!Dolly || !Dolly->enabled()) return;
+    bTap = true;
+    fTimePassed = fTotalTime;
+    Dolly->SetSpeed(RunningSpeed());
+    if (trail) trail->SetEmitting(true);
 }
 
 void CS_Bag::FrameStep() {
@@ -95,9 +106,20 @@ void CS_Bag::FrameStep() {
         if (bOnCarousel) transform()->SetLocalRotation(Engine::Quaternion::Euler(UprightRotation));
         return;
     }
+    if (bTap) {
+        fTimePassed -= Engine::Time::deltaTime();
+        if (fTimePassed <= 0.0f) {
+            fTimePassed = 0.0f;
+            bTap = false;
+            Dolly->SetSpeed(fSpeed);
+            if (trail) trail->SetEmitting(false);
+        }
+    }
     if (bOnCarousel && carousel) {
+        // With no bag in front (it was taken) the bag runs again rather than staying stopped.
         const Engine::Ref<CS_Bag> front = carousel->GetBagInFront(Engine::Ref<CS_Bag>(this));
-        if (front && front->Dolly) Dolly->SetSpeed(front->GetPosition() - GetPosition() <= fMinDistance ? 0.0f : fSpeed);
+        const bool blocked = front && front->Dolly && front->GetPosition() - GetPosition() <= fMinDistance;
+        Dolly->SetSpeed(blocked ? 0.0f : RunningSpeed());
     }
     if (Dolly->path() && Dolly->IsAtEnd() && Dolly->speed() != 0.0f) {
         if (bOnCarousel) {

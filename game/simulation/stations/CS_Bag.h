@@ -1,7 +1,7 @@
 #pragma once
 // A bag: a passenger's hand luggage on a security belt, a bag circulating on the carousel, or a bag
 // held by a passenger. Its cart moves it along a path; a held bag's cart is off.
-// Least form: what the director, the passengers and the belts call; no tap boost.
+// A tap boost runs an enabled cart at twice the bag's speed for fTotalTime with the trail on.
 
 #include <cstdint>
 
@@ -38,9 +38,14 @@ public:
     Engine::Ref<CS_Carousel> carousel;
     /// Least path distance to the bag in front on the carousel.
     float fMinDistance = 0.8f;
+    /// Remaining and full length of a tap boost, s.
+    float fTimePassed = 0.0f;
+    float fTotalTime = 1.0f;
+    bool bTap = false;
     Engine::Ref<Engine::TrailRenderer> trail;
     bool bOnCarousel = false;
 
+    /// The base speed; the cart runs at twice it during a tap boost.
     void SetSpeed(float s);
     void SetPosition(float p);
     void SetPath(const Engine::Ref<Engine::SplinePath>& path);
@@ -59,6 +64,8 @@ public:
     void GiveBag();
     /// Taken from the carousel by an arriving passenger: off the carousel's list, then as GiveBag.
     void PickUp();
+    /// A tap boost, only while the cart is enabled (a held bag ignores taps).
+    void SpeedUp();
 
     /// The spawned template the bag belongs to (its parent when it was made, else its own object).
     Engine::Ref<Engine::SceneObject> Root() const;
@@ -70,6 +77,7 @@ protected:
     void FrameStep() override;
 
 private:
+    float RunningSpeed() const { return bTap ? 2.0f * fSpeed : fSpeed; }
 
     Engine::Ref<Engine::SceneObject> root_;
 };

@@ -9,11 +9,17 @@
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObjectTemplate.h"
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/world/paths/PathCart.h"
+#include "engine/world/paths/SplinePath.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/stations/CS_Bag.h"
 #include "game/simulation/stations/CS_CarouselUpgrade.h"
+#include "template/idle/economy/IdleEnumerations.h"
+#include "template/idle/economy/IdleTemplateOpportunityManager.h"
+#include "template/idle/economy/MetaDataStorageIdleHardCurrencyItem.h"
+#include "template/idle/economy/MetaDataStorageIdleRewardOpportunity.h"
 
 namespace Game {
 
@@ -34,45 +40,194 @@ void CS_Carousel::Reflect(Engine::TypeBuilder<CS_Carousel>& builder) {
     builder.Field("BagParent", &CS_Carousel::BagParent);
 }
 
-float CS_Carousel::BaseSpeed() const {
+float CS_Carousel::Rate() const {
     const Engine::Ref<IdleGameManager> economy = Economy();
-    return economy ? static_cast<float>(economy->DeliveryRateMultiplier()) : fBagSpeed;
+    return economy ? static_cast<float>(economy->DeliveryRateMultiplier()) : fRate;
+}
+
+double CS_Carousel::Boost() const {
+    const Engine::Ref<IdleGameManager> economy = Economy();
+    return economy ? economy->SpeedBoostMultiplier() : 1.0;
+}
+
+// Rate, boost and speed-up meet here only, so no handler can drop another's factor.
+float CS_Carousel::BeltSpeed() const { return static_cast<float>(Rate() * Boost() * (bSpeeding ? 3.0 : 1.0)); }
+
+void CS_Carousel::ApplyBeltSpeed() {
+    fBagSpeed = BeltSpeed();
+    for (const Engine::Ref<CS_Bag>& bag : Bags)
+        if (bag) bag->SetSpeed(fBagSpeed);
+}
+
+std::int32_t CS_Carousel::StageFor(std::int32_t capacity) const {
+    std::int32_t last = -1;
+    for (std::size_t i = 0; i < Upgrades.size(); ++i) {
+        if (!Upgrades[i]) continue;
+        if (Upgrades[i]->GetMaxBags() >= capacity) return static_cast<std::int32_t>(i);
+        last = static_cast<std::int32_t>(i);
+    }
+    return last;
 }
 
 void CS_Carousel::ChooseStage() {
     iCurrentUpgrade = 0;
     CurrentUpgrade = {};
-    for (std::size_t i = 0; i < Upgrades.size(); ++i)
-        if (Upgrades[i] && i > 0) Upgrades[i]->Hide();
+    for (std::size_t i = 1; i < Upgrades.size(); ++i)
+        if (Upgrades[i]) Upgrades[i]->Hide();
     if (Upgrades.empty() || !Upgrades[0]) {
         iMaxPeople = 0;
         return;
     }
     Upgrades[0]->UpgradeTo();
-    CurrentUpgrade = Upgrades[0];
-    if (Upgrades[0]->GetMaxBags() < iMaxCapacity) {
-        for (std::size_t i = 1; i < Upgrades.size(); ++i) {
-            if (Upgrades[i] && Upgrades[i]->GetMaxBags() >= iMaxCapacity) {
-                Upgrades[i]->UpgradeTo();
-                Upgrades[0]->Hide();
-                CurrentUpgrade = Upgrades[i];
-                iCurrentUpgrade = static_cast<std::int32_t>(i);
-                break;
-            }
-        }
+    // A capacity beyond every stage takes the largest rather than leaving the smallest in use.
+    const std::int32_t chosen = Upgrades[0]->GetMaxBags() < iMaxCapacity ? std::max(StageFor(iMaxCapacity), 0) : 0;
+    if (chosen > 0) {
+        Upgrades[static_cast<std::size_t>(chosen)]->UpgradeTo();
+        Upgrades[0]->Hide();
     }
+    iCurrentUpgrade = chosen;
+    CurrentUpgrade = Upgrades[static_cast<std::size_t>(chosen)];
     iMaxPeople = CurrentUpgrade->GetMaxPickUpPoints();
 }
 
 void CS_Carousel::SetUpgrade() {
-    if (const Engine::Ref<IdleGameManager> economy = Economy()) {
-        iMaxCapacity = economy->DeliveryCapacity1();
-        fBagSpeed = static_cast<float>(economy->DeliveryRateMultiplier());
+    if (!bRateKnown) {
+        fRate = fBagSpeed;
+        bRateKnown = true;
     }
+    const Engine::Ref<IdleGameManager> economy = Economy();
+    if (economy) iMaxCapacity = economy->DeliveryCapacity1();
     Bags.clear();
     ChooseStage();
+    ApplyBeltSpeed();
+    if (economy && subscribedEconomy != economy) {
+        Unsubscribe();
+        subscribedEconomy = economy;
+        economy->UpgradeHasChangedLevel().Add(Engine::Action<Template::IdleUpgrade, std::int32_t>(this, &CS_Carousel::OnUpgradeChanged));
+        economy->HardCurrencyItemHasChangedLevel().Add(
+            Engine::Action<Engine::Ref<Template::MetaDataStorageIdleHardCurrencyItem>, std::int32_t>(this, &CS_Carousel::OnGemItemChanged));
+    }
+    SpeedBoost();
     StopAllRoutines();
     if (sceneObject()->activeInHierarchy()) StartRoutine(SpawnBag());
+}
+
+void CS_Carousel::SpeedBoost() {
+    const Engine::Ref<IdleGameManager> economy = Economy();
+    if (!economy) return;
+    // Once per economy; SetUpgrade drops the old economy's subscriptions before a new one.
+    if (subscribedEconomy != economy || bBoostSubscribed) return;
+    bBoostSubscribed = true;
+    economy->SpeedBoostHasStarted().Add(Engine::Action<double>(this, &CS_Carousel::OnSpeedBoostStarted));
+    economy->SpeedBoostHasEnded().Add(Engine::Action<>(this, &CS_Carousel::OnSpeedBoostEnded));
+    if (const Engine::Ref<Template::IdleTemplateOpportunityManager> opportunities = economy->OpportunityManager()) {
+        using Handler = Engine::Action<Engine::Ref<Template::MetaDataStorageIdleOpportunity>>;
+        opportunities->OnOfferActivated().Add(Handler(this, &CS_Carousel::OnOfferActivated));
+        opportunities->OnComplete().Add(Handler(this, &CS_Carousel::OnOfferEnded));
+        opportunities->OnOfferRevoked().Add(Handler(this, &CS_Carousel::OnOfferEnded));
+        subscribedOpportunities = opportunities;
+    }
+}
+
+void CS_Carousel::Unsubscribe() {
+    if (subscribedEconomy) {
+        subscribedEconomy->UpgradeHasChangedLevel().Remove(Engine::Action<Template::IdleUpgrade, std::int32_t>(this, &CS_Carousel::OnUpgradeChanged));
+        subscribedEconomy->HardCurrencyItemHasChangedLevel().Remove(
+            Engine::Action<Engine::Ref<Template::MetaDataStorageIdleHardCurrencyItem>, std::int32_t>(this, &CS_Carousel::OnGemItemChanged));
+        subscribedEconomy->SpeedBoostHasStarted().Remove(Engine::Action<double>(this, &CS_Carousel::OnSpeedBoostStarted));
+        subscribedEconomy->SpeedBoostHasEnded().Remove(Engine::Action<>(this, &CS_Carousel::OnSpeedBoostEnded));
+    }
+    if (subscribedOpportunities) {
+        using Handler = Engine::Action<Engine::Ref<Template::MetaDataStorageIdleOpportunity>>;
+        subscribedOpportunities->OnOfferActivated().Remove(Handler(this, &CS_Carousel::OnOfferActivated));
+        subscribedOpportunities->OnComplete().Remove(Handler(this, &CS_Carousel::OnOfferEnded));
+        subscribedOpportunities->OnOfferRevoked().Remove(Handler(this, &CS_Carousel::OnOfferEnded));
+    }
+    subscribedEconomy = {};
+    subscribedOpportunities = {};
+    bBoostSubscribed = false;
+}
+
+void CS_Carousel::DestructionStep() {
+    Unsubscribe();
+    Behaviour::DestructionStep();
+}
+
+void CS_Carousel::Reset() {
+    StopAllRoutines();
+    Bags.clear();
+    for (const Engine::Ref<CS_CarouselUpgrade>& stage : Upgrades)
+        if (stage) stage->ResetPoints();
+    if (const Engine::Ref<IdleGameManager> economy = Economy()) iMaxCapacity = economy->DeliveryCapacity1();
+    ChooseStage();
+    ApplyBeltSpeed();
+    if (sceneObject()->activeInHierarchy()) StartRoutine(SpawnBag());
+}
+
+void CS_Carousel::ChangeCapacity(std::int32_t capacity) {
+    iMaxCapacity = capacity;
+    if (!CurrentUpgrade) return;
+    iMaxPeople = CurrentUpgrade->GetMaxPickUpPoints();
+    if (CurrentUpgrade->GetMaxBags() >= capacity) return;
+    // A jump over several stages lands on the one that holds the capacity, not just the next.
+    const std::int32_t target = StageFor(capacity);
+    if (target <= iCurrentUpgrade) return;
+    const Engine::Ref<CS_CarouselUpgrade> old = CurrentUpgrade;
+    old->Hide();
+    old->ResetPoints();
+    CurrentUpgrade = Upgrades[static_cast<std::size_t>(target)];
+    iCurrentUpgrade = target;
+    CurrentUpgrade->UpgradeTo();
+    iMaxPeople = CurrentUpgrade->GetMaxPickUpPoints();
+    if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance()) director->ChangePickUpPositions(target);
+    const Engine::Ref<Engine::SplinePath> path = CurrentUpgrade->GetPath();
+    for (const Engine::Ref<CS_Bag>& bag : Bags) {
+        if (!bag) continue;
+        const float position = bag->GetPosition();
+        bag->SetPath(path);
+        bag->SetPosition(position);
+    }
+}
+
+void CS_Carousel::OnUpgradeChanged(Template::IdleUpgrade upgrade, std::int32_t) {
+    if (upgrade == Template::IdleUpgrade::DeliveryRate) {
+        UpdateSpeed();
+    } else if (upgrade == Template::IdleUpgrade::DeliveryCapacity1) {
+        if (const Engine::Ref<IdleGameManager> economy = Economy()) ChangeCapacity(economy->DeliveryCapacity1());
+    }
+}
+
+void CS_Carousel::OnGemItemChanged(Engine::Ref<Template::MetaDataStorageIdleHardCurrencyItem> item, std::int32_t) {
+    if (!item) return;
+    Template::IdleUpgrade first{}, second{};
+    const bool one = item->GetType1Upgrade(first) && first == Template::IdleUpgrade::DeliveryRate;
+    const bool two = item->GetType2Upgrade(second) && second == Template::IdleUpgrade::DeliveryRate;
+    if (one || two) UpdateSpeed();
+}
+
+void CS_Carousel::OnSpeedBoostStarted(double) { ApplyBeltSpeed(); }
+
+void CS_Carousel::OnSpeedBoostEnded() { ApplyBeltSpeed(); }
+
+namespace {
+
+bool IsBaggageReward(const Engine::Ref<Template::MetaDataStorageIdleOpportunity>& opportunity) {
+    const Engine::Ref<Template::MetaDataStorageIdleRewardOpportunity> reward = opportunity.As<Template::MetaDataStorageIdleRewardOpportunity>();
+    return reward && reward->type == Template::MetaDataStorageIdleRewardOpportunity::Type::Baggage;
+}
+
+} // namespace
+
+void CS_Carousel::OnOfferActivated(Engine::Ref<Template::MetaDataStorageIdleOpportunity> opportunity) {
+    if (!IsBaggageReward(opportunity)) return;
+    bSpeeding = true;
+    ApplyBeltSpeed();
+}
+
+void CS_Carousel::OnOfferEnded(Engine::Ref<Template::MetaDataStorageIdleOpportunity> opportunity) {
+    if (!IsBaggageReward(opportunity)) return;
+    bSpeeding = false;
+    ApplyBeltSpeed();
 }
 
 void CS_Carousel::KillAllBags() {
@@ -86,23 +241,22 @@ void CS_Carousel::RemoveBag(const Engine::Ref<CS_Bag>& bag) {
     if (found != Bags.end()) Bags.erase(found);
 }
 
-void CS_Carousel::ApplySpeed(float speed) {
-    fBagSpeed = speed;
-    for (const Engine::Ref<CS_Bag>& bag : Bags)
-        if (bag) bag->SetSpeed(speed);
-}
-
-void CS_Carousel::UpdateSpeed() { ApplySpeed(bSpeeding ? 3.0f * BaseSpeed() : BaseSpeed()); }
+void CS_Carousel::UpdateSpeed() { ApplyBeltSpeed(); }
 
 void CS_Carousel::SpeedUp(bool b) {
-    if (b && !bSpeeding) {
-        bSpeeding = true;
-        ApplySpeed(3.0f * BaseSpeed());
-    } else if (!b && bSpeeding) {
-        bSpeeding = false;
-        ApplySpeed(BaseSpeed());
+    if (b != bSpeeding) {
+        bSpeeding = b;
+        ApplyBeltSpeed();
     }
     if (CurrentUpgrade) CurrentUpgrade->SpeedUp(b);
+}
+
+Engine::Ref<Engine::ParticleSystem> CS_Carousel::GetCurrentParticleSystem() const {
+    return CurrentUpgrade ? CurrentUpgrade->GetParticleSystem() : Engine::Ref<Engine::ParticleSystem>();
+}
+
+void CS_Carousel::ShowUpgrade() {
+    if (CurrentUpgrade) CurrentUpgrade->ShowUpgrade();
 }
 
 Points CS_Carousel::GetAPickUpPoint() {

@@ -2,7 +2,7 @@
 // The baggage carousel: bags circulate on the current stage's belt while the arrivals side is open,
 // and arriving passengers wait at its pick-up points. Its capacity and belt speed come from the
 // economy (DeliveryCapacity1, DeliveryRateMultiplier); a larger capacity moves to a larger stage.
-// Least form: what the director, the passengers and the bags call.
+// The belt speed is rate x speed boost, tripled while a baggage or airport speed-up is on.
 
 #include <cstdint>
 #include <vector>
@@ -14,14 +14,23 @@
 #include "game/simulation/stations/Points.h"
 
 namespace Engine {
+class ParticleSystem;
 class SceneObject;
 class SceneObjectTemplate;
 } // namespace Engine
+
+namespace Template {
+class IdleTemplateOpportunityManager;
+class MetaDataStorageIdleHardCurrencyItem;
+class MetaDataStorageIdleOpportunity;
+enum class IdleUpgrade : std::int32_t;
+} // namespace Template
 
 namespace Game {
 
 class CS_Bag;
 class CS_CarouselUpgrade;
+class IdleGameManager;
 
 /// The baggage carousel (see the top of this header).
 class CS_Carousel : public Engine::Behaviour {
@@ -45,6 +54,13 @@ public:
 
     /// Capacity and speed from the economy, the stage chosen, the spawn routine started.
     void SetUpgrade();
+    /// Subscribes to the economy's speed boosts and the opportunity manager's reward runs (once).
+    void SpeedBoost();
+    /// New world: routines stopped, belt emptied, every stage hidden but the chosen one, points freed.
+    void Reset();
+    /// A new belt capacity: moves up to the first stage that holds it (the last when none does),
+    /// moving waiting passengers and bags along; a stage is never left for a smaller one.
+    void ChangeCapacity(std::int32_t capacity);
     void KillAllBags();
     void RemoveBag(const Engine::Ref<CS_Bag>& bag);
     void UpdateSpeed();
@@ -58,12 +74,36 @@ public:
     std::int32_t GetChildNumber(const Engine::Ref<Engine::Transform>& point) const;
     /// The bag before it on the belt; none for the first.
     Engine::Ref<CS_Bag> GetBagInFront(const Engine::Ref<CS_Bag>& bag) const;
+    Engine::Ref<Engine::ParticleSystem> GetCurrentParticleSystem() const;
+    void ShowUpgrade();
+    /// Rate x speed boost, tripled while speeding.
+    float BeltSpeed() const;
+
+protected:
+    void DestructionStep() override;
 
 private:
     void ChooseStage();
-    void ApplySpeed(float speed);
-    float BaseSpeed() const;
+    /// The first stage holding the capacity; the last when none does.
+    std::int32_t StageFor(std::int32_t capacity) const;
+    void ApplyBeltSpeed();
+    float Rate() const;
+    double Boost() const;
+    void OnUpgradeChanged(Template::IdleUpgrade upgrade, std::int32_t level);
+    void OnGemItemChanged(Engine::Ref<Template::MetaDataStorageIdleHardCurrencyItem> item, std::int32_t level);
+    void OnSpeedBoostStarted(double multiplier);
+    void OnSpeedBoostEnded();
+    void OnOfferActivated(Engine::Ref<Template::MetaDataStorageIdleOpportunity> opportunity);
+    void OnOfferEnded(Engine::Ref<Template::MetaDataStorageIdleOpportunity> opportunity);
+    void Unsubscribe();
     Engine::Routine SpawnBag();
+
+    /// The rate used without an economy (the scene's fBagSpeed).
+    float fRate = 0.5f;
+    bool bRateKnown = false;
+    bool bBoostSubscribed = false;
+    Engine::Ref<IdleGameManager> subscribedEconomy;
+    Engine::Ref<Template::IdleTemplateOpportunityManager> subscribedOpportunities;
 };
 
 } // namespace Game

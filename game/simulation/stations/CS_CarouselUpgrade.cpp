@@ -2,6 +2,7 @@
 
 #include "engine/lang/Registry.h"
 #include "engine/animation/animator/Animator.h"
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/object/SceneObject.h"
 #include "engine/world/paths/SplinePath.h"
 #include "game/simulation/CS_Gamemanager.h"
@@ -12,6 +13,8 @@ void CS_CarouselUpgrade::Reflect(Engine::TypeBuilder<CS_CarouselUpgrade>& builde
     builder.Field("PickUpPoints", &CS_CarouselUpgrade::PickUpPoints);
     builder.Field("path", &CS_CarouselUpgrade::path);
     builder.Field("iMaxBags", &CS_CarouselUpgrade::iMaxBags);
+    builder.Field("TapVFX", &CS_CarouselUpgrade::TapVFX);
+    builder.Field("UpgradeVFX", &CS_CarouselUpgrade::UpgradeVFX);
     builder.Field("NewSpeedAnim", &CS_CarouselUpgrade::NewSpeedAnim);
 }
 
@@ -57,6 +60,10 @@ void CS_CarouselUpgrade::SetPointToFree(const Engine::Ref<Engine::Transform>& po
 Points CS_CarouselUpgrade::GetPickUpPoint(std::int32_t n) const {
     if (n < 0 || n >= GetMaxPickUpPoints()) return {};
     return PickUpPoints[static_cast<std::size_t>(n)];
+}
+
+void CS_CarouselUpgrade::ShowUpgrade() {
+    if (UpgradeVFX) UpgradeVFX->Play();
 }
 
 void CS_CarouselUpgrade::SpeedUp(bool b) {

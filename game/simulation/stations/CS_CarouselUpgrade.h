@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Animator;
+class ParticleSystem;
 class SplinePath;
 } // namespace Engine
 
@@ -27,6 +28,9 @@ public:
     /// The stage's belt, found among its children on first use when not set.
     Engine::Ref<Engine::SplinePath> path;
     std::int32_t iMaxBags = 0;
+    /// Tap glow and upgrade burst.
+    Engine::Ref<Engine::ParticleSystem> TapVFX;
+    Engine::Ref<Engine::ParticleSystem> UpgradeVFX;
     /// "BaggageRV", "BaggageRV_02".
     Engine::Ref<Engine::Animator> NewSpeedAnim;
 
@@ -41,6 +45,8 @@ public:
     Points GetPickUpPoint(std::int32_t n) const;
     std::int32_t GetMaxPickUpPoints() const { return static_cast<std::int32_t>(PickUpPoints.size()); }
     std::int32_t GetMaxBags() const { return iMaxBags; }
+    Engine::Ref<Engine::ParticleSystem> GetParticleSystem() const { return TapVFX; }
+    void ShowUpgrade();
     /// "BaggageRV_02" follows b while the left section is open, false otherwise.
     void SpeedUp(bool b);
 };

@@ -1,6 +1,7 @@
 #include "game/simulation/stations/CS_Plane.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/lang/Registry.h"
@@ -17,6 +18,7 @@ namespace Game {
 void CS_Plane::Reflect(Engine::TypeBuilder<CS_Plane>& builder) {
     builder.Field("Timer", &CS_Plane::Timer);
     builder.Field("RadialTimer", &CS_Plane::RadialTimer);
+    builder.Field("SeatFiller", &CS_Plane::SeatFiller);
     builder.Field("bUpgradePlane", &CS_Plane::bUpgradePlane);
 }
 
@@ -37,7 +39,7 @@ void CS_Plane::Initialise() {
     StartRoutine(SetNewPlane());
 }
 
-bool CS_Plane::IdleAtGate() { return anim && anim->GetCurrentAnimatorStateInfo(0).IsName("anim_plane_idle"); }
+bool CS_Plane::IdleAtGate() { return bAtGate && anim && anim->GetCurrentAnimatorStateInfo(0).IsName("anim_plane_idle"); }
 
 bool CS_Plane::AtAirport() {
     if (!IdleAtGate()) return false;
@@ -50,7 +52,8 @@ bool CS_Plane::AtAirport() {
 Engine::Routine CS_Plane::SetNewPlane() {
     const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
     if (!bFirstTime) {
-        const float speed = anim && anim->speed() > 0.0f ? anim->speed() : 1.0f;
+        // A stopped or broken animator speed must not make the pause endless.
+        const float speed = anim && std::isfinite(anim->speed()) && anim->speed() > 0.0f ? anim->speed() : 1.0f;
         co_yield Engine::WaitForSeconds(3.0f / speed);
         if (director) director->UpdateArrivalBoard();
     }
@@ -91,6 +94,8 @@ void CS_Plane::SetToGold() {
 
 void CS_Plane::TakeOff() {
     bTakingOff = true;
+    bAtGate = false;
+    bLeftGate = false;
     bPause = false;
     if (anim) anim->SetBool("land", false);
     if (Timer) {
@@ -128,6 +133,11 @@ void CS_Plane::SetSpeed(double speed) {
 
 void CS_Plane::FrameStep() {
     Behaviour::FrameStep();
+    if (!bAtGate && anim) {
+        const bool animatorIdle = anim->GetCurrentAnimatorStateInfo(0).IsName("anim_plane_idle");
+        if (!animatorIdle) bLeftGate = true;
+        else if (bLeftGate && bCheckOnce) bAtGate = true;
+    }
     const bool idle = IdleAtGate();
     if (idle && bCheckOnce) {
         const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
@@ -144,15 +154,35 @@ void CS_Plane::FrameStep() {
         if (fTimePassed <= 0.0f) {
             bTimesUp = true;
             if (!bPause) fTimeAfterTimesUp += Engine::Time::deltaTime();
+            bPulse = false;
         } else if (!bPause) {
             fTimePassed -= Engine::Time::deltaTime();
+            RunPulse();
             if (TimerText) TimerText->SetText(std::to_string(static_cast<std::int32_t>(fTimePassed)));
             if (RadialTimer && fMaxTime > 0.0f) RadialTimer->SetFillAmount(fTimePassed / fMaxTime);
         }
     }
-    if (Timer && Timer->GetBool("PlaneTimer") && iSeats > 0) {
-        if (iSeats <= 10) Timer->SetInteger("SeatsFill", iPeopleTotalWalkingTo);
+    RefreshSeats();
+}
+
+void CS_Plane::RunPulse() {
+    if (fTimePassed > 4.0f || !Timer) return;
+    Timer->SetBool("Colour", true);
+    const auto whole = static_cast<std::int32_t>(fTimePassed);
+    if ((whole == 3 || whole == 1) && !bPulse) {
+        Timer->SetTrigger("Pulse");
+        bPulse = true;
+    } else if ((whole == 2 || whole == 0) && bPulse) {
+        Timer->SetTrigger("Pulse");
+        bPulse = false;
     }
+}
+
+void CS_Plane::RefreshSeats() {
+    // A flight without seats shows nothing rather than dividing by zero.
+    if (!Timer || !Timer->GetBool("PlaneTimer") || iSeats <= 0) return;
+    if (iSeats <= 10) Timer->SetInteger("SeatsFill", iPeopleTotalWalkingTo);
+    else if (SeatFiller) SeatFiller->SetFillAmount(static_cast<float>(iPeopleTotalWalkingTo) / static_cast<float>(iSeats));
 }
 
 } // namespace Game

@@ -4,7 +4,8 @@
 // passengers aboard, takes off ("land" false) and lands again 3 s / speed later. The motion is the
 // animator's; "idle at the gate" is its state "anim_plane_idle" on layer 0. The director decides
 // when boarding opens and when the plane takes off.
-// Least form: the counters, the countdown and the turnaround the director and spawning rely on.
+// The animator still reports idle for a few frames after take-off, so the plane keeps its own
+// at-gate flag: off from take-off until the next landing is processed.
 
 #include <cstdint>
 
@@ -40,6 +41,8 @@ public:
     /// The countdown display: "Seats", "PlaneTimer", "SeatsFill", "Colour", "PlaneSuccess".
     Engine::Ref<Engine::Animator> Timer;
     Engine::Ref<Engine::UI::Image> RadialTimer;
+    /// Fill bar of boarded seats, for a flight of more than 10 seats.
+    Engine::Ref<Engine::UI::Image> SeatFiller;
     Engine::Ref<Engine::UI::Text> TimerText;
     /// Seats of the current departing flight.
     std::int32_t iSeats = 5;
@@ -54,6 +57,8 @@ public:
     /// Remaining countdown.
     float fTimePassed = 20.0f;
     bool bTimesUp = false;
+    /// Alternation flag of the last-seconds pulse.
+    bool bPulse = false;
     bool bTakingOff = false;
     bool bFirstTime = true;
     bool bPause = false;
@@ -97,7 +102,13 @@ protected:
 
 private:
     bool IdleAtGate();
+    void RunPulse();
+    void RefreshSeats();
     Engine::Routine SetNewPlane();
+
+    /// Cleared at take-off; set again once the animator has left idle and the landing is processed.
+    bool bAtGate = true;
+    bool bLeftGate = false;
 };
 
 } // namespace Game
