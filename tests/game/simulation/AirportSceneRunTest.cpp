@@ -28,29 +28,12 @@
 #include "support/RecordingLogHandler.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "game/simulation/AirportGameFixture.h"
 #include "template/idle/BaseTemplateInitialiser.h"
 
 namespace {
 
-class AirportSceneRun : public ::testing::Test {
-protected:
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-
-    void SetUp() override {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-        Engine::PreferenceStore::Instance().Open(folder.Path());
-        ASSERT_TRUE(Engine::PreferenceStore::Instance().IsOpen());
-        Engine::PreferenceStore::Instance().SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-    }
-    void TearDown() override {
-        Engine::Application::Reset();
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Engine::PreferenceStore::Instance().DeleteAll();
-    }
-};
+class AirportSceneRun : public AirportSceneTesting::AirportGameFixture {};
 
 TEST_F(AirportSceneRun, AMinuteOfTheAirportRunsWithoutErrors) {
     TestSupport::RecordingLogHandler log;

@@ -21,6 +21,7 @@
 #include "support/LoggerStateGuard.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "game/simulation/AirportGameFixture.h"
 #include "template/idle/BaseTemplateInitialiser.h"
 #include "template/idle/economy/IdleEnumerations.h"
 
@@ -37,25 +38,8 @@ TEST(CS_Row, TitleCasesEveryWord) {
     for (const Case& c : cases) EXPECT_EQ(Game::CS_Row::SetToTitleCase(c.text), c.shown) << c.text;
 }
 
-class CS_BoardTest : public ::testing::Test {
+class CS_BoardTest : public AirportSceneTesting::AirportGameFixture {
 protected:
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-
-    void SetUp() override {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-        Engine::PreferenceStore::Instance().Open(folder.Path());
-        ASSERT_TRUE(Engine::PreferenceStore::Instance().IsOpen());
-        Engine::PreferenceStore::Instance().SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-    }
-    void TearDown() override {
-        Engine::Application::Reset();
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Engine::PreferenceStore::Instance().DeleteAll();
-    }
-
     static std::string SeatsOf(const Ref<Game::CS_Board>& board, std::size_t row) { return board->Rows[row]->SeatsText->text(); }
 };
 

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/AirportRules.h"
+#include "game/simulation/AirportSceneEditing.h"
 #include "engine/scene/DataFileReader.h"
 #include "engine/scene/SceneRegistry.h"
 #include "support/TestData.h"
@@ -22,40 +23,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-const std::string kFile = "assets/scenes/Airport.scene.json";
-
-Json CommittedScene() {
-    std::ifstream in(TestSupport::TestData().parent_path().parent_path() / kFile);
-    return Json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-}
-
-/// The first object of that name.
-Json& Object(Json& scene, const std::string& name) {
-    for (Json& object : scene["objects"])
-        if (object.value("name", std::string()) == name) return object;
-    throw std::runtime_error("no object " + name);
-}
-
-/// The fields of the object's component of that class.
-Json& Fields(Json& object, const std::string& component) {
-    for (Json& entry : object["components"])
-        if (entry["class"] == component) return entry["fields"];
-    throw std::runtime_error("no component " + component);
-}
-
-std::vector<std::string> Problems(Json scene) {
-    for (Json& object : scene["objects"])
-        if (!object.contains("parent")) object["active"] = false;
-    const Engine::DataDocument document = Engine::DataFileReader::Parse(scene.dump(), kFile);
-    const Engine::Scene built = Engine::SceneRegistry::CreateScene("AirportRulesTest");
-    Engine::DataFileReader::PopulateScene(document, built);
-    ContentRules::AirportContext context;
-    context.worlds = 5;
-    context.largestPassportCapacity = 8;
-    return ContentRules::AirportProblems(built, kFile, context);
-}
+using namespace AirportSceneTesting;
 
 struct Row {
     const char* name;

@@ -23,29 +23,12 @@
 #include "support/RecordingLogHandler.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "game/simulation/AirportGameFixture.h"
 #include "template/idle/BaseTemplateInitialiser.h"
 
 namespace {
 
-class CS_GamemanagerAirportTest : public ::testing::Test {
-protected:
-    Engine::TestEngine engine;
-    TestSupport::LoggerStateGuard loggerState;
-    TestSupport::TemporaryFolder folder;
-
-    void SetUp() override {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-        Engine::PreferenceStore::Instance().Open(folder.Path());
-        ASSERT_TRUE(Engine::PreferenceStore::Instance().IsOpen());
-        Engine::PreferenceStore::Instance().SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
-    }
-    void TearDown() override {
-        Engine::Application::Reset();
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Engine::PreferenceStore::Instance().DeleteAll();
-    }
-};
+class CS_GamemanagerAirportTest : public AirportSceneTesting::AirportGameFixture {};
 
 TEST_F(CS_GamemanagerAirportTest, PlanesBoardTakeOffAndComeBackAndBoardingEarnsCurrency) {
     TestSupport::RecordingLogHandler log;

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/AirportRules.h"
+#include "game/simulation/AirportSceneEditing.h"
 #include "engine/scene/DataFileReader.h"
 #include "engine/scene/SceneRegistry.h"
 #include "support/ParamName.h"
@@ -22,38 +23,13 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-const std::string kFile = "assets/scenes/Airport.scene.json";
-
-Json CommittedScene() {
-    std::ifstream in(TestSupport::TestData().parent_path().parent_path() / kFile);
-    return Json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-}
-
-Json& ById(Json& scene, int id) {
-    for (Json& object : scene["objects"])
-        if (object.value("id", -1) == id) return object;
-    throw std::runtime_error("no object " + std::to_string(id));
-}
+using namespace AirportSceneTesting;
 
 /// The first passport lane (PassportBooth1, id 113) and its children 114 to 122.
 Json& Lane(Json& scene) {
     for (Json& entry : ById(scene, 113)["components"])
         if (entry["class"] == "Game.PassportPaths") return entry["fields"];
     throw std::runtime_error("no passport lane");
-}
-
-std::vector<std::string> Problems(Json scene) {
-    for (Json& object : scene["objects"])
-        if (!object.contains("parent")) object["active"] = false;
-    const Engine::DataDocument document = Engine::DataFileReader::Parse(scene.dump(), kFile);
-    const Engine::Scene built = Engine::SceneRegistry::CreateScene("PassportLaneRulesTest");
-    Engine::DataFileReader::PopulateScene(document, built);
-    ContentRules::AirportContext context;
-    context.worlds = 5;
-    context.largestPassportCapacity = 8;
-    return ContentRules::AirportProblems(built, kFile, context);
 }
 
 struct PassportRuleRow {

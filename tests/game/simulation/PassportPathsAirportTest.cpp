@@ -24,6 +24,7 @@
 #include "game/simulation/stations/PassportPaths.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEngine.h"
+#include "game/simulation/AirportGameFixture.h"
 #include "template/idle/BaseTemplateInitialiser.h"
 
 namespace {
@@ -31,19 +32,14 @@ namespace {
 using Engine::Ref;
 using Game::PassportPaths;
 
-class PassportPathsAirportTest : public ::testing::Test {
+class PassportPathsAirportTest : public AirportSceneTesting::AirportGameFixture {
 protected:
-    Engine::TestEngine engine;
-    TestSupport::TemporaryFolder folder;
     Ref<Game::CS_Gamemanager> director;
     Ref<Game::IdleGameManager> economy;
 
     void SetUp() override {
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Kestrune::Locale::SetLanguage("en");
-        Engine::PreferenceStore::Instance().Open(folder.Path());
-        ASSERT_TRUE(Engine::PreferenceStore::Instance().IsOpen());
-        Engine::PreferenceStore::Instance().SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
+        AirportGameFixture::SetUp();
+        if (HasFatalFailure()) return;
         Engine::SceneRegistry::LoadSceneAsync("Game");
         for (int frame = 0; frame < 600 && !(director && director->isActiveAndEnabled()); ++frame) {
             Engine::Application::Step(1.0 / 30.0);
@@ -56,9 +52,7 @@ protected:
     }
     void TearDown() override {
         for (const Engine::EngineError& error : Engine::Application::Errors()) ADD_FAILURE() << error.step << ": " << error.message;
-        Engine::Application::Reset();
-        Template::BaseTemplateInitialiser::ResetProcessForTesting(false);
-        Engine::PreferenceStore::Instance().DeleteAll();
+        AirportGameFixture::TearDown();
     }
 
     Ref<PassportPaths> Lane(std::int32_t n) const { return director->PassportSystem->GetPassport(n); }

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/AirportRules.h"
+#include "game/simulation/AirportSceneEditing.h"
 #include "engine/scene/DataFileReader.h"
 #include "engine/scene/SceneRegistry.h"
 #include "support/ParamName.h"
@@ -23,14 +24,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-const std::string kFile = "assets/scenes/Airport.scene.json";
-
-Json CommittedScene() {
-    std::ifstream in(TestSupport::TestData().parent_path().parent_path() / kFile);
-    return Json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-}
+using namespace AirportSceneTesting;
 
 /// The id of the lane of that name.
 int LaneId(const Json& scene, const std::string& lane) {
@@ -55,28 +49,6 @@ Json& LaneFields(Json& scene, const std::string& lane) {
             for (Json& entry : object["components"])
                 if (entry["class"] == "Game.CheckInService") return entry["fields"];
     throw std::runtime_error("no lane " + lane);
-}
-
-void EraseComponent(Json& object, const std::string& component) {
-    Json& components = object["components"];
-    for (auto it = components.begin(); it != components.end(); ++it)
-        if ((*it)["class"] == component) {
-            components.erase(it);
-            return;
-        }
-    throw std::runtime_error("no component " + component);
-}
-
-std::vector<std::string> Problems(Json scene) {
-    for (Json& object : scene["objects"])
-        if (!object.contains("parent")) object["active"] = false;
-    const Engine::DataDocument document = Engine::DataFileReader::Parse(scene.dump(), kFile);
-    const Engine::Scene built = Engine::SceneRegistry::CreateScene("SecurityLaneRulesTest");
-    Engine::DataFileReader::PopulateScene(document, built);
-    ContentRules::AirportContext context;
-    context.worlds = 5;
-    context.largestPassportCapacity = 8;
-    return ContentRules::AirportProblems(built, kFile, context);
 }
 
 struct Row {
