@@ -174,10 +174,12 @@ TEST_F(ScrollViewPageSnapTest, ASmoothingOfOneStillMovesTheView) {
     snap->smoothing = 1.0f;
     Start();
     ReleaseAt(0.3f, Vector2());
-    Frames(3);
+    // A smoothing of 1 would leave the whole distance after every second; kept below 1, the view
+    // creeps towards the page and the glide goes on.
+    for (int frame = 0; frame < 100; ++frame) Engine::Application::Step(0.3);
     EXPECT_GT(scroll->horizontalNormalizedPosition(), 0.3f);
     EXPECT_LT(scroll->horizontalNormalizedPosition(), 0.5f);
-    EXPECT_FALSE(snap->Finished());
+    EXPECT_TRUE(snap->IsRegisteredForUpdate(Kestrune::Execution::UpdateType::Update));
 }
 
 TEST_F(ScrollViewPageSnapTest, ADragInterruptsTheGlideAndKeepsThePageUntilItEnds) {
