@@ -52,6 +52,9 @@
 #include "ui/widgets/ScaledText.h"
 #include "ui/widgets/ScaledVerticalLayoutGroup.h"
 #include "ui/widgets/ZorviCanvasScaler.h"
+#include "ui/widgets/ScrollViewPageDots.h"
+#include "ui/widgets/ScrollViewPagePriority.h"
+#include "ui/widgets/ScrollViewPageSnap.h"
 
 namespace Kestrune::Ui {
 
@@ -137,6 +140,10 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Enum<IPhoneXNotchLayoutElement::Placement>(ENGINE_ENUM_NAMES(Top, Bottom));
     registry.Enum<IPhoneXNotchLayoutElement::Orientation>(ENGINE_ENUM_NAMES(Portrait, Landscape));
     registry.Class<IPhoneXNotchLayoutElement>();
+    // Page snapping and page dots
+    registry.Class<ScrollViewPageSnap>();
+    registry.Class<ScrollViewPagePriority>();
+    registry.Class<ScrollViewPageDots>();
 }
 
 } // namespace Kestrune::Ui
