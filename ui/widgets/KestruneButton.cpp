@@ -96,8 +96,8 @@ void KestruneButton::OnPointerDown(Engine::UI::PointerEventData& eventData) {
     }
     m_Valid = interactable();
     PressHasStarted.Raise(m_Valid);
-    // A listener may have deactivated the button.
-    if (!sceneObject()->activeInHierarchy()) return;
+    // A listener may have disabled or deactivated the button, which ends any press.
+    if (!isActiveAndEnabled()) return;
     repeatRoutine = StartRoutine(Repeat());
 }
 
