@@ -56,6 +56,7 @@
 #include "ui/widgets/AutoAdjustImage.h"
 #include "ui/widgets/EncapsulatingLayoutElement.h"
 #include "ui/widgets/FontGroup.h"
+#include "ui/widgets/GradientImage.h"
 #include "ui/widgets/GreyscaleImage.h"
 #include "ui/widgets/KestruneButton.h"
 #include "ui/widgets/KestruneImageSheet.h"
@@ -152,6 +153,8 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Enum<SkewImage::SkewMode>(ENGINE_ENUM_NAMES(Horizontal, Vertical));
     registry.Enum<SkewImage::UniformSide>(ENGINE_ENUM_NAMES(Center, SideOne, SideTwo));
     registry.Class<SkewImage>();
+    registry.Enum<GradientImage::Orientation>(ENGINE_ENUM_NAMES(Vertical, Horizontal));
+    registry.Class<GradientImage>();
     registry.Class<GreyscaleImage>();
     registry.Class<FontGroup>();
     registry.Class<TextElement>();

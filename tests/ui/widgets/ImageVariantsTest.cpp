@@ -1,6 +1,8 @@
 // The image variants' meshes, read off their canvas renderers: the sprite sheet's cell through a
 // cycle (and its guards: no frame rate, an empty grid, an authored frame outside the grid), the
-// automatic pixels-per-unit multiplier on sliced borders, and the skew of each side and mode.
+// automatic pixels-per-unit multiplier on sliced borders, and the skew of each side and mode; and
+// their materials: the gradient's own copy with its properties, gone with the image, and the shared
+// greyscale material.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,11 @@
 #include "support/ParamName.h"
 #include "support/TestEngine.h"
 #include "ui/UiTestRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
 #include "ui/widgets/AutoAdjustImage.h"
+#include "ui/widgets/GradientImage.h"
+#include "ui/widgets/GreyscaleImage.h"
 #include "ui/widgets/KestruneImageSheet.h"
 #include "ui/widgets/SkewImage.h"
 
@@ -50,6 +56,8 @@ using Engine::Vector4;
 using Engine::UI::Sprite;
 using Engine::UI::UIVertex;
 using Kestrune::Ui::AutoAdjustImage;
+using Kestrune::Ui::GradientImage;
+using Kestrune::Ui::GreyscaleImage;
 using Kestrune::Ui::KestruneImageSheet;
 using Kestrune::Ui::SkewImage;
 
@@ -268,6 +276,62 @@ TEST_F(ImageVariantsTest, SkewLeavesAFlatMeshAloneAndRefusesAnUnknownSide) {
     odd->OnPopulateMesh(helper);
     EXPECT_EQ(helper.vertices()[0].position, Engine::Vector3(-50, -50, 0)) << "another mode leaves the mesh unskewed";
     odd->uniformSide = SkewImage::UniformSide::Center;
+}
+
+TEST_F(ImageVariantsTest, AGradientDrawsWithItsOwnCopyOfTheGradientMaterialAndTakesItAlong) {
+    const Ref<Engine::Material> resource = Engine::Resources::Load<Engine::Material>(GradientImage::kMaterialPath);
+    ASSERT_TRUE(resource);
+    const auto setUp = [](GradientImage& g) {
+        g.primaryTint = Engine::Colour(1.0f, 0.0f, 0.0f, 1.0f);
+        g.secondaryTint = Engine::Colour(0.0f, 0.0f, 1.0f, 0.5f);
+        g.orientation = GradientImage::Orientation::Horizontal;
+    };
+    const Ref<GradientImage> first = Make<GradientImage>(Vector2(200, 100), std::function<void(GradientImage&)>(setUp));
+    const Ref<GradientImage> second = Make<GradientImage>(Vector2(50, 50));
+    first->rectTransform()->SetAnchoredPosition(Vector2(30, 40));
+    Mesh(first);
+    Mesh(second);
+
+    const Ref<Engine::Material> own = first->material();
+    ASSERT_TRUE(own);
+    EXPECT_NE(own, resource) << "a copy, not the shared resource";
+    EXPECT_NE(own, second->material()) << "one copy per image";
+    EXPECT_EQ(own, first->material()) << "made once";
+    EXPECT_EQ(own->shaderName(), resource->shaderName());
+    EXPECT_EQ(first->canvasRenderer()->material(), own);
+    EXPECT_EQ(own->GetVector("_Rectangle"), Vector4(-100.0f + 30.0f, -50.0f + 40.0f, 200.0f, 100.0f));
+    EXPECT_EQ(own->GetFloat("_Orientation"), 1.0f);
+    EXPECT_EQ(own->GetColor("_Color"), Engine::Colour(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(own->GetColor("_SecondaryColor"), Engine::Colour(0.0f, 0.0f, 1.0f, 0.5f));
+    EXPECT_EQ(second->material()->GetVector("_Rectangle"), Vector4(-25.0f, -25.0f, 50.0f, 50.0f));
+    EXPECT_EQ(resource->GetVector("_Rectangle"), Vector4(0.0f, 0.0f, 100.0f, 100.0f)) << "the resource is left as authored";
+
+    first->secondaryTint = Engine::Colour(0.0f, 1.0f, 0.0f, 1.0f);
+    first->UpdateProperties();
+    EXPECT_EQ(own->GetColor("_SecondaryColor"), Engine::Colour(0.0f, 1.0f, 0.0f, 1.0f));
+
+    const Ref<Engine::Material> assigned = Engine::Material::Create("Assigned");
+    second->SetMaterial(assigned);
+    EXPECT_EQ(second->material(), assigned) << "an assigned material wins";
+
+    Engine::Object::Destroy(first->sceneObject());
+    Frames(1);
+    EXPECT_FALSE(own) << "the copy went with its image";
+    EXPECT_TRUE(resource);
+}
+
+TEST_F(ImageVariantsTest, GreyscaleImagesShareTheGreyscaleMaterial) {
+    const Ref<Engine::Material> resource = Engine::Resources::Load<Engine::Material>(GreyscaleImage::kMaterialPath);
+    ASSERT_TRUE(resource);
+    const Ref<GreyscaleImage> first = Make<GreyscaleImage>(Vector2(10, 10));
+    const Ref<GreyscaleImage> second = Make<GreyscaleImage>(Vector2(10, 10));
+    Mesh(first);
+    EXPECT_EQ(first->material(), resource);
+    EXPECT_EQ(second->material(), resource);
+    EXPECT_EQ(first->canvasRenderer()->material(), resource);
+    const Ref<Engine::Material> assigned = Engine::Material::Create("Assigned");
+    second->SetMaterial(assigned);
+    EXPECT_EQ(second->material(), assigned);
 }
 
 } // namespace
