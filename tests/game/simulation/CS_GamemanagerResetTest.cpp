@@ -52,6 +52,10 @@ protected:
         for (std::int32_t t = 0; t < Game::ListTypeCount; ++t)
             for (const auto& person : director->List(static_cast<ListType>(t))) oldPeople.push_back(person);
         for (const auto& bag : Engine::Object::FindObjectsOfType<Game::CS_Bag>(true)) oldBags.push_back(bag);
+        // The next world is bought once it is reached; the sections are open at that level (set
+        // here directly: their opening belongs to the section rules).
+        economy->SetLevel(economy->GetWorldUnlockLevel(economy->World() + 1) + 1);
+        director->bLeftSideUnlocked = director->bBusSideUnlocked = true;
         economy->SetNewWorld(economy->World() + 1);
         director->ResetGame();
         return director;
