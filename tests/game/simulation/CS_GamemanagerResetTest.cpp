@@ -38,8 +38,8 @@ protected:
     static void Play(int frames) {
         for (int frame = 0; frame < frames; ++frame) Engine::Application::Step(1.0 / 30.0);
     }
-    /// The running director, a busy airport and the new world bought (SetNewWorld, then ResetGame).
-    Engine::Ref<Game::CS_Gamemanager> BuyTheNextWorld() {
+    /// The running director.
+    Engine::Ref<Game::CS_Gamemanager> Start() {
         Engine::SceneRegistry::LoadSceneAsync("Game");
         for (int frame = 0; frame < 900 && !(director && director->isActiveAndEnabled()); ++frame) {
             Play(1);
@@ -47,6 +47,12 @@ protected:
         }
         if (!director || !director->isActiveAndEnabled()) return {};
         economy = director->GetIdleManager();
+        Play(1);
+        return director;
+    }
+    /// The running director, a busy airport and the new world bought (SetNewWorld, then ResetGame).
+    Engine::Ref<Game::CS_Gamemanager> BuyTheNextWorld() {
+        if (!Start()) return {};
         Game::CS_AreaManager::Instance()->UnlockZone(Zone::INPUT, 1);
         Play(30 * 30);
         for (std::int32_t t = 0; t < Game::ListTypeCount; ++t)
@@ -127,6 +133,28 @@ TEST_F(CS_GamemanagerResetTest, APassengerAddedAfterTheTearDownHoldsTheOpeningSc
     Play(3);
     EXPECT_EQ(Count(ListType::ARRIVALS), 0) << "a destroyed entry is pruned";
     EXPECT_GE(Count(ListType::WAITING), 2);
+}
+
+TEST_F(CS_GamemanagerResetTest, TheOpeningQueueStartsOnThePathAndTheFreeLevelsNeedALane) {
+    ASSERT_TRUE(Start());
+    director->StopAllRoutines();
+    director->KillAllPeople();
+    Play(1);
+    const Engine::Ref<Game::CheckInService> lane = director->AvailableCheckInPaths.front();
+    lane->Queue.clear();
+    // Nine free levels would stand eight passengers from 3.5 down to -3.5: the path starts at 0.
+    director->iStartCheckInLevel = 9;
+    director->SetUpReset();
+    std::vector<float> positions;
+    for (const auto& person : lane->Queue) positions.push_back(person->GetPosition());
+    EXPECT_EQ(positions, (std::vector<float>{3.5f, 2.5f, 1.5f, 0.5f}));
+
+    // No available lane: no free level, and nothing breaks.
+    const std::int32_t before = InputCapacityLevel(0);
+    director->AvailableCheckInPaths.clear();
+    director->AvailablePassportPaths.clear();
+    director->SetInitialCap();
+    EXPECT_EQ(InputCapacityLevel(0), before);
 }
 
 } // namespace
