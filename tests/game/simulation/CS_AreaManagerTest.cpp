@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/particles/ParticleSystem.h"
+#include "engine/lang/Exception.h"
 #include "engine/object/Object.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/EngineError.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/world/physics/BoxCollider.h"
 #include "framework/core/savegame/SaveGameManager.h"
 #include "game/scaffolds/GameIdleTemplateInitialiser.h"
 #include "game/simulation/AirportGameFixture.h"
@@ -21,10 +24,12 @@
 #include "game/simulation/CS_People.h"
 #include "game/simulation/CS_TapAreas.h"
 #include "game/simulation/IdleGameManager.h"
+#include "game/simulation/stations/CS_Carousel.h"
 #include "game/simulation/stations/CS_CheckIn.h"
 #include "game/simulation/stations/CS_PassportOffice.h"
 #include "game/simulation/stations/CheckInService.h"
 #include "game/simulation/stations/PassportPaths.h"
+#include "support/ExpectThrow.h"
 
 namespace {
 
@@ -193,6 +198,28 @@ TEST_F(CS_AreaManagerAirportTest, QueriesAndRoutesByZone) {
     EXPECT_EQ(level(IdleUpgrade::InputRate, Template::PartialZone::INPUT, 0), inputRate + 1);
     areas->UpgradeCheckIn(7, IdleUpgrade::InputRate);
     EXPECT_EQ(level(IdleUpgrade::InputRate, Template::PartialZone::INPUT, 0), inputRate + 1) << "no lane 7: nothing";
+
+    // Selecting plays the area's glow, or the carousel's current stage effect for the baggage area.
+    const Engine::Ref<Game::CS_TapAreas> security = areas->GetCheckIn(0);
+    security->SetSelected(false);
+    EXPECT_FALSE(security->TapGlow->isPlaying());
+    security->SetSelected(true);
+    EXPECT_TRUE(security->TapGlow->isPlaying());
+    areas->GetBaggage()->SetSelected(true);
+    EXPECT_TRUE(director->carousel->GetCurrentParticleSystem()->isPlaying());
+    // The tap box of a lane follows whether it can be unlocked.
+    economy->SetLevel(1);
+    const Engine::Ref<Game::CS_TapAreas> second = areas->GetCheckIn(1);
+    second->CheckOnBoxes();
+    EXPECT_FALSE(second->box->enabled());
+    economy->SetLevel(shown);
+    second->CheckOnBoxes();
+    EXPECT_TRUE(second->box->enabled());
+
+    // A paid unlock names what was wrong with its arguments.
+    TestSupport::ExpectThrows<Engine::ArgumentException>([&] { areas->BuyZone(Zone::PLANES, 0); }, "Zone PLANES has no lanes to unlock", "zone");
+    TestSupport::ExpectThrows<Engine::ArgumentOutOfRangeException>([&] { areas->BuyZone(Zone::BUS, 3); }, "No BUS lane 3 in the area manager", "i");
+    TestSupport::ExpectThrows<Engine::ArgumentException>([&] { areas->GetUnlockCost(Zone::NONE, 0); }, "Zone NONE has no lanes to unlock", "zone");
 
     const std::vector<IdleUpgrade> bus{IdleUpgrade::ProductBus, IdleUpgrade::Delivery2Rate, IdleUpgrade::Delivery2Capacity1};
     EXPECT_EQ(areas->GetBus(0)->GetUpgrades(), bus);
