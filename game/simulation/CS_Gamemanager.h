@@ -55,6 +55,7 @@ namespace Game {
 
 class CS_Bag;
 class CS_Board;
+class CS_Cam;
 class CS_BusService;
 class CS_BusSystem;
 class CS_Carousel;
@@ -434,6 +435,12 @@ public:
     /// The wait between two arrivals: 1 s at multipliers of exactly 1, else 1 / (plane x 2 x walk and
     /// plane) in single precision, and 1 s when that is not a finite positive wait.
     float ArrivalInterval() const;
+
+    // ==== The camera controller (camera) ====
+    /// The left edge the camera may reach while the bus side is in use.
+    static constexpr float kBusSideCamMin = -100.0f;
+    /// The controller on the main camera (cam, else the current main camera); empty without one.
+    Engine::Ref<CS_Cam> CamController() const;
 
 protected:
     void CreationStep() override;

@@ -1,15 +1,22 @@
 #include "engine/lang/Registry.h"
 #include "game/GameTypeLists.h"
 #include "game/simulation/CS_Cam.h"
+#include "game/simulation/CS_CamFacingBillboard.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/DebugObject.h"
+#include "game/simulation/CS_InteractiveElementSpawner.h"
+#include "game/simulation/CS_InteractiveObject.h"
+#include "game/simulation/CS_Pigeon.h"
+#include "game/simulation/CS_Rubbish.h"
+#include "game/simulation/CS_SpawnableAreas.h"
 #include "game/simulation/GameEnumerations.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/NotificationTimelineEnd.h"
 #include "game/simulation/NotificationTimelineStart.h"
 #include "game/simulation/PoolManager.h"
 #include "game/simulation/PooledObject.h"
+#include "game/simulation/SplinePathConvertor.h"
 
 namespace Game {
 
@@ -36,6 +43,14 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     // The passenger and its stages.
     registry.Enum<State>(ENGINE_ENUM_NAMES(WAITING, SECURITY, DEPARTURE, ARRIVAL, PASSPORT, BAGGAGE, BUS));
     registry.Class<CS_People>();
+    // The camera's aids and the ambient tappable objects (camera).
+    registry.Class<CS_CamFacingBillboard>();
+    registry.Class<SplinePathConvertor>();
+    registry.Class<CS_SpawnableAreas>();
+    registry.Class<CS_InteractiveObject>();
+    registry.Class<CS_Pigeon>();
+    registry.Class<CS_Rubbish>();
+    registry.Class<CS_InteractiveElementSpawner>();
 }
 
 } // namespace Game
