@@ -130,6 +130,8 @@ bool CS_Cam::StepTowards(float target) {
 }
 
 void CS_Cam::ScriptedFrame(float deltaTime) {
+    // A finger held through the move has no previous position to drag from: it pans again once lifted.
+    touchSeen_ = false;
     fTimer += deltaTime;
     const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
     if (bShowingOffLeft) {
@@ -201,9 +203,10 @@ void CS_Cam::FreeFrame(float deltaTime) {
                 bMoving = false;
                 fTimer = 0.0f;
                 bHitUI = TouchOverUI(touch.position, touch.fingerId);
+                touchSeen_ = true;
                 break;
             case Engine::TouchPhase::Moved:
-                if (bHitUI) break;
+                if (bHitUI || !touchSeen_) break;
                 fXDiff = (oldFramePos.x - touch.position.x) / fTouchSensitivity;
                 speed = fXDiff;
                 if (X() > fMaxX || X() < fMinX) fXDiff /= fTouchSensitivity;
@@ -212,6 +215,8 @@ void CS_Cam::FreeFrame(float deltaTime) {
                 break;
             case Engine::TouchPhase::Ended:
             case Engine::TouchPhase::Cancelled:
+                if (!touchSeen_) break;
+                touchSeen_ = false;
                 v3CamStartPos = transform()->position();
                 fTimer = 0.0f;
                 bMoving = speed != 0.0f;

@@ -127,6 +127,8 @@ private:
     void SetX(float x);
     /// Whether this bus move switched the section on already.
     bool busChecked_ = false;
+    /// The free camera saw the current touch begin (a drag needs its previous position).
+    bool touchSeen_ = false;
 };
 
 } // namespace Game

@@ -173,6 +173,26 @@ TEST_F(CS_CamFixture, ReleasedInsideTheLimitsTheCameraGlidesOnAndStops) {
     EXPECT_EQ(X(), stopped);
 }
 
+TEST_F(CS_CamFixture, AFingerHeldThroughAScriptedMovePansOnlyOnceLiftedAndPutDownAgain) {
+    controller->SetChangeSpeed(100.0f);
+    controller->SetChangeCam(true);
+    Input::BeginTouch(0, Vector2(600, 900));
+    Frame();
+    ASSERT_FALSE(controller->bMovingCam);
+    const float x = X();
+    Input::MoveTouch(0, Vector2(570, 900));
+    Frame();
+    EXPECT_EQ(X(), x);
+    Input::EndTouch(0);
+    Frames(3);
+    EXPECT_EQ(X(), x);
+    Input::BeginTouch(0, Vector2(600, 900));
+    Frame();
+    Input::MoveTouch(0, Vector2(570, 900));
+    Frame();
+    EXPECT_NEAR(X(), x + 1.0f, 1e-4f);
+}
+
 // ---- Touches over the UI ----
 
 struct UiRow {
