@@ -18,6 +18,7 @@
 #include "engine/world/paths/SplinePath.h"
 #include "framework/core/savegame/SaveGameManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
+#include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/PoolManager.h"
@@ -238,11 +239,14 @@ void CS_Gamemanager::SetLists() {
     if (CheckInSystem) CheckInSystem->Initialise(idleManager);
     if (PassportSystem) PassportSystem->Initialise(idleManager);
     if (bUsingBusSide && BusSystem) BusSystem->Initialise(idleManager);
+    if (bUsingBusSide)
+        if (const Engine::Ref<CS_Cam> controller = CamController()) controller->SetMin(kBusSideCamMin);
 }
 
 void CS_Gamemanager::SetEnvironment(std::int32_t world) {
     for (const Engine::Ref<Engine::SceneObject>& environment : Environments)
         if (environment) environment->SetActive(false);
+    if (const Engine::Ref<CS_Cam> controller = CamController()) controller->Reset();
     if (world < 0 || world >= static_cast<std::int32_t>(Environments.size())) {
         Warn("World " + std::to_string(world) + " has no environment (" + std::to_string(Environments.size()) + " authored)", this);
         return;

@@ -55,6 +55,7 @@ namespace Game {
 
 class CS_Bag;
 class CS_Board;
+class CS_Cam;
 class CS_BusService;
 class CS_BusSystem;
 class CS_Carousel;
@@ -466,6 +467,11 @@ public:
     /// A passenger of the torn-down airport that is not destroyed yet: AddToList refuses it.
     bool IsTornDown(const Engine::Ref<CS_People>& person) const;
     // ==== end of first run and new-world reset ====
+    // ==== The camera controller (camera) ====
+    /// The left edge the camera may reach while the bus side is in use.
+    static constexpr float kBusSideCamMin = -100.0f;
+    /// The controller on the main camera (cam, else the current main camera); empty without one.
+    Engine::Ref<CS_Cam> CamController() const;
 
 protected:
     void CreationStep() override;

@@ -12,6 +12,7 @@
 #include "framework/core/scenemanagement/IScene.h"
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
+#include "game/simulation/CS_InteractiveElementSpawner.h"
 #include "template/idle/economy/MetaDataStorageIdleGlobals.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/data/PlanesData.h"
@@ -63,6 +64,8 @@ void IdleGameManager::SetupScene(const ScenePtr& scene) {
     if (director) director->Initialise();
 
     if (const Engine::Ref<Engine::Camera> camera = Engine::Camera::main()) cameraCullingMask = camera->cullingMask;
+    if (const Engine::Ref<CS_InteractiveElementSpawner> spawner = CS_InteractiveElementSpawner::Instance())
+        spawner->Initialise(Engine::Ref<IdleGameManager>(this));
     if (!subscribedToScene) {
         UiHasCoveredScreen().Add(Engine::Action<bool>(this, &IdleGameManager::OnUiHasCoveredScreen));
         if (const Engine::Ref<Template::IdleTemplateOpportunityManager> opportunities = OpportunityManager())

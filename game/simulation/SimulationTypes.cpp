@@ -3,9 +3,15 @@
 #include "game/simulation/CS_AreaManager.h"
 #include "game/simulation/CS_Arrows.h"
 #include "game/simulation/CS_Cam.h"
+#include "game/simulation/CS_CamFacingBillboard.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/DebugObject.h"
+#include "game/simulation/CS_InteractiveElementSpawner.h"
+#include "game/simulation/CS_InteractiveObject.h"
+#include "game/simulation/CS_Pigeon.h"
+#include "game/simulation/CS_Rubbish.h"
+#include "game/simulation/CS_SpawnableAreas.h"
 #include "game/simulation/GameEnumerations.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/NotificationTimelineEnd.h"
@@ -13,6 +19,7 @@
 #include "game/simulation/PoolManager.h"
 #include "game/simulation/PooledObject.h"
 #include "game/simulation/CS_TapAreas.h"
+#include "game/simulation/SplinePathConvertor.h"
 
 namespace Game {
 
@@ -43,6 +50,14 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     registry.Class<CS_TapAreas>();
     registry.Class<CS_AreaManager>();
     registry.Class<CS_Arrows>();
+    // The camera's aids and the ambient tappable objects (camera).
+    registry.Class<CS_CamFacingBillboard>();
+    registry.Class<SplinePathConvertor>();
+    registry.Class<CS_SpawnableAreas>();
+    registry.Class<CS_InteractiveObject>();
+    registry.Class<CS_Pigeon>();
+    registry.Class<CS_Rubbish>();
+    registry.Class<CS_InteractiveElementSpawner>();
 }
 
 } // namespace Game

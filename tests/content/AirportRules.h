@@ -36,6 +36,13 @@
 //     PASSPORT1 to 3, BUS1 to 3) in its zone and linked to its lane (lane n of a kind is area
 //     first + n) or the carousel, and two more; exactly SECURITY1, PASSPORT1 and BUS1 preset
 //     unlocked; one area manager listing the areas in lane order.
+//   - the main camera is a perspective camera under its controller (CS_Cam) with the authored edges,
+//     section centres, basis width and distance the game is designed for;
+//   - one ambient object spawner, under the director's Interactables, with its four areas and the
+//     parent of its objects set; each area of set colliders out of the taps' way (layer "Ignore
+//     Raycast") with a part on the departures side (x >= 0); every template it names: a
+//     CS_InteractiveObject on the root with a time on screen and a value above 0, a collider that
+//     taps can hit, an animator whose controller has the trigger "disappear" and an event calling End.
 
 #include <algorithm>
 #include <cmath>
@@ -59,11 +66,17 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Text.h"
 #include "engine/world/navigation/NavigationObstacle.h"
+#include "engine/world/camera/Camera.h"
 #include "engine/world/navigation/NavigationSurface.h"
 #include "engine/world/paths/SplinePath.h"
 #include "engine/world/physics/Collider.h"
+#include "engine/world/physics/LayerMask.h"
 #include "engine/world/physics/Rigidbody.h"
+#include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
+#include "game/simulation/CS_InteractiveElementSpawner.h"
+#include "game/simulation/CS_InteractiveObject.h"
+#include "game/simulation/CS_SpawnableAreas.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/PooledObject.h"
 #include "game/simulation/stations/CS_Bag.h"
@@ -659,6 +672,97 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
             lists(manager.Passport, lanesOf[1], "Passport");
             lists(manager.Buses, lanesOf[2], "Buses");
             lists(manager.Baggage, {baggage}, "Baggage");
+        }
+    }
+
+    // ---- Camera and ambient objects (camera) ----
+    std::vector<Ref<Engine::Camera>> mainCameras;
+    std::vector<Ref<Game::CS_InteractiveElementSpawner>> spawners;
+    for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects()) {
+        for (const auto& camera : root->GetComponentsInChildren<Engine::Camera>(true))
+            if (camera->sceneObject()->CompareTag(Engine::Camera::kMainCameraTag)) mainCameras.push_back(camera);
+        for (const auto& spawner : root->GetComponentsInChildren<Game::CS_InteractiveElementSpawner>(true)) spawners.push_back(spawner);
+    }
+    if (mainCameras.empty()) {
+        problem(at, "no camera of the scene is tagged \"MainCamera\", the camera controller drives the main camera");
+    } else if (const Ref<Game::CS_Cam> controller = mainCameras.front()->sceneObject()->GetComponent<Game::CS_Cam>(); !controller) {
+        problem(PathOf(mainCameras.front()), "the main camera has no camera controller (CS_Cam)");
+    } else {
+        const std::string where = PathOf(controller);
+        if (mainCameras.front()->orthographic) problem(where, "the main camera is orthographic, the camera's limits need a perspective view");
+        const auto designed = [&](float value, float expected, const char* field) {
+            if (value != expected) problem(where, std::string("CS_Cam.") + field + " is " + Number(value) + ", the airport is designed for " + Number(expected));
+        };
+        designed(controller->fMaxDiffX, 34.5f, "fMaxDiffX");
+        designed(controller->fMinDiffX, -21.0f, "fMinDiffX");
+        designed(controller->fMidOfLeftDiff, -32.0f, "fMidOfLeftDiff");
+        designed(controller->fMidOfBusDiff, -95.0f, "fMidOfBusDiff");
+        designed(controller->fBasisFustrumWidth, 53.02331f, "fBasisFustrumWidth");
+        designed(controller->distance, 93.0f, "distance");
+    }
+
+    const std::int32_t ignoreRaycast = Engine::LayerMask::NameToLayer("Ignore Raycast");
+    if (spawners.size() != 1) {
+        problem(at, std::to_string(spawners.size()) + " objects hold Game.CS_InteractiveElementSpawner, the game needs exactly one");
+    } else {
+        const Game::CS_InteractiveElementSpawner& spawner = *spawners.front();
+        const std::string where = PathOf(spawners.front());
+        if (director.Interactables && !spawner.transform()->IsChildOf(director.Interactables->transform()))
+            problem(where, "the spawner is not under CS_Gamemanager.Interactables, it would run before the airport is set up");
+        if (!spawner.ObjectParent) problem(where, "CS_InteractiveElementSpawner.ObjectParent is not set");
+        for (const auto& [area, field] : {std::pair{spawner.RubbishArea, "RubbishArea"}, std::pair{spawner.PigeonArea, "PigeonArea"},
+                                          std::pair{spawner.SpillageArea, "SpillageArea"}, std::pair{spawner.BagArea, "BagArea"}}) {
+            if (!area) {
+                problem(where, std::string("CS_InteractiveElementSpawner.") + field + " is not set");
+                continue;
+            }
+            const std::string areaAt = PathOf(area);
+            if (area->colliders.empty()) problem(areaAt, "the area has no colliders");
+            bool departures = false;
+            for (const auto& collider : area->colliders) {
+                if (!collider) {
+                    problem(areaAt, "CS_SpawnableAreas.colliders holds an empty entry");
+                    continue;
+                }
+                if (collider->sceneObject()->layer() != ignoreRaycast)
+                    problem(PathOf(collider), "the area's collider is not on the layer \"Ignore Raycast\", taps would hit it");
+                if (collider->WorldShape().WorldBounds().max().x >= 0.0f) departures = true;
+            }
+            if (!area->colliders.empty() && !departures)
+                problem(areaAt, "the area has no collider on the departures side (x >= 0), nothing of its kind appears while the arrivals are locked");
+        }
+        if (spawner.ObjectArchetypes.empty()) problem(where, "CS_InteractiveElementSpawner.ObjectArchetypes is empty");
+        for (const auto& archetype : spawner.ObjectArchetypes) {
+            const Ref<Engine::SceneObject> ambient = build(archetype);
+            if (!ambient) {
+                problem(where, "CS_InteractiveElementSpawner.ObjectArchetypes holds an empty entry");
+                continue;
+            }
+            const std::string templateAt = "the ambient object template " + archetype->name();
+            const Ref<Game::CS_InteractiveObject> object = ambient->GetComponent<Game::CS_InteractiveObject>();
+            if (!object) {
+                problem(templateAt, "the root has no CS_InteractiveObject");
+            } else {
+                if (!(object->fTimeOnScreen > 0.0f))
+                    problem(templateAt, "CS_InteractiveObject.fTimeOnScreen is " + Number(object->fTimeOnScreen) + ", the object must stay on screen for a while");
+                if (object->iValue < 1) problem(templateAt, "CS_InteractiveObject.iValue is " + Number(object->iValue) + ", a tap gives at least 1 gem");
+            }
+            const auto colliders = ambient->GetComponentsInChildren<Engine::Collider>(true);
+            if (std::none_of(colliders.begin(), colliders.end(), [&](const auto& c) { return c->sceneObject()->layer() != ignoreRaycast; }))
+                problem(templateAt, "it has no collider a tap can hit");
+            Ref<Engine::Animator> animator = ambient->GetComponent<Engine::Animator>();
+            if (!animator) animator = ambient->GetComponentInChildren<Engine::Animator>(true);
+            if (!animator || !animator->runtimeAnimatorController()) {
+                problem(templateAt, "it has no animator controller");
+            } else {
+                drives(animator, "CS_InteractiveObject.anim", {Game::CS_InteractiveObject::kDisappearTrigger});
+                bool ends = false;
+                for (const auto& layer : animator->runtimeAnimatorController()->layers)
+                    for (const auto& state : layer.states)
+                        for (const auto& event : state.events) ends = ends || event.functionName == "End";
+                if (!ends) problem(templateAt, "its controller has no animation event calling End, a disappeared object would stay for ever");
+            }
+            Engine::Object::DestroyImmediate(ambient);
         }
     }
     return problems;

@@ -3,69 +3,41 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "content/AirportRules.h"
 #include "game/simulation/AirportSceneEditing.h"
-#include "engine/scene/DataFileReader.h"
-#include "engine/scene/SceneRegistry.h"
-#include "support/TestData.h"
+#include "support/ParamName.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 using namespace AirportSceneTesting;
 
-struct Row {
-    const char* name;
-    std::function<void(Json&)> breakIt;
-    std::string problem;
-};
-
 class AirportBusRules : public ::testing::TestWithParam<Row> {
 protected:
     Engine::TestEngine engine;
 };
 
-TEST_P(AirportBusRules, NameWhatIsBrokenAndWhere) {
-    Json scene = CommittedScene();
-    GetParam().breakIt(scene);
-    const std::vector<std::string> problems = Problems(scene);
-    EXPECT_NE(std::find(problems.begin(), problems.end(), kFile + ": " + GetParam().problem), problems.end())
-        << testing::PrintToString(problems);
-}
-
+TEST_P(AirportBusRules, NameWhatIsBrokenAndWhere) { ExpectProblems(GetParam()); }
 
 const Row kRows[] = {
     {"no upgrade particles", [](Json& s) { Fields(Object(s, "BusLane2"), "Game.CS_BusService").erase("UpgradeParticles"); },
-     "Airport/BusTerminal/BusLane2: CS_BusService.UpgradeParticles is not set"},
+     {"Airport/BusTerminal/BusLane2: CS_BusService.UpgradeParticles is not set"}},
     {"a bus without its stop",
      [](Json& s) { Fields(Object(s, "Bus"), "Engine.Animator")["runtimeAnimatorController"] = {{"asset", "animation/airport_bus_lane.controller.json"}}; },
-     "Airport/BusTerminal/BusLane1/Bus: the bus's animator has no state \"AtPort\" on layer 0"},
+     {"Airport/BusTerminal/BusLane1/Bus: the bus's animator has no state \"AtPort\" on layer 0"}},
     {"a bus that cannot arrive",
      [](Json& s) { Fields(Object(s, "Bus"), "Engine.Animator")["runtimeAnimatorController"] = {{"asset", "animation/airport_bus_lane.controller.json"}}; },
-     "Airport/BusTerminal/BusLane1/Bus: the animator driven as CS_Bus.anim has no parameter \"arrive\""},
+     {"Airport/BusTerminal/BusLane1/Bus: the animator driven as CS_Bus.anim has no parameter \"arrive\""}},
     {"a lane body without its level",
      [](Json& s) { Fields(ChildOf(s, "BusLane3", "Body"), "Engine.Animator")["runtimeAnimatorController"] = {{"asset", "animation/airport_attendant.controller.json"}}; },
-     "Airport/BusTerminal/BusLane3/Body: the animator driven as CS_BusService.anim has no parameter \"OfficerAppear\""},
+     {"Airport/BusTerminal/BusLane3/Body: the animator driven as CS_BusService.anim has no parameter \"OfficerAppear\""}},
     {"a terminal that cannot dance",
      [](Json& s) { Fields(Object(s, "BusTerminal"), "Engine.Animator")["runtimeAnimatorController"] = {{"asset", "animation/airport_attendant.controller.json"}}; },
-     "Airport/BusTerminal: the animator driven as CS_BusSystem.anim has no parameter \"BusRV\""},
+     {"Airport/BusTerminal: the animator driven as CS_BusSystem.anim has no parameter \"BusRV\""}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Broken, AirportBusRules, ::testing::ValuesIn(kRows), [](const auto& info) {
-    std::string name = info.param.name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Broken, AirportBusRules, ::testing::ValuesIn(kRows), TestSupport::RowName{});
 
 } // namespace

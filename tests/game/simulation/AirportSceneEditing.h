@@ -1,15 +1,19 @@
 #pragma once
 // The airport scene's rule tests break one thing in a copy of the committed scene and read what the
 // authoring rules (tests/content/AirportRules.h) answer: the scene as JSON, lookups into it, and the
-// rules run over the copy built into a scene of its own.
+// rules run over the copy built into a scene of its own, and the row type with its check that every
+// rule test's table uses.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "content/AirportRules.h"
@@ -79,6 +83,25 @@ inline std::vector<std::string> Problems(Json scene) {
     context.worlds = 5;
     context.largestPassportCapacity = 8;
     return ContentRules::AirportProblems(built, kFile, context);
+}
+
+/// One broken copy of the committed scene: how it is broken and the lines (without the file name)
+/// the rules must answer for it.
+struct Row {
+    std::string name;
+    std::function<void(Json&)> breakIt;
+    std::vector<std::string> problems;
+};
+
+/// Breaks a copy as the row says and expects every one of its lines among the rules' answers.
+inline void ExpectProblems(const Row& row) {
+    Json scene = CommittedScene();
+    row.breakIt(scene);
+    const std::vector<std::string> problems = Problems(scene);
+    for (const std::string& expected : row.problems)
+        EXPECT_NE(std::find(problems.begin(), problems.end(), kFile + ": " + expected), problems.end())
+            << expected << "\n"
+            << testing::PrintToString(problems);
 }
 
 } // namespace AirportSceneTesting

@@ -3,59 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "content/AirportRules.h"
 #include "game/simulation/AirportSceneEditing.h"
-#include "engine/scene/DataFileReader.h"
-#include "engine/scene/SceneRegistry.h"
-#include "support/TestData.h"
+#include "support/ParamName.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 using namespace AirportSceneTesting;
 
-struct Row {
-    const char* name;
-    std::function<void(Json&)> breakIt;
-    std::string problem;
-};
-
 class CarouselPlaneAirportRules : public ::testing::TestWithParam<Row> {
 protected:
     Engine::TestEngine engine;
 };
-TEST_P(CarouselPlaneAirportRules, NameWhatIsBrokenAndWhere) {
-    Json scene = CommittedScene();
-    GetParam().breakIt(scene);
-    const std::vector<std::string> problems = Problems(scene);
-    EXPECT_NE(std::find(problems.begin(), problems.end(), kFile + ": " + GetParam().problem), problems.end())
-        << testing::PrintToString(problems);
-}
+TEST_P(CarouselPlaneAirportRules, NameWhatIsBrokenAndWhere) { ExpectProblems(GetParam()); }
 
 const Row kRows[] = {
     {"a stage without its tap glow", [](Json& s) { Fields(Object(s, "Stage1"), "Game.CS_CarouselUpgrade").erase("TapVFX"); },
-     "Airport/Carousel/Stage1: the stage has no tap glow (CS_CarouselUpgrade.TapVFX)"},
+     {"Airport/Carousel/Stage1: the stage has no tap glow (CS_CarouselUpgrade.TapVFX)"}},
     {"a stage no larger than the one before", [](Json& s) { Fields(Object(s, "Stage2"), "Game.CS_CarouselUpgrade")["iMaxBags"] = 7; },
-     "Airport/Carousel/Stage2: the stage takes 7 bags, not more than the stage before (7)"},
+     {"Airport/Carousel/Stage2: the stage takes 7 bags, not more than the stage before (7)"}},
     {"a plane without its seat filler", [](Json& s) { Fields(Object(s, "Plane"), "Game.CS_Plane").erase("SeatFiller"); },
-     "Airport/Plane: the plane has no seat filler (CS_Plane.SeatFiller)"},
+     {"Airport/Plane: the plane has no seat filler (CS_Plane.SeatFiller)"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Broken, CarouselPlaneAirportRules, ::testing::ValuesIn(kRows), [](const auto& info) {
-    std::string name = info.param.name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Broken, CarouselPlaneAirportRules, ::testing::ValuesIn(kRows), TestSupport::RowName{});
 
 } // namespace

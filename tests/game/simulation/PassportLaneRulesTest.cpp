@@ -3,22 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "content/AirportRules.h"
 #include "game/simulation/AirportSceneEditing.h"
-#include "engine/scene/DataFileReader.h"
-#include "engine/scene/SceneRegistry.h"
 #include "support/ParamName.h"
-#include "support/TestData.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -32,24 +22,12 @@ Json& Lane(Json& scene) {
     throw std::runtime_error("no passport lane");
 }
 
-struct PassportRuleRow {
-    std::string name;
-    std::function<void(Json&)> breakIt;
-    std::string problem;
-};
-
-class PassportLaneRulesTest : public ::testing::TestWithParam<PassportRuleRow> {
+class PassportLaneRulesTest : public ::testing::TestWithParam<Row> {
 protected:
     Engine::TestEngine engine;
 };
 
-TEST_P(PassportLaneRulesTest, NameWhatIsBrokenAndWhere) {
-    Json scene = CommittedScene();
-    GetParam().breakIt(scene);
-    const std::vector<std::string> problems = Problems(scene);
-    EXPECT_NE(std::find(problems.begin(), problems.end(), kFile + ": " + GetParam().problem), problems.end())
-        << testing::PrintToString(problems);
-}
+TEST_P(PassportLaneRulesTest, NameWhatIsBrokenAndWhere) { ExpectProblems(GetParam()); }
 
 TEST_F(PassportLaneRulesTest, CommittedLanesKeepEveryRule) {
     std::vector<std::string> passport;
@@ -63,21 +41,21 @@ const std::string kLane = "Airport/Passport/PassportBooth1";
 INSTANTIATE_TEST_SUITE_P(
     Broken, PassportLaneRulesTest,
     ::testing::Values(
-        PassportRuleRow{"body unset", [](Json& s) { Lane(s).erase("Object"); }, kLane + ": PassportPaths.Object is not set"},
-        PassportRuleRow{"unlock marker unset", [](Json& s) { Lane(s).erase("ClickToUnlockObject"); },
-                        kLane + ": PassportPaths.ClickToUnlockObject is not set"},
-        PassportRuleRow{"particles unset", [](Json& s) { Lane(s).erase("UpgradeParticles"); },
-                        kLane + ": PassportPaths.UpgradeParticles is not set"},
-        PassportRuleRow{"body without animator", [](Json& s) { ById(s, 115)["components"] = Json::array(); },
-                        kLane + "/QueueStand/StandAnimator: the lane's first animator is not on its body (" + kLane + "/Body)"},
-        PassportRuleRow{"body with another controller",
-                        [](Json& s) {
-                            ById(s, 115)["components"][0]["fields"]["runtimeAnimatorController"]["asset"] =
-                                "animation/airport_security_lane.controller.json";
-                        },
-                        kLane + "/Body: the animator driven as PassportPaths.anim has no parameter \"LightingOn\""},
-        PassportRuleRow{"queue stand without animator", [](Json& s) { ById(s, 118)["components"] = Json::array(); },
-                        kLane + "/QueueStand: the queue stand has no animator"}),
+        Row{"body unset", [](Json& s) { Lane(s).erase("Object"); }, {kLane + ": PassportPaths.Object is not set"}},
+        Row{"unlock marker unset", [](Json& s) { Lane(s).erase("ClickToUnlockObject"); },
+            {kLane + ": PassportPaths.ClickToUnlockObject is not set"}},
+        Row{"particles unset", [](Json& s) { Lane(s).erase("UpgradeParticles"); },
+            {kLane + ": PassportPaths.UpgradeParticles is not set"}},
+        Row{"body without animator", [](Json& s) { ById(s, 115)["components"] = Json::array(); },
+            {kLane + "/QueueStand/StandAnimator: the lane's first animator is not on its body (" + kLane + "/Body)"}},
+        Row{"body with another controller",
+            [](Json& s) {
+                ById(s, 115)["components"][0]["fields"]["runtimeAnimatorController"]["asset"] =
+                    "animation/airport_security_lane.controller.json";
+            },
+            {kLane + "/Body: the animator driven as PassportPaths.anim has no parameter \"LightingOn\""}},
+        Row{"queue stand without animator", [](Json& s) { ById(s, 118)["components"] = Json::array(); },
+            {kLane + "/QueueStand: the queue stand has no animator"}}),
     TestSupport::RowName{});
 
 } // namespace

@@ -3,23 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "content/AirportRules.h"
 #include "game/simulation/AirportSceneEditing.h"
-#include "engine/scene/DataFileReader.h"
-#include "engine/scene/SceneRegistry.h"
 #include "support/ParamName.h"
-#include "support/TestData.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -51,25 +40,12 @@ Json& LaneFields(Json& scene, const std::string& lane) {
     throw std::runtime_error("no lane " + lane);
 }
 
-struct Row {
-    const char* name;
-    std::function<void(Json&)> breakIt;
-    std::vector<std::string> problems;
-};
-
 class SecurityLaneRules : public ::testing::TestWithParam<Row> {
 protected:
     Engine::TestEngine engine;
 };
 
-TEST_P(SecurityLaneRules, NameWhatIsBrokenAndWhere) {
-    Json scene = CommittedScene();
-    GetParam().breakIt(scene);
-    const std::vector<std::string> problems = Problems(scene);
-    for (const std::string& expected : GetParam().problems)
-        EXPECT_NE(std::find(problems.begin(), problems.end(), kFile + ": " + expected), problems.end())
-            << expected << "\n" << testing::PrintToString(problems);
-}
+TEST_P(SecurityLaneRules, NameWhatIsBrokenAndWhere) { ExpectProblems(GetParam()); }
 
 TEST_F(SecurityLaneRules, TheCommittedLanesKeepEveryRule) {
     for (const std::string& problem : Problems(CommittedScene()))
