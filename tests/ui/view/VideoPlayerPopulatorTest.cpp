@@ -156,6 +156,24 @@ TEST_F(UiVideoPlayerPopulatorTest, ANewValueAbortsTheDownloadAndOnlyTheNewOnePla
     EXPECT_TRUE(Playing(*fast)) << "the aborted download never plays";
 }
 
+TEST_F(UiVideoPlayerPopulatorTest, AnAddressBackBeforeItsAbortedDownloadEndedWaitsForIt) {
+    server.ServeSlowly("/again.mp4", 300);
+    server.Serve("/other.mp4", "other");
+    const std::shared_ptr<CacheUrl> again = Cache("/again.mp4");
+    Start();
+    node->cacheUrl.SetValue(again);
+    ASSERT_TRUE(WebTesting::StepUntil([&] { return view->WebRequest() && view->WebRequest()->downloadedBytes() > 0; }));
+    // Away and back within one frame: the aborted transfer still owns the download file.
+    node->cacheUrl.SetValue(Cache("/other.mp4"));
+    server.Serve("/again.mp4", "whole");
+    node->cacheUrl.SetValue(again);
+    EXPECT_FALSE(view->WebRequest()) << "no second transfer into the same file yet";
+    ASSERT_TRUE(WebTesting::StepUntil([&] { return Playing(*again); }));
+    EXPECT_EQ(ReadFile(again->Path()), "whole");
+    EXPECT_EQ(server.Requests("/again.mp4"), 2);
+    EXPECT_EQ(player->playCount(), 1) << "the abandoned address never played";
+}
+
 TEST_F(UiVideoPlayerPopulatorTest, FailuresPlayNothingAndTheSameAddressCanBeTriedAgain) {
     server.Serve("/later.mp4", "not yet", 404);
     const std::shared_ptr<CacheUrl> later = Cache("/later.mp4");
