@@ -10,6 +10,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VideoClip.h"
+// Video player and 3D text.
+#include "engine/render/TextMesh.h"
+#include "engine/render/VideoPlayer.h"
 
 namespace Engine {
 
@@ -51,6 +54,27 @@ void SkinnedMeshRenderer::Reflect(TypeBuilder<SkinnedMeshRenderer>& builder) {
     builder.Property("rootBone", &SkinnedMeshRenderer::rootBone, &SkinnedMeshRenderer::SetRootBone).Stored();
 }
 
+// Video player and 3D text.
+void VideoPlayer::Reflect(TypeBuilder<VideoPlayer>& builder) {
+    // Setting the URL or the clip selects it as the source, so an explicit source is read last.
+    builder.Property("url", &VideoPlayer::url, &VideoPlayer::SetUrl).Stored();
+    builder.Property("clip", &VideoPlayer::clip, &VideoPlayer::SetClip).Stored();
+    builder.Property("source", &VideoPlayer::source, &VideoPlayer::SetSource).Stored();
+    builder.Property("playOnAwake", &VideoPlayer::playOnAwake, &VideoPlayer::SetPlayOnAwake).Stored();
+    builder.Property("isLooping", &VideoPlayer::isLooping, &VideoPlayer::SetIsLooping).Stored();
+    builder.Property("playbackSpeed", &VideoPlayer::playbackSpeed, &VideoPlayer::SetPlaybackSpeed).Stored();
+    builder.Property("urlLength", &VideoPlayer::urlLength, &VideoPlayer::SetUrlLength).Stored();
+    builder.Property("isPrepared", &VideoPlayer::isPrepared);
+    builder.Property("isPlaying", &VideoPlayer::isPlaying);
+}
+
+void TextMesh::Reflect(TypeBuilder<TextMesh>& builder) {
+    builder.Property("text", &TextMesh::text, &TextMesh::SetText).Stored();
+    builder.Property("color", &TextMesh::color, &TextMesh::SetColor).Stored();
+    builder.Property("fontSize", &TextMesh::fontSize, &TextMesh::SetFontSize).Stored();
+    builder.Property("characterSize", &TextMesh::characterSize, &TextMesh::SetCharacterSize).Stored();
+}
+
 void RegisterRenderTypes(Registry& registry) {
     registry.Class<Texture>();
     registry.Class<RenderTexture>();
@@ -61,6 +85,10 @@ void RegisterRenderTypes(Registry& registry) {
     registry.Class<SkinnedMeshRenderer>();
     registry.Class<MeshFilter>();
     registry.Class<VideoClip>();
+    // Video player and 3D text.
+    registry.Enum<VideoSource>(ENGINE_ENUM_NAMES(VideoClip, Url));
+    registry.Class<VideoPlayer>();
+    registry.Class<TextMesh>();
 }
 
 } // namespace Engine

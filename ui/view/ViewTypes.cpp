@@ -71,6 +71,15 @@
 #include "ui/view/UiToggleGroupPopulator.h"
 #include "ui/view/UiTogglePopulator.h"
 #include "ui/view/UiUrlButtonPopulator.h"
+// Animator, particle, video, material and 3D populators
+#include "ui/view/Ui3dMeshPopulator.h"
+#include "ui/view/Ui3dTextPopulator.h"
+#include "ui/view/UIMaterialPopulator.h"
+#include "ui/view/UiAnimatorPopulator.h"
+#include "ui/view/UiArchetypePopulatorBase.h"
+#include "ui/view/UiParticleArchetypePopulator.h"
+#include "ui/view/UiParticlesPopulator.h"
+#include "ui/view/UiVideoPlayerPopulator.h"
 
 namespace Kestrune::Ui {
 
@@ -186,6 +195,19 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiScrollViewPopulator>();
     registry.Class<UiScrollViewPageSnapPopulator>();
     registry.Class<UiScrollViewPagePriorityPopulator>();
+    // Animator, particle, video, material and 3D populators
+    registry.Class<UiAnimatorPopulator>();
+    registry.GenericDefinition("Kestrune.Ui.UiArchetypePopulator`1", Engine::TypeKind::Class,
+                               {.baseFullName = "Kestrune.Ui.UiPopulator", .isAbstract = true});
+    registry.Class<UiArchetypePopulatorBase<UiDataStorageNodeParticleArchetype>>(
+                "Kestrune.Ui.UiArchetypePopulator`1[Kestrune.Ui.UiDataStorageNodeParticleArchetype]")
+        .GenericOf<UiDataStorageNodeParticleArchetype>("Kestrune.Ui.UiArchetypePopulator`1");
+    registry.Class<UiParticleArchetypePopulator>();
+    registry.Class<UiParticlesPopulator>();
+    registry.Class<UiVideoPlayerPopulator>();
+    registry.Class<UIMaterialPopulator>();
+    registry.Class<Ui3dMeshPopulator>();
+    registry.Class<Ui3dTextPopulator>();
 }
 
 } // namespace Kestrune::Ui

@@ -4,6 +4,8 @@
 #include "engine/animation/particles/ParticleSystemStopBehavior.h"
 #include "engine/animation/particles/TrailRenderer.h"
 #include "engine/lang/Registry.h"
+// The particle graphic of the UI.
+#include "engine/animation/particles/ParticleSystemGraphic.h"
 
 namespace Engine {
 
@@ -29,10 +31,17 @@ void TrailRenderer::Reflect(TypeBuilder<TrailRenderer>& builder) {
     builder.Property("minVertexDistance", &TrailRenderer::minVertexDistance, &TrailRenderer::SetMinVertexDistance).Stored();
 }
 
+// The particle graphic of the UI.
+void UI::ParticleSystemGraphic::Reflect(TypeBuilder<UI::ParticleSystemGraphic>& builder) {
+    builder.Field("particleSystem", &UI::ParticleSystemGraphic::particleSystem);
+}
+
 void RegisterParticleTypes(Registry& registry) {
     registry.Enum<ParticleSystemStopBehavior>(ENGINE_ENUM_NAMES(StopEmittingAndClear, StopEmitting));
     registry.Class<ParticleSystem>();
     registry.Class<TrailRenderer>();
+    // The particle graphic of the UI.
+    registry.Class<UI::ParticleSystemGraphic>();
 }
 
 } // namespace Engine
