@@ -52,6 +52,12 @@
 #include "ui/widgets/ScaledText.h"
 #include "ui/widgets/ScaledVerticalLayoutGroup.h"
 #include "ui/widgets/ZorviCanvasScaler.h"
+#include "ui/widgets/DebugConsoleStreamer.h"
+#include "ui/widgets/DebugProfileReport.h"
+#include "ui/widgets/IPooledObject.h"
+#include "ui/widgets/NavigationObject.h"
+#include "ui/widgets/PooledParticleSystem.h"
+#include "ui/widgets/UiDataStorageNodeNamedSpriteValue.h"
 
 namespace Kestrune::Ui {
 
@@ -137,6 +143,13 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Enum<IPhoneXNotchLayoutElement::Placement>(ENGINE_ENUM_NAMES(Top, Bottom));
     registry.Enum<IPhoneXNotchLayoutElement::Orientation>(ENGINE_ENUM_NAMES(Portrait, Landscape));
     registry.Class<IPhoneXNotchLayoutElement>();
+    // Object pool and pooled particle effect, named sprite value, navigation marker, debug panel shells
+    registry.Interface<Template::IPooledObject>();
+    registry.Class<Template::PooledParticleSystem>();
+    registry.Class<Template::UiDataStorageNodeNamedSpriteValue>();
+    registry.Class<Template::Navigation::NavigationObject>();
+    registry.Class<Template::DebugConsoleStreamer>();
+    registry.Class<Template::DebugProfileReport>();
 }
 
 } // namespace Kestrune::Ui
