@@ -6,6 +6,7 @@
 #include "engine/animation/particles/ParticleTypes.h"
 #include "engine/animation/timeline/TimelineTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/gui/GuiTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/math/MathTypes.h"
 #include "engine/object/ObjectTypes.h"
@@ -54,6 +55,8 @@ void RegisterEngineTypes(Registry& registry) {
     UI::RegisterUiControlTypes(registry);
     UI::RegisterUiLayoutTypes(registry);
     RegisterConstraintTypes(registry);
+    // The immediate-mode GUI
+    RegisterGuiTypes(registry);
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/lang/Exception.h"
 #include "engine/log/Logger.h"
@@ -86,6 +87,7 @@ void Application::Step(double deltaSeconds) {
     Detail::OperationQueue::Run();
     Detail::RoutineScheduler::ResumeFrameWaits();
     Detail::StepLists::RunPass(Detail::StepLists::AfterFrame);
+    Gui::RunPass();
     Detail::RoutineScheduler::ResumeEndOfFrameWaits();
 
     // 9. Nothing of a destroyed object can be on the stack any more.
@@ -180,6 +182,7 @@ void Application::Reset() {
     Resources::Reset();
     Input::Reset();
     AudioListener::Reset();
+    Gui::Reset();
 
     Time::state_ = Time::State{};
     if (DeviceClock::IsVirtual())

@@ -18,7 +18,8 @@
 //  5. Operations pass: engine operations progress and complete (scene loads and unloads), with
 //     their completed handlers.
 //  6. Routines resumed: next-frame, time and condition waits.
-//  7. After-frame pass: every after-frame step.
+//  7. After-frame pass: every after-frame step; then the immediate-mode GUI pass (Gui): every
+//     drawing behaviour's GUI step.
 //  8. End-of-frame routines.
 //  9. Deferred destructions (Object::Destroy), including those that these destructions request;
 //     then the memory of every object destroyed so far is freed.

@@ -65,6 +65,12 @@
 #include "ui/widgets/KestruneImageSheet.h"
 #include "ui/widgets/SkewImage.h"
 #include "ui/widgets/TextElement.h"
+#include "ui/widgets/DebugConsoleStreamer.h"
+#include "ui/widgets/DebugProfileReport.h"
+#include "ui/widgets/IPooledObject.h"
+#include "ui/widgets/NavigationObject.h"
+#include "ui/widgets/PooledParticleSystem.h"
+#include "ui/widgets/UiDataStorageNodeNamedSpriteValue.h"
 
 namespace Kestrune::Ui {
 
@@ -167,6 +173,13 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Class<TextElement>();
     registry.Class<EncapsulatingLayoutElement>();
     registry.Class<KestruneButton>();
+    // Object pool and pooled particle effect, named sprite value, navigation marker, debug panel shells
+    registry.Interface<Template::IPooledObject>();
+    registry.Class<Template::PooledParticleSystem>();
+    registry.Class<Template::UiDataStorageNodeNamedSpriteValue>();
+    registry.Class<Template::Navigation::NavigationObject>();
+    registry.Class<Template::DebugConsoleStreamer>();
+    registry.Class<Template::DebugProfileReport>();
 }
 
 } // namespace Kestrune::Ui
