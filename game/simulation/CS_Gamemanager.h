@@ -68,6 +68,8 @@ class PassportPaths;
 
 /// A flight's status on a board.
 enum class STATUS : std::int32_t;
+/// A station area (GameEnumerations.h).
+enum class Area : std::int32_t;
 
 /// Indexes the passenger lists and their counts.
 enum class ListType : std::int32_t {
@@ -344,10 +346,12 @@ public:
     void CheckForBus();
 
     // ---- Money ----
+    /// The shared money form (MoneyShortValue).
     static std::string ShortValue(double value);
     void AddCoins(const Engine::Ref<CS_People>& person);
     void BagMoney(const Engine::Ref<CS_People>& person);
-    void AddCertainCoins(const Engine::Ref<CS_People>& person, std::int32_t amount);
+    /// A coin label of the whole amount and its credit, without further multipliers.
+    void AddCertainCoins(const Engine::Ref<CS_People>& person, double amount);
     void AddBusCoins(const Engine::Ref<CS_People>& person, std::int32_t lane);
 
     // ---- Pools ----
@@ -434,6 +438,12 @@ public:
     /// The wait between two arrivals: 1 s at multipliers of exactly 1, else 1 / (plane x 2 x walk and
     /// plane) in single precision, and 1 s when that is not a finite positive wait.
     float ArrivalInterval() const;
+
+    // ==== Sections, speeds and upgrade effects (sections) ====
+    /// The effect of an upgrade the menu bought for one station area: the carousel's particles for
+    /// BAGGAGE; for lane n of the passport, security and bus areas the lane's particles and its new
+    /// capacity stage 0.1 s later. NONE, any other value and a lane the station lacks show nothing.
+    void Upgrade(Area area);
 
 protected:
     void CreationStep() override;

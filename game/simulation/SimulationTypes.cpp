@@ -1,4 +1,5 @@
 #include "engine/lang/Registry.h"
+#include "game/simulation/CS_AdManager.h"
 #include "game/GameTypeLists.h"
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
@@ -36,6 +37,8 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     // The passenger and its stages.
     registry.Enum<State>(ENGINE_ENUM_NAMES(WAITING, SECURITY, DEPARTURE, ARRIVAL, PASSPORT, BAGGAGE, BUS));
     registry.Class<CS_People>();
+    // Sections, speeds and reward speed-ups
+    registry.Class<CS_AdManager>();
 }
 
 } // namespace Game

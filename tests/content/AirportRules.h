@@ -32,12 +32,15 @@
 //     bag point; every bag template carries a CS_Bag; the coin label has a text, a PooledObject and an
 //     animation;
 //   - every animator the code drives has a controller holding the parameters it sets.
+//   - sections and reward speed-ups: both section labels have a text; exactly one object holds
+//     Game.CS_AdManager; each of its offer buttons carries an image and a picture table.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator/Animator.h"
@@ -53,6 +56,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObjectTemplate.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/world/navigation/NavigationObstacle.h"
 #include "engine/world/navigation/NavigationSurface.h"
@@ -76,6 +80,9 @@
 #include "game/simulation/stations/CS_Plane.h"
 #include "game/simulation/stations/CheckInService.h"
 #include "game/simulation/stations/PassportPaths.h"
+// Sections and reward speed-ups
+#include "game/simulation/CS_AdManager.h"
+#include "template/idle/data/CS_ImageData.h"
 
 namespace ContentRules {
 
@@ -551,6 +558,27 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
         if (!coin->GetComponentInChildren<Engine::Animation>(true) && !coin->GetComponentInChildren<Engine::Animator>(true))
             problem(where, "it has no animation");
         Engine::Object::DestroyImmediate(coin);
+    }
+
+    // ---- Sections and reward speed-ups (sections) ----
+    for (const auto& [label, field] : {std::pair{director.LeftSectionUnlockText, "LeftSectionUnlockText"},
+                                       std::pair{director.BusSectionUnlockText, "BusSectionUnlockText"}})
+        if (label && !label->GetComponentInChildren<Engine::UI::Text>(true))
+            problem(PathOf(label->transform()), std::string("the section label CS_Gamemanager.") + field + " has no text");
+    std::vector<Ref<Game::CS_AdManager>> adManagers;
+    for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects())
+        for (const Ref<Game::CS_AdManager>& found : root->GetComponentsInChildren<Game::CS_AdManager>(true)) adManagers.push_back(found);
+    if (adManagers.size() != 1)
+        problems.push_back(file + ": " + std::to_string(adManagers.size()) + " objects hold Game.CS_AdManager, the game needs exactly one");
+    for (const Ref<Game::CS_AdManager>& adManager : adManagers) {
+        for (const Ref<Engine::SceneObject>& button : adManager->randomAdvertImages) {
+            if (!button) {
+                problem(PathOf(adManager), "CS_AdManager.randomAdvertImages holds an empty entry");
+                continue;
+            }
+            if (!button->GetComponent<Engine::UI::Image>()) problem(PathOf(button->transform()), "the offer button has no image");
+            if (!button->GetComponent<Template::CS_ImageData>()) problem(PathOf(button->transform()), "the offer button has no picture table (CS_ImageData)");
+        }
     }
     return problems;
 }
