@@ -32,8 +32,9 @@
 //     bag point; every bag template carries a CS_Bag; the coin label has a text, a PooledObject and an
 //     animation;
 //   - every animator the code drives has a controller holding the parameters it sets.
-//   - sections and reward speed-ups: both section labels have a text; exactly one object holds
-//     Game.CS_AdManager; each of its offer buttons carries an image and a picture table.
+//   - sections, upgrade effects and reward speed-ups: both section labels have a text; every carousel
+//     stage names its upgrade particles; exactly one object holds Game.CS_AdManager; each of its
+//     offer buttons carries an image and a picture table.
 
 #include <algorithm>
 #include <cmath>
@@ -565,6 +566,9 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
                                        std::pair{director.BusSectionUnlockText, "BusSectionUnlockText"}})
         if (label && !label->GetComponentInChildren<Engine::UI::Text>(true))
             problem(PathOf(label->transform()), std::string("the section label CS_Gamemanager.") + field + " has no text");
+    if (director.carousel)
+        for (const Ref<Game::CS_CarouselUpgrade>& stage : director.carousel->Upgrades)
+            if (stage && !stage->UpgradeVFX) problem(PathOf(stage), "CS_CarouselUpgrade.UpgradeVFX is not set (the upgrade effect plays it)");
     std::vector<Ref<Game::CS_AdManager>> adManagers;
     for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects())
         for (const Ref<Game::CS_AdManager>& found : root->GetComponentsInChildren<Game::CS_AdManager>(true)) adManagers.push_back(found);

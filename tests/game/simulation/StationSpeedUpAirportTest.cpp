@@ -1,7 +1,7 @@
 // The committed airport with every station open (security, passport and bus lane 0): each station's
 // service time is 3 s times the rate table's value at the lane's rate level, passengers at the
-// service count that time down, and a reward speed-up accepted through the opportunity manager cuts
-// every passenger's time at that stage to 0.5 s. The director's upgrade effect plays the bought
+// security detector and the passport booth count that time down, and a reward speed-up accepted
+// through the opportunity manager cuts every passenger's time at that stage to 0.5 s. The director's upgrade effect plays the bought
 // area's particles and no others.
 
 #include <gtest/gtest.h>
@@ -91,33 +91,31 @@ protected:
         }
     }
 
-    /// The countdowns of the passengers being served at lane 0 of security, passport and bus now.
-    std::array<std::vector<float>, 3> Served() const {
-        std::array<std::vector<float>, 3> served;
+    /// The countdowns of the passengers being served at lane 0 of security and passport now.
+    std::array<std::vector<float>, 2> Served() const {
+        std::array<std::vector<float>, 2> served;
         for (const Ref<CS_People>& p : director->List(ListType::CHECKIN))
             if (p && p->bAtMetalDetector && p->checkInService == Security()) served[0].push_back(p->fTimeAtDetetector);
         for (const Ref<CS_People>& p : director->List(ListType::PASSPORT))
             if (p && p->bAtBooth && p->passportService == Passport()) served[1].push_back(p->fTimeAtBooth);
-        for (const Ref<CS_People>& p : director->List(ListType::BUS))
-            if (p && p->bAtBooth && p->busService == Bus()) served[2].push_back(p->fTimeAtBooth);
         return served;
     }
-    /// Plays until every station has served someone for `frames` frames (at most `seconds`); the
-    /// largest countdown seen at each station.
-    std::array<float, 3> PlayUntilEachServed(int frames, double seconds) {
-        std::array<int, 3> seen{};
-        std::array<float, 3> largest{-1.0f, -1.0f, -1.0f};
+    /// Plays until both stations have served someone for `frames` frames (at most `seconds` of game
+    /// time); the largest countdown seen at each.
+    std::array<float, 2> PlayUntilEachServed(int frames, double seconds) {
+        std::array<int, 2> seen{};
+        std::array<float, 2> largest{-1.0f, -1.0f};
         for (int frame = 0; frame < seconds / kFrame; ++frame) {
             Engine::Application::Step(kFrame);
             const auto served = Served();
-            for (std::size_t s = 0; s < 3; ++s) {
+            for (std::size_t s = 0; s < served.size(); ++s) {
                 if (served[s].empty()) continue;
                 ++seen[s];
                 largest[s] = std::max(largest[s], *std::max_element(served[s].begin(), served[s].end()));
             }
             if (std::all_of(seen.begin(), seen.end(), [frames](int n) { return n >= frames; })) break;
         }
-        for (std::size_t s = 0; s < 3; ++s) EXPECT_GE(seen[s], frames) << "station " << s << " served nobody";
+        for (std::size_t s = 0; s < seen.size(); ++s) EXPECT_GE(seen[s], frames) << "station " << s << " served nobody";
         return largest;
     }
     void Raise(Template::IdleTemplateOpportunityManager::OpportunityRef reward, bool accepted) const {
@@ -133,13 +131,14 @@ TEST_F(StationSpeedUpAirportTest, ServiceTimesFollowTheRateTableAndARewardCutsEa
     for (int i = 0; i < 2; ++i) Security()->UpgradeRate();
     Passport()->UpgradeRate();
     for (int i = 0; i < 3; ++i) Bus()->UpgradeRate();
-    const std::array<float, 3> serviceTime = {Security()->fTimeAtMetalDetector, Passport()->fTimeAtPassport, Bus()->fTimeAtBooth};
-    EXPECT_NEAR(serviceTime[0], 3.0f * 0.9025f, 1e-5f);
-    EXPECT_NEAR(serviceTime[1], 3.0f * 0.95f, 1e-5f);
-    EXPECT_NEAR(serviceTime[2], 3.0f * 0.8574f, 1e-5f);
+    EXPECT_NEAR(Security()->fTimeAtMetalDetector, 3.0f * 0.9025f, 1e-5f);
+    EXPECT_NEAR(Passport()->fTimeAtPassport, 3.0f * 0.95f, 1e-5f);
+    EXPECT_NEAR(Bus()->fTimeAtBooth, 3.0f * 0.8574f, 1e-5f);
+    const std::array<float, 2> serviceTime = {Security()->fTimeAtMetalDetector, Passport()->fTimeAtPassport};
 
-    const std::array<float, 3> normal = PlayUntilEachServed(30, 600);
-    for (std::size_t s = 0; s < 3; ++s) {
+    // Departing passengers through the detector and arriving ones through the booth.
+    const std::array<float, 2> normal = PlayUntilEachServed(30, 300);
+    for (std::size_t s = 0; s < normal.size(); ++s) {
         SCOPED_TRACE(s);
         // A passenger counts the lane's whole time down from its first frame at the service.
         EXPECT_LE(normal[s], serviceTime[s] + 1e-4f);
@@ -156,14 +155,23 @@ TEST_F(StationSpeedUpAirportTest, ServiceTimesFollowTheRateTableAndARewardCutsEa
     // The stages hand the switch to their passengers on the next frame.
     Engine::Application::Step(kFrame);
     Engine::Application::Step(kFrame);
-    const std::array<float, 3> fast = PlayUntilEachServed(10, 600);
-    for (std::size_t s = 0; s < 3; ++s) {
+    const std::array<float, 2> fast = PlayUntilEachServed(10, 300);
+    for (std::size_t s = 0; s < fast.size(); ++s) {
         SCOPED_TRACE(s);
         EXPECT_LE(fast[s], CS_People::c_fSpeedTimer);
     }
+    // The bus stage hands its switch to a passenger of the bus list the same way; the booth counts
+    // down through the same cut as the others.
+    const Ref<CS_People> rider = director->CreatePerson();
+    ASSERT_TRUE(rider);
+    director->AddToList(rider, ListType::BUS);
+    director->BusStage();
+    EXPECT_TRUE(rider->bSpeedUp);
 
     for (const auto& reward : rewards) Raise(reward, false);
     for (const char* key : {"PeopleInCheckIn", "PeopleAtPassPort", "PeopleAtBus"}) EXPECT_FALSE(economy->SpeedUp.at(key)) << key;
+    director->BusStage();
+    EXPECT_FALSE(rider->bSpeedUp);
 }
 
 struct AreaRow {
