@@ -33,8 +33,8 @@
 //     animation;
 //   - every animator the code drives has a controller holding the parameters it sets.
 //   - sections, upgrade effects and reward speed-ups: both section labels have a text; every carousel
-//     stage names its upgrade particles; exactly one object holds Game.CS_AdManager; each of its
-//     offer buttons carries an image and a picture table.
+//     stage names its upgrade particles; a pool manager holds the coin labels; exactly one object
+//     holds Game.CS_AdManager; each of its offer buttons carries an image and a picture table.
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +83,7 @@
 #include "game/simulation/stations/PassportPaths.h"
 // Sections and reward speed-ups
 #include "game/simulation/CS_AdManager.h"
+#include "game/simulation/PoolManager.h"
 #include "template/idle/data/CS_ImageData.h"
 
 namespace ContentRules {
@@ -569,6 +570,11 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
     if (director.carousel)
         for (const Ref<Game::CS_CarouselUpgrade>& stage : director.carousel->Upgrades)
             if (stage && !stage->UpgradeVFX) problem(PathOf(stage), "CS_CarouselUpgrade.UpgradeVFX is not set (the upgrade effect plays it)");
+    std::size_t poolManagers = 0;
+    for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects())
+        poolManagers += root->GetComponentsInChildren<Game::PoolManager>(true).size();
+    if (director.coinArchetype && poolManagers == 0)
+        problems.push_back(file + ": no object holds Game.PoolManager, the coin labels are drawn from its pool");
     std::vector<Ref<Game::CS_AdManager>> adManagers;
     for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects())
         for (const Ref<Game::CS_AdManager>& found : root->GetComponentsInChildren<Game::CS_AdManager>(true)) adManagers.push_back(found);

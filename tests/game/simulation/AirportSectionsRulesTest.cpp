@@ -59,6 +59,8 @@ const Row kRows[] = {
      "Airport/UICanvas/LeftSectionUnlockText: the section label CS_Gamemanager.LeftSectionUnlockText has no text"},
     {"a carousel stage without its upgrade particles", [](Json& s) { Fields(Object(s, "Stage1"), "Game.CS_CarouselUpgrade").erase("UpgradeVFX"); },
      "Airport/Carousel/Stage1: CS_CarouselUpgrade.UpgradeVFX is not set (the upgrade effect plays it)"},
+    {"no pool manager", [](Json& s) { EraseComponent(Object(s, "PoolManager"), "Game.PoolManager"); },
+     "no object holds Game.PoolManager, the coin labels are drawn from its pool"},
     {"an offer button without an image", [](Json& s) { AddOfferButton(s, {"Template.CS_ImageData"}); },
      "Airport/AdManager/OfferButton: the offer button has no image"},
     {"an offer button without pictures", [](Json& s) { AddOfferButton(s, {"Engine.UI.RectTransform", "Engine.UI.CanvasRenderer", "Engine.UI.Image"}); },
