@@ -444,6 +444,10 @@ public:
     /// BAGGAGE; for lane n of the passport, security and bus areas the lane's particles and its new
     /// capacity stage 0.1 s later. NONE, any other value and a lane the station lacks show nothing.
     void Upgrade(Area area);
+    /// One product of the current destination credited without a label.
+    void AddMoney();
+    /// `n` gems credited for `source`.
+    void AddGem(const Engine::Ref<Engine::Object>& source, std::int32_t n);
 
 protected:
     void CreationStep() override;

@@ -249,6 +249,16 @@ void CS_Gamemanager::AddCertainCoins(const Engine::Ref<CS_People>& person, doubl
     idleManager->ProcessProduct(amount, Engine::Value::From(person));
 }
 
+void CS_Gamemanager::AddMoney() {
+    if (!idleManager) return;
+    const std::int32_t country = DepartureBoard ? DepartureBoard->GetCurrentCountry() : idleManager->Country();
+    idleManager->ProcessProduct(1, Engine::Value(), idleManager->Zone(), country);
+}
+
+void CS_Gamemanager::AddGem(const Engine::Ref<Engine::Object>& source, std::int32_t n) {
+    if (idleManager) idleManager->ProcessGem(n, Engine::Value::From(source));
+}
+
 void CS_Gamemanager::AddBusCoins(const Engine::Ref<CS_People>& person, std::int32_t lane) {
     if (!idleManager) return;
     const double value = idleManager->GetBusProductValue(idleManager->Zone(), lane) * ProductMultiplier(idleManager);

@@ -117,6 +117,21 @@ TEST_F(CoinLabelAirportTest, BoardingAndBusTicketsShowAndCreditTheValueTimesTheI
     EXPECT_EQ(credited, std::vector<double>{bag});
 }
 
+TEST_F(CoinLabelAirportTest, ProductAndGemCreditsWithoutALabel) {
+    const double value = economy->GetProductValue(economy->Zone(), Country());
+    const double currency = economy->Currency();
+    const double gems = economy->HardCurrency();
+    EXPECT_EQ(ShownBy([&] {
+                  director->AddMoney();
+                  director->AddGem(person, 3);
+                  // A label proves the check sees one: the row expects exactly one.
+                  director->AddCertainCoins(person, 1);
+              }),
+              "$1");
+    EXPECT_DOUBLE_EQ(economy->Currency() - currency, value + 1.0);
+    EXPECT_DOUBLE_EQ(economy->HardCurrency() - gems, 3.0);
+}
+
 TEST_F(CoinLabelAirportTest, ABagWorthMoreThanAnyIntegerIsShownAndPaidInFull) {
     director->bCanPayForBag = true;
     const double value = economy->GetProductValue(economy->Zone(), Country());
