@@ -1,6 +1,8 @@
 #include "engine/lang/Registry.h"
 #include "game/simulation/CS_AdManager.h"
 #include "game/GameTypeLists.h"
+#include "game/simulation/CS_AreaManager.h"
+#include "game/simulation/CS_Arrows.h"
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
@@ -11,6 +13,7 @@
 #include "game/simulation/NotificationTimelineStart.h"
 #include "game/simulation/PoolManager.h"
 #include "game/simulation/PooledObject.h"
+#include "game/simulation/CS_TapAreas.h"
 
 namespace Game {
 
@@ -37,6 +40,10 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     // The passenger and its stages.
     registry.Enum<State>(ENGINE_ENUM_NAMES(WAITING, SECURITY, DEPARTURE, ARRIVAL, PASSPORT, BAGGAGE, BUS));
     registry.Class<CS_People>();
+    // Tap areas, the area manager and the guide arrow.
+    registry.Class<CS_TapAreas>();
+    registry.Class<CS_AreaManager>();
+    registry.Class<CS_Arrows>();
     // Sections, speeds and reward speed-ups
     registry.Class<CS_AdManager>();
 }

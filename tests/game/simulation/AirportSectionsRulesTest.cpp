@@ -38,10 +38,10 @@ TEST_P(AirportSectionsRules, NameWhatIsBrokenAndWhere) {
 
 /// Adds an offer button under the ad manager carrying only the named components.
 void AddOfferButton(Json& scene, std::vector<std::string> components) {
-    Json button = {{"id", 5000}, {"name", "OfferButton"}, {"parent", Object(scene, "AdManager")["id"]}, {"components", Json::array()}};
+    Json button = {{"id", 5900}, {"name", "OfferButton"}, {"parent", Object(scene, "AdManager")["id"]}, {"components", Json::array()}};
     for (const std::string& component : components) button["components"].push_back({{"class", component}});
     scene["objects"].push_back(button);
-    Fields(Object(scene, "AdManager"), "Game.CS_AdManager")["randomAdvertImages"] = Json::array({{{"ref", 5000}}});
+    Fields(Object(scene, "AdManager"), "Game.CS_AdManager")["randomAdvertImages"] = Json::array({{{"ref", 5900}}});
 }
 
 const Row kRows[] = {
