@@ -21,6 +21,7 @@
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/IdleGameManager.h"
+#include "game/simulation/MoneyFormat.h"
 #include "game/simulation/PoolManager.h"
 #include "game/simulation/stations/CS_Board.h"
 #include "game/simulation/stations/CS_BusService.h"
@@ -71,8 +72,12 @@ std::string ToString(ListType value) {
     return std::to_string(static_cast<std::int32_t>(value));
 }
 
-const std::array<std::string, 22> CS_Gamemanager::StringSuffixes = {"K",  "M",  "B",  "T",  "AA", "BB", "CC", "DD", "EE", "FF", "GG",
-                                                                    "HH", "II", "JJ", "KK", "LL", "MM", "NN", "OO", "PP", "QQ", "RR"};
+// The money form's own table (MoneyFormat.h), so labels and menus can never disagree.
+const std::array<std::string, 22> CS_Gamemanager::StringSuffixes = [] {
+    std::array<std::string, 22> suffixes;
+    for (std::size_t i = 0; i < suffixes.size(); ++i) suffixes[i] = std::string(MoneySuffixes[i]);
+    return suffixes;
+}();
 
 void CS_Gamemanager::Reflect(Engine::TypeBuilder<CS_Gamemanager>& builder) {
     builder.Field("Environments", &CS_Gamemanager::Environments);

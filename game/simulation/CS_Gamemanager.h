@@ -69,6 +69,8 @@ class PassportPaths;
 
 /// A flight's status on a board.
 enum class STATUS : std::int32_t;
+/// A station area (GameEnumerations.h).
+enum class Area : std::int32_t;
 
 /// Indexes the passenger lists and their counts.
 enum class ListType : std::int32_t {
@@ -345,10 +347,12 @@ public:
     void CheckForBus();
 
     // ---- Money ----
+    /// The shared money form (MoneyShortValue).
     static std::string ShortValue(double value);
     void AddCoins(const Engine::Ref<CS_People>& person);
     void BagMoney(const Engine::Ref<CS_People>& person);
-    void AddCertainCoins(const Engine::Ref<CS_People>& person, std::int32_t amount);
+    /// A coin label of the whole amount and its credit, without further multipliers.
+    void AddCertainCoins(const Engine::Ref<CS_People>& person, double amount);
     void AddBusCoins(const Engine::Ref<CS_People>& person, std::int32_t lane);
 
     // ---- Pools ----
@@ -472,6 +476,16 @@ public:
     static constexpr float kBusSideCamMin = -100.0f;
     /// The controller on the main camera (cam, else the current main camera); empty without one.
     Engine::Ref<CS_Cam> CamController() const;
+
+    // ==== Sections, speeds and upgrade effects (sections) ====
+    /// The effect of an upgrade the menu bought for one station area: the carousel's particles for
+    /// BAGGAGE; for lane n of the passport, security and bus areas the lane's particles and its new
+    /// capacity stage 0.1 s later. NONE, any other value and a lane the station lacks show nothing.
+    void Upgrade(Area area);
+    /// One product of the current destination credited without a label.
+    void AddMoney();
+    /// `n` gems credited for `source`.
+    void AddGem(const Engine::Ref<Engine::Object>& source, std::int32_t n);
 
 protected:
     void CreationStep() override;

@@ -2,6 +2,7 @@
 // follow the gem items, the stages read the speed-up flags every frame, the left and bus sections
 // open with the level, and boarding, bags and bus tickets show a coin label and credit the economy.
 
+#include <cmath>
 #include <string>
 
 #include "engine/animation/animator/Animator.h"
@@ -16,9 +17,12 @@
 #include "framework/core/savegame/SaveGameManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
+#include "game/simulation/GameEnumerations.h"
 #include "game/simulation/IdleGameManager.h"
+#include "game/simulation/MoneyFormat.h"
 #include "game/simulation/PoolManager.h"
 #include "game/simulation/stations/CS_Board.h"
+#include "game/simulation/stations/CS_BusSystem.h"
 #include "game/simulation/stations/CS_Carousel.h"
 #include "game/simulation/stations/CS_CheckIn.h"
 #include "game/simulation/stations/CS_PassportOffice.h"
@@ -97,6 +101,8 @@ void CS_Gamemanager::OnHardCurrencyItemChanged(Engine::Ref<Template::MetaDataSto
             UpdatePeopleSpeed();
         } else if (identifier == sPlaneSpeed) {
             dCurrentPlaneModifier = GemMultiplier(sPlaneSpeed);
+            // The arrivals' interval reads walk x plane too: left stale, it would keep the old pace.
+            dPeopleSpeedPlaneMultiplier = GemMultiplier(sWalkSpeed) * dCurrentPlaneModifier;
             fDollyPlaneSpeed = static_cast<float>(GemMultiplier(sWalkSpeed)) * c_fStartDollySpeed * static_cast<float>(dCurrentPlaneModifier);
             if (plane) plane->SetSpeed(dCurrentPlaneModifier);
         } else if (identifier == sBagValue) {
@@ -145,15 +151,20 @@ bool CS_Gamemanager::UsedBus() {
     if (!manager) return false;
     Kestrune::SaveGameManager& save = SaveGameManager();
     const std::int32_t world = manager->World();
-    for (std::int32_t i = 0; i < 3; ++i) {
+    // The economy's bus zone selects the lane every bus query reads: the lane that was selected is
+    // selected again afterwards, so a bus lane's next read is not of another lane.
+    const std::int32_t selected = manager->BusZone();
+    bool used = false;
+    for (std::int32_t i = 0; i < 3 && !used; ++i) {
         manager->SetBusZone(i);
-        if (save.HasKey("BusSectionUnlocked")) return true;
+        if (save.HasKey("BusSectionUnlocked")) used = true;
         for (const Template::IdleUpgrade kind :
              {Template::IdleUpgrade::Delivery2Capacity1, Template::IdleUpgrade::Delivery2Rate, Template::IdleUpgrade::ProductBus})
-            if (manager->GetUpgradeLevel(kind, world, manager->Zone(), Template::PartialZone::BUS, i) > 0) return true;
-        if (i > 0 && save.HasKey("BusUnlocked" + std::to_string(i) + std::to_string(world))) return true;
+            if (!used && manager->GetUpgradeLevel(kind, world, manager->Zone(), Template::PartialZone::BUS, i) > 0) used = true;
+        if (!used && i > 0 && save.HasKey("BusUnlocked" + std::to_string(i) + std::to_string(world))) used = true;
     }
-    return false;
+    manager->SetBusZone(selected);
+    return used;
 }
 
 void CS_Gamemanager::CheckForLights() {
@@ -168,18 +179,31 @@ void CS_Gamemanager::CheckForBus() {
     if (BusSectionUnlockText) BusSectionUnlockText->SetActive(false);
 }
 
+// ---- Upgrade effects ----
+
+void CS_Gamemanager::Upgrade(Area area) {
+    const auto value = static_cast<std::int32_t>(area);
+    const auto laneOf = [value](Area first) { return value - static_cast<std::int32_t>(first); };
+    if (area == Area::BAGGAGE) {
+        if (carousel) carousel->ShowUpgrade();
+    } else if (value >= static_cast<std::int32_t>(Area::PASSPORT1) && value <= static_cast<std::int32_t>(Area::PASSPORT3)) {
+        if (!PassportSystem) return;
+        PassportSystem->UpgradePassport(laneOf(Area::PASSPORT1));
+        PassportSystem->ShowUpgrade(laneOf(Area::PASSPORT1));
+    } else if (value >= static_cast<std::int32_t>(Area::SECURITY1) && value <= static_cast<std::int32_t>(Area::SECURITY3)) {
+        if (!CheckInSystem) return;
+        CheckInSystem->UpgradeCheckIn(laneOf(Area::SECURITY1));
+        CheckInSystem->ShowUpgrade(laneOf(Area::SECURITY1));
+    } else if (value >= static_cast<std::int32_t>(Area::BUS1) && value <= static_cast<std::int32_t>(Area::BUS3)) {
+        if (!BusSystem) return;
+        BusSystem->UpgradeBus(laneOf(Area::BUS1));
+        BusSystem->ShowUpgrade(laneOf(Area::BUS1));
+    }
+}
+
 // ---- Money ----
 
-std::string CS_Gamemanager::ShortValue(double value) {
-    const std::string s = Engine::Text::Format(value, "0");
-    if (s.size() < 5) return s;
-    const std::size_t n = s.size();
-    std::string text = s.substr(0, 3);
-    if (n % 3 == 1) text.insert(1, ".");
-    else if (n % 3 == 2) text.insert(2, ".");
-    const std::size_t suffix = (n - 1) / 3 - 1;
-    return text + (suffix < StringSuffixes.size() ? StringSuffixes[suffix] : std::string("??"));
-}
+std::string CS_Gamemanager::ShortValue(double value) { return MoneyShortValue(value); }
 
 namespace {
 
@@ -206,27 +230,39 @@ void CS_Gamemanager::AddCoins(const Engine::Ref<CS_People>& person) {
     if (!idleManager) return;
     const std::int32_t country = DepartureBoard ? DepartureBoard->GetCurrentCountry() : idleManager->Country();
     const double value = idleManager->GetProductValue(idleManager->Zone(), country) * ProductMultiplier(idleManager);
-    ShowCoin(*this, person, "$" + ShortValue(value));
+    ShowCoin(*this, person, MoneyText(value));
     idleManager->ProcessProduct(1, Engine::Value::From(person), idleManager->Zone(), country);
 }
 
 void CS_Gamemanager::BagMoney(const Engine::Ref<CS_People>& person) {
     if (!bCanPayForBag || !idleManager) return;
     const std::int32_t country = DepartureBoard ? DepartureBoard->GetCurrentCountry() : idleManager->Country();
-    const float worth = static_cast<float>(idleManager->GetProductValue(idleManager->Zone(), country)) * static_cast<float>(dBagValue);
-    AddCertainCoins(person, static_cast<std::int32_t>(worth > 1.0f ? worth : 1.0f));
+    // In double and floored: late-game values pass a float's range and a 32-bit integer's long before
+    // the economy's, and a cast of either would pay nonsense.
+    const double worth = idleManager->GetProductValue(idleManager->Zone(), country) * dBagValue;
+    AddCertainCoins(person, std::floor(worth > 1.0 ? worth : 1.0));
 }
 
-void CS_Gamemanager::AddCertainCoins(const Engine::Ref<CS_People>& person, std::int32_t amount) {
+void CS_Gamemanager::AddCertainCoins(const Engine::Ref<CS_People>& person, double amount) {
     if (!idleManager) return;
-    ShowCoin(*this, person, "$" + ShortValue(amount));
+    ShowCoin(*this, person, MoneyText(amount));
     idleManager->ProcessProduct(amount, Engine::Value::From(person));
+}
+
+void CS_Gamemanager::AddMoney() {
+    if (!idleManager) return;
+    const std::int32_t country = DepartureBoard ? DepartureBoard->GetCurrentCountry() : idleManager->Country();
+    idleManager->ProcessProduct(1, Engine::Value(), idleManager->Zone(), country);
+}
+
+void CS_Gamemanager::AddGem(const Engine::Ref<Engine::Object>& source, std::int32_t n) {
+    if (idleManager) idleManager->ProcessGem(n, Engine::Value::From(source));
 }
 
 void CS_Gamemanager::AddBusCoins(const Engine::Ref<CS_People>& person, std::int32_t lane) {
     if (!idleManager) return;
     const double value = idleManager->GetBusProductValue(idleManager->Zone(), lane) * ProductMultiplier(idleManager);
-    ShowCoin(*this, person, "$" + ShortValue(value));
+    ShowCoin(*this, person, MoneyText(value));
     idleManager->ProcessBusProduct(lane, 1, Engine::Value::From(person), idleManager->Zone());
 }
 

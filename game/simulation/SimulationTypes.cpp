@@ -1,4 +1,5 @@
 #include "engine/lang/Registry.h"
+#include "game/simulation/CS_AdManager.h"
 #include "game/GameTypeLists.h"
 #include "game/simulation/CS_AreaManager.h"
 #include "game/simulation/CS_Arrows.h"
@@ -58,6 +59,8 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     registry.Class<CS_Pigeon>();
     registry.Class<CS_Rubbish>();
     registry.Class<CS_InteractiveElementSpawner>();
+    // Sections, speeds and reward speed-ups
+    registry.Class<CS_AdManager>();
 }
 
 } // namespace Game

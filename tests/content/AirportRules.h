@@ -35,20 +35,24 @@
 //   - 12 tap areas, each with a box collider: one per station area (BAGGAGE, SECURITY1 to 3,
 //     PASSPORT1 to 3, BUS1 to 3) in its zone and linked to its lane (lane n of a kind is area
 //     first + n) or the carousel, and two more; exactly SECURITY1, PASSPORT1 and BUS1 preset
-//     unlocked; one area manager listing the areas in lane order.
+//     unlocked; one area manager listing the areas in lane order;
 //   - the main camera is a perspective camera under its controller (CS_Cam) with the authored edges,
 //     section centres, basis width and distance the game is designed for;
 //   - one ambient object spawner, under the director's Interactables, with its four areas and the
 //     parent of its objects set; each area of set colliders out of the taps' way (layer "Ignore
 //     Raycast") with a part on the departures side (x >= 0); every template it names: a
 //     CS_InteractiveObject on the root with a time on screen and a value above 0, a collider that
-//     taps can hit, an animator whose controller has the trigger "disappear" and an event calling End.
+//     taps can hit, an animator whose controller has the trigger "disappear" and an event calling End;
+//   - sections, upgrade effects and reward speed-ups: both section labels have a text; every carousel
+//     stage names its upgrade particles; a pool manager holds the coin labels; exactly one object
+//     holds Game.CS_AdManager; each of its offer buttons carries an image and a picture table.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator/Animator.h"
@@ -64,6 +68,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObjectTemplate.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Text.h"
 #include "engine/world/navigation/NavigationObstacle.h"
 #include "engine/world/camera/Camera.h"
@@ -97,6 +102,10 @@
 #include "engine/world/physics/BoxCollider.h"
 #include "game/simulation/CS_AreaManager.h"
 #include "game/simulation/CS_TapAreas.h"
+// Sections and reward speed-ups
+#include "game/simulation/CS_AdManager.h"
+#include "game/simulation/PoolManager.h"
+#include "template/idle/data/CS_ImageData.h"
 
 namespace ContentRules {
 
@@ -763,6 +772,35 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
                 if (!ends) problem(templateAt, "its controller has no animation event calling End, a disappeared object would stay for ever");
             }
             Engine::Object::DestroyImmediate(ambient);
+        }
+    }
+
+    // ---- Sections and reward speed-ups (sections) ----
+    for (const auto& [label, field] : {std::pair{director.LeftSectionUnlockText, "LeftSectionUnlockText"},
+                                       std::pair{director.BusSectionUnlockText, "BusSectionUnlockText"}})
+        if (label && !label->GetComponentInChildren<Engine::UI::Text>(true))
+            problem(PathOf(label->transform()), std::string("the section label CS_Gamemanager.") + field + " has no text");
+    if (director.carousel)
+        for (const Ref<Game::CS_CarouselUpgrade>& stage : director.carousel->Upgrades)
+            if (stage && !stage->UpgradeVFX) problem(PathOf(stage), "CS_CarouselUpgrade.UpgradeVFX is not set (the upgrade effect plays it)");
+    std::size_t poolManagers = 0;
+    for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects())
+        poolManagers += root->GetComponentsInChildren<Game::PoolManager>(true).size();
+    if (director.coinArchetype && poolManagers == 0)
+        problems.push_back(file + ": no object holds Game.PoolManager, the coin labels are drawn from its pool");
+    std::vector<Ref<Game::CS_AdManager>> adManagers;
+    for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects())
+        for (const Ref<Game::CS_AdManager>& found : root->GetComponentsInChildren<Game::CS_AdManager>(true)) adManagers.push_back(found);
+    if (adManagers.size() != 1)
+        problems.push_back(file + ": " + std::to_string(adManagers.size()) + " objects hold Game.CS_AdManager, the game needs exactly one");
+    for (const Ref<Game::CS_AdManager>& adManager : adManagers) {
+        for (const Ref<Engine::SceneObject>& button : adManager->randomAdvertImages) {
+            if (!button) {
+                problem(PathOf(adManager), "CS_AdManager.randomAdvertImages holds an empty entry");
+                continue;
+            }
+            if (!button->GetComponent<Engine::UI::Image>()) problem(PathOf(button->transform()), "the offer button has no image");
+            if (!button->GetComponent<Template::CS_ImageData>()) problem(PathOf(button->transform()), "the offer button has no picture table (CS_ImageData)");
         }
     }
     return problems;

@@ -590,8 +590,9 @@ public:
     void ProcessProduct(std::int32_t count, const Engine::Value& reference, std::int32_t zone, std::int32_t country);
     /// `count` bus passengers of bus station `busZone`.
     void ProcessBusProduct(std::int32_t busZone, std::int32_t count, const Engine::Value& reference, std::int32_t zone);
-    /// One product of exactly `value`, without multipliers.
-    void ProcessProduct(std::int32_t value, const Engine::Value& reference);
+    /// One product of exactly `value`, without multipliers. A double, so that a bag's worth late in
+    /// the game is paid in full rather than wrapped through a 32-bit integer.
+    void ProcessProduct(double value, const Engine::Value& reference);
     /// `count` gems, reported as the "Earn" source "ProcessGem"; not part of the batch.
     void ProcessGem(std::int32_t count, const Engine::Value& reference);
     /// Adds to the batch without crediting anything.

@@ -60,8 +60,8 @@ void IdleTemplateGameManager::ProcessBusProduct(std::int32_t busZoneIndex, std::
     productHasProcessed.Raise(count, value, reference);
 }
 
-void IdleTemplateGameManager::ProcessProduct(std::int32_t value, const Engine::Value& reference) {
-    const double amount = value;
+void IdleTemplateGameManager::ProcessProduct(double value, const Engine::Value& reference) {
+    const double amount = Capped(value);
     CreditProduct(1, amount);
     productHasProcessed.Raise(1, amount, reference);
 }
