@@ -18,11 +18,12 @@ Ref<Material> Material::Copy(const Ref<Material>& source) {
     copy->enableInstancing_ = source->enableInstancing_;
     copy->floats = source->floats;
     copy->colours = source->colours;
+    copy->vectors = source->vectors;
     copy->textures = source->textures;
     return copy;
 }
 
-bool Material::HasProperty(std::string_view name) const { return HasFloat(name) || HasColor(name) || HasTexture(name); }
+bool Material::HasProperty(std::string_view name) const { return HasFloat(name) || HasColor(name) || HasVector(name) || HasTexture(name); }
 
 float Material::GetFloat(std::string_view name) const {
     const auto found = floats.find(std::string(name));
@@ -40,6 +41,15 @@ Colour Material::GetColor(std::string_view name) const {
 
 void Material::SetColor(std::string_view name, const Colour& value) {
     colours[std::string(name)] = value;
+}
+
+Vector4 Material::GetVector(std::string_view name) const {
+    const auto found = vectors.find(std::string(name));
+    return found == vectors.end() ? Vector4() : found->second;
+}
+
+void Material::SetVector(std::string_view name, const Vector4& value) {
+    vectors[std::string(name)] = value;
 }
 
 Ref<Texture> Material::GetTexture(std::string_view name) const {

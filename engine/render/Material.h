@@ -1,7 +1,7 @@
 #pragma once
-// A material: named colour, float and texture properties, the shader's name and the instancing
-// flag. Properties are created by setting them; reading one that was never set gives the default
-// (0, clear colour, no texture), as a shader without that property would. `color` and
+// A material: named colour, float, vector and texture properties, the shader's name and the
+// instancing flag. Properties are created by setting them; reading one that was never set gives the default
+// (0, clear colour, zero vector, no texture), as a shader without that property would. `color` and
 // `mainTexture` are the properties "_Color" and "_MainTex".
 //
 // Materials are data objects: authored ones are data assets (assets/resources/...json with
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/math/Colour.h"
+#include "engine/math/Vector4.h"
 #include "engine/object/DataObject.h"
 #include "engine/render/Texture.h"
 
@@ -37,16 +38,19 @@ public:
     /// ArgumentNullException for an empty or destroyed source.
     static Ref<Material> Copy(const Ref<Material>& source);
 
-    /// Whether a float, colour or texture property of that name has been set.
+    /// Whether a float, colour, vector or texture property of that name has been set.
     bool HasProperty(std::string_view name) const;
     bool HasFloat(std::string_view name) const { return floats.count(std::string(name)) != 0; }
     bool HasColor(std::string_view name) const { return colours.count(std::string(name)) != 0; }
     bool HasTexture(std::string_view name) const { return textures.count(std::string(name)) != 0; }
+    bool HasVector(std::string_view name) const { return vectors.count(std::string(name)) != 0; }
 
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     Colour GetColor(std::string_view name) const;
     void SetColor(std::string_view name, const Colour& value);
+    Vector4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, const Vector4& value);
     Ref<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, const Ref<Texture>& value);
 
@@ -65,6 +69,7 @@ public:
     /// Every property by name (sorted), for inspection.
     const std::map<std::string, float>& Floats() const { return floats; }
     const std::map<std::string, Colour>& Colours() const { return colours; }
+    const std::map<std::string, Vector4>& Vectors() const { return vectors; }
     const std::map<std::string, Ref<Texture>>& Textures() const { return textures; }
 
 private:
@@ -72,6 +77,7 @@ private:
     bool enableInstancing_ = false;
     std::map<std::string, float> floats;
     std::map<std::string, Colour> colours;
+    std::map<std::string, Vector4> vectors;
     std::map<std::string, Ref<Texture>> textures;
 };
 

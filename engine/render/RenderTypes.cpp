@@ -23,6 +23,7 @@ void Material::Reflect(TypeBuilder<Material>& builder) {
     builder.Property("enableInstancing", &Material::enableInstancing, &Material::SetEnableInstancing).Stored();
     builder.Field("floats", &Material::floats).Private().Stored();
     builder.Field("colours", &Material::colours).Private().Stored();
+    builder.Field("vectors", &Material::vectors).Private().Stored();
     builder.Field("textures", &Material::textures).Private().Stored();
 }
 

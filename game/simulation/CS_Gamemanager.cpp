@@ -226,6 +226,8 @@ void CS_Gamemanager::Initialise() {
     if (carousel) carousel->SetUpgrade();
     CheckOnMaxCheckIn();
     fCarouselPeopleSpeed = static_cast<float>(GemMultiplier(sWalkSpeed)) * c_fStartCarouselAgentSpeed;
+    // 13.
+    InitialiseTapAreas();
     // 14.
     StartRoutine(WaitAFewFramesIntialise());
 }
@@ -264,9 +266,8 @@ Engine::Routine CS_Gamemanager::WaitAFewFramesIntialise() {
             iStartCheckInLevel = globals->initialInputCap;
             iStartPassportLevel = globals->initialOutputCap;
         }
-        // The opening scene's hall; the free levels and the rest of the opening scene belong to the
-        // first-run set-up.
-        SetUpWaiting();
+        SetInitialCap();
+        SetUpFirstTime();
     }
     StartRoutine(SpawnPerson());
     SetDoor(iDepOpenHash, "DepOpen", false);
@@ -299,6 +300,9 @@ const CS_Gamemanager::PeopleList& CS_Gamemanager::List(ListType type) const {
 void CS_Gamemanager::AddToList(const Engine::Ref<CS_People>& person, PeopleList& list, ListType type) {
     if (!person) throw Engine::ArgumentNullException("person");
     if (&list != &List(type)) throw Engine::ArgumentException("The list is not the list of " + Game::ToString(type), "list");
+    // A passenger of the torn-down airport re-adding itself before its object goes would keep the
+    // new world from ever starting.
+    if (IsTornDown(person)) return;
     if (std::find(list.begin(), list.end(), person) != list.end()) return;
     list.push_back(person);
     ++iListCount[static_cast<std::size_t>(type)];

@@ -436,6 +436,38 @@ public:
     /// plane) in single precision, and 1 s when that is not a finite positive wait.
     float ArrivalInterval() const;
 
+    // ==== First run, free upgrades and new-world reset; tap areas (taps) ====
+    /// Initialise() on every tap area in the scene, inactive ones included.
+    void InitialiseTapAreas();
+    /// iStartCheckInLevel free capacity levels on the first available security lane, then
+    /// iStartPassportLevel on the first available passport lane; a kind without an available lane
+    /// gets none (logged).
+    void SetInitialCap();
+    /// The first run's opening scene: four passengers at the gate, the first security lane's queue
+    /// (SetUpReset) and the waiting hall.
+    void SetUpFirstTime();
+    /// The new world's opening scene: iStartCheckInLevel - 1 passengers on the first available
+    /// security lane (places before the path's start stay empty), then the waiting hall.
+    void SetUpReset();
+    /// The new-world reset: everything torn down and locked again, the first lanes reopened, the free
+    /// levels granted two frames later and spawning resumed once the airport is empty. The gate closes.
+    void ResetGame();
+    /// Tears down every passenger list (BUS through KillBus), then zeroes all counts.
+    void KillAllPeople();
+    /// Empties the list from the front, destroying each passenger not destroyed yet.
+    void KillAll(PeopleList& list);
+    void KillBus();
+    /// The carousel drops its bags; at the end of the frame every bag object in the scene goes.
+    void KillAllBags();
+    /// Two frame ends, then the free levels and the emptiness routine.
+    Engine::Routine SetUpFreeUpgrades();
+    /// Each frame: once CHECKIN to WAITING are empty (BUS and EXITING do not count), the opening
+    /// scene and the spawn routine, then it ends.
+    Engine::Routine WhenAllListsAreEmpty();
+    /// A passenger of the torn-down airport that is not destroyed yet: AddToList refuses it.
+    bool IsTornDown(const Engine::Ref<CS_People>& person) const;
+    // ==== end of first run and new-world reset ====
+
     // ==== Run tally (run) ====
     /// What the airport did, for the executable's closing line: passengers served by each station
     /// and the soft currency its products credited.
@@ -481,6 +513,16 @@ private:
 
     static inline Engine::Ref<CS_Gamemanager> instance_;
     bool subscribedToGems_ = false;
+
+    // ==== First run and new-world reset (taps) ====
+    /// The first available security lane's queue, j = 0 .. count - 1 at the detector - (j + 1.5).
+    void PlaceOnFirstCheckIn(std::int32_t count);
+    /// The nine lists the emptiness routine waits for are empty, after pruning destroyed entries.
+    bool OpeningListsEmpty();
+    Engine::Routine DestroyBagsAtEndOfFrame();
+    /// Passengers torn down by the reset and not destroyed yet (their objects go at the frame's end).
+    std::vector<Engine::Ref<CS_People>> tornDown_;
+    // ==== end of first run and new-world reset ====
 
     // ==== Run tally (run) ====
     void StartRunTally();

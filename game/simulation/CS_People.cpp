@@ -833,7 +833,7 @@ void CS_People::BusStationBehaviour() {
         if (t <= 0.0f && bus && bus->HasSpace() && bus->AtStation()) {
             bWalkingToBus = true;
             bAtBooth = false;
-            bus->AddPerson();
+            bus->AddPerson(self);
             lane->RemoveFromQueue(self);
             TurnBody(270.0f);
             if (director) director->AddBusCoins(self, lane->iZone);

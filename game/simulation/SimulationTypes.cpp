@@ -1,5 +1,7 @@
 #include "engine/lang/Registry.h"
 #include "game/GameTypeLists.h"
+#include "game/simulation/CS_AreaManager.h"
+#include "game/simulation/CS_Arrows.h"
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
@@ -10,6 +12,7 @@
 #include "game/simulation/NotificationTimelineStart.h"
 #include "game/simulation/PoolManager.h"
 #include "game/simulation/PooledObject.h"
+#include "game/simulation/CS_TapAreas.h"
 
 namespace Game {
 
@@ -36,6 +39,10 @@ void RegisterSimulationTypes(Engine::Registry& registry) {
     // The passenger and its stages.
     registry.Enum<State>(ENGINE_ENUM_NAMES(WAITING, SECURITY, DEPARTURE, ARRIVAL, PASSPORT, BAGGAGE, BUS));
     registry.Class<CS_People>();
+    // Tap areas, the area manager and the guide arrow.
+    registry.Class<CS_TapAreas>();
+    registry.Class<CS_AreaManager>();
+    registry.Class<CS_Arrows>();
 }
 
 } // namespace Game

@@ -31,7 +31,11 @@
 //     child 3, a trigger collider and a rigid body on the root, a trail, the bubble's images and the
 //     bag point, and a rotation constraint on the bubble; every bag template carries a CS_Bag; the coin label has a text, a PooledObject and an
 //     animation;
-//   - every animator the code drives has a controller holding the parameters it sets.
+//   - every animator the code drives has a controller holding the parameters it sets;
+//   - 12 tap areas, each with a box collider: one per station area (BAGGAGE, SECURITY1 to 3,
+//     PASSPORT1 to 3, BUS1 to 3) in its zone and linked to its lane (lane n of a kind is area
+//     first + n) or the carousel, and two more; exactly SECURITY1, PASSPORT1 and BUS1 preset
+//     unlocked; one area manager listing the areas in lane order.
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +81,10 @@
 #include "game/simulation/stations/CS_Plane.h"
 #include "game/simulation/stations/CheckInService.h"
 #include "game/simulation/stations/PassportPaths.h"
+// Tap areas and the area manager
+#include "engine/world/physics/BoxCollider.h"
+#include "game/simulation/CS_AreaManager.h"
+#include "game/simulation/CS_TapAreas.h"
 
 namespace ContentRules {
 
@@ -560,6 +568,107 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
         if (!coin->GetComponentInChildren<Engine::Animation>(true) && !coin->GetComponentInChildren<Engine::Animator>(true))
             problem(where, "it has no animation");
         Engine::Object::DestroyImmediate(coin);
+    }
+
+    // ---- Tap areas and the area manager (taps) ----
+    {
+        std::vector<Ref<Game::CS_TapAreas>> areas;
+        std::vector<Ref<Game::CS_AreaManager>> managers;
+        for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects()) {
+            for (const auto& area : root->GetComponentsInChildren<Game::CS_TapAreas>(true)) areas.push_back(area);
+            for (const auto& manager : root->GetComponentsInChildren<Game::CS_AreaManager>(true)) managers.push_back(manager);
+        }
+        if (areas.size() != 12)
+            problems.push_back(file + ": the scene holds " + std::to_string(areas.size()) + " tap areas (CS_TapAreas), the menus need exactly 12");
+        // Lane n of a kind is area first + n; its station is lane n of the kind's system.
+        struct Kind {
+            Game::Zone zone;
+            Game::Area first;
+            const char* station;
+        };
+        const Kind kinds[] = {{Game::Zone::INPUT, Game::Area::SECURITY1, "checkIn"},
+                              {Game::Zone::OUTPUT, Game::Area::PASSPORT1, "passport"},
+                              {Game::Zone::BUS, Game::Area::BUS1, "bus"}};
+        const auto laneStation = [&](Game::Zone zone, std::int32_t lane) -> Ref<Engine::Behaviour> {
+            const auto at = [lane](const auto& lanes) -> Ref<Engine::Behaviour> {
+                if (lane < 0 || lane >= static_cast<std::int32_t>(lanes.size())) return {};
+                return lanes[static_cast<std::size_t>(lane)];
+            };
+            if (zone == Game::Zone::INPUT) return hasSecurity ? at(director.CheckInSystem->CheckInPaths) : Ref<Engine::Behaviour>();
+            if (zone == Game::Zone::OUTPUT) return hasPassport ? at(director.PassportSystem->CheckInPaths) : Ref<Engine::Behaviour>();
+            return hasBus ? at(director.BusSystem->BusPaths) : Ref<Engine::Behaviour>();
+        };
+        const auto stationOf = [](const Game::CS_TapAreas& area) -> Ref<Engine::Behaviour> {
+            switch (area.zone) {
+            case Game::Zone::INPUT: return area.checkIn;
+            case Game::Zone::OUTPUT: return area.passport;
+            case Game::Zone::BUS: return area.bus;
+            default: return area.baggageClaim;
+            }
+        };
+        const auto findArea = [&](Game::Area wanted) -> Ref<Game::CS_TapAreas> {
+            Ref<Game::CS_TapAreas> found;
+            std::int32_t count = 0;
+            for (const auto& area : areas)
+                if (area->area == wanted && count++ == 0) found = area;
+            if (count == 0) problems.push_back(file + ": no tap area for the area " + Game::ToString(wanted));
+            if (count > 1) problems.push_back(file + ": " + std::to_string(count) + " tap areas for the area " + Game::ToString(wanted) + ", one is used");
+            return found;
+        };
+        for (const auto& area : areas) {
+            const std::string where = PathOf(area);
+            if (!area->sceneObject()->GetComponent<Engine::BoxCollider>()) problem(where, "the tap area has no box collider");
+            const bool preset = area->area == Game::Area::SECURITY1 || area->area == Game::Area::PASSPORT1 || area->area == Game::Area::BUS1;
+            if (preset && !area->bUnlocked)
+                problem(where, "CS_TapAreas.bUnlocked is not preset on " + Game::ToString(area->area) + "; without it no lane of its kind ever opens");
+            if (!preset && area->bUnlocked)
+                problem(where, "CS_TapAreas.bUnlocked is preset on " + Game::ToString(area->area) + "; only SECURITY1, PASSPORT1 and BUS1 open without payment");
+        }
+        std::vector<Ref<Game::CS_TapAreas>> lanesOf[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Kind& kind = kinds[k];
+            for (std::int32_t lane = 0; lane < 3; ++lane) {
+                const auto wanted = static_cast<Game::Area>(static_cast<std::int32_t>(kind.first) + lane);
+                const Ref<Game::CS_TapAreas> area = findArea(wanted);
+                lanesOf[k].push_back(area);
+                if (!area) continue;
+                const std::string where = PathOf(area);
+                if (area->zone != kind.zone) {
+                    problem(where, "CS_TapAreas.zone is " + Game::ToString(area->zone) + ", the area " + Game::ToString(wanted) + " belongs to " + Game::ToString(kind.zone));
+                    continue;
+                }
+                const Ref<Engine::Behaviour> station = stationOf(*area);
+                const Ref<Engine::Behaviour> expected = laneStation(kind.zone, lane);
+                if (!station) problem(where, std::string("CS_TapAreas.") + kind.station + " is not set");
+                else if (!(station == expected)) problem(where, std::string("CS_TapAreas.") + kind.station + " is " + PathOf(station) + ", the area's lane is " + PathOf(expected));
+            }
+        }
+        const Ref<Game::CS_TapAreas> baggage = findArea(Game::Area::BAGGAGE);
+        if (baggage) {
+            if (baggage->zone != Game::Zone::NONE)
+                problem(PathOf(baggage), "CS_TapAreas.zone is " + Game::ToString(baggage->zone) + ", the area BAGGAGE belongs to NONE");
+            else if (!(baggage->baggageClaim == director.carousel))
+                problem(PathOf(baggage), "CS_TapAreas.baggageClaim is not the director's carousel");
+        }
+        if (managers.size() != 1) {
+            problems.push_back(file + ": the scene holds " + std::to_string(managers.size()) + " area managers (CS_AreaManager), the game needs exactly one");
+        } else {
+            const Game::CS_AreaManager& manager = *managers.front();
+            const std::string where = PathOf(managers.front());
+            const auto lists = [&](const std::vector<Ref<Game::CS_TapAreas>>& list, const std::vector<Ref<Game::CS_TapAreas>>& expected, const char* field) {
+                bool same = list.size() == expected.size();
+                for (std::size_t i = 0; same && i < list.size(); ++i) same = list[i] && list[i] == expected[i];
+                if (!same) {
+                    std::string names;
+                    for (const auto& area : expected) names += (names.empty() ? "" : ", ") + (area ? Game::ToString(area->area) : std::string("(none)"));
+                    problem(where, std::string("CS_AreaManager.") + field + " must list the areas " + names + " in lane order");
+                }
+            };
+            lists(manager.CheckIns, lanesOf[0], "CheckIns");
+            lists(manager.Passport, lanesOf[1], "Passport");
+            lists(manager.Buses, lanesOf[2], "Buses");
+            lists(manager.Baggage, {baggage}, "Baggage");
+        }
     }
     return problems;
 }

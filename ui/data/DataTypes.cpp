@@ -141,6 +141,7 @@
 #include "ui/data/UiDataStorageNodeArchetypeReference.h"
 #include "ui/data/UiDataStorageNodeParticleArchetype.h"
 #include "ui/data/UiDataStorageNodeParticles.h"
+#include "ui/data/UiInputNotification.h"
 
 namespace Kestrune::Ui {
 
@@ -389,6 +390,8 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Class<NotificationLoadingScreenStart>();
     registry.Class<NotificationOnLoadingScreenFullyVisible>();
     registry.Class<NotificationOnLoadingScreenFullyHidden>();
+    // Switch, toggle, slider and text input populators
+    registry.Class<UiInputNotification>();
 }
 
 } // namespace Kestrune::Ui

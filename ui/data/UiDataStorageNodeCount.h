@@ -20,6 +20,10 @@ class UiDataStorageNodeCount : public UiDataStorageNode {
 public:
     virtual std::int32_t Count() { return countValue.Assigned() ? countValue.Value() : defaultValue; }
     virtual void SetCount(std::int32_t value) { countValue.SetValue(value); }
+    void RemapReferences(const ReferenceMap& map) override {
+        UiDataStorageNode::RemapReferences(map);
+        countValue.RemapReference(map);
+    }
 
     std::int32_t defaultValue = 0;
     IntegerValue countValue;

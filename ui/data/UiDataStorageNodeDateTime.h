@@ -23,6 +23,11 @@ public:
     bool TryGetDateTimeText(std::string& text) const;
     /// The base formatting of the date text, else of the text handed in.
     std::string FormatText(const std::string& text) override;
+    void RemapReferences(const ReferenceMap& map) override {
+        UiDataStorageNodeRawText::RemapReferences(map);
+        time.RemapReference(map);
+        relativeLocalTime.RemapReference(map);
+    }
 
     IntegerValue time;
     BooleanValue relativeLocalTime;

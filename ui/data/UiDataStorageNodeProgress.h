@@ -18,6 +18,10 @@ class UiDataStorageNodeProgress : public UiDataStorageNode {
 public:
     virtual float Progress() { return progressValue.Assigned() ? progressValue.Value() : defaultValue; }
     virtual void SetProgress(float value) { progressValue.SetValue(value); }
+    void RemapReferences(const ReferenceMap& map) override {
+        UiDataStorageNode::RemapReferences(map);
+        progressValue.RemapReference(map);
+    }
 
     float defaultValue = 0.0f;
     FloatValue progressValue;

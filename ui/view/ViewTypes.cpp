@@ -59,6 +59,18 @@
 #include "ui/view/UiTextPopulator.h"
 #include "ui/view/UiTextPopulatorCommon.h"
 #include "ui/view/UiTypewriteTextPopulator.h"
+#include "ui/view/UiEmailEntryButtonPopulator.h"
+#include "ui/view/UiInputPopulator.h"
+#include "ui/view/UiScrollViewPagePriorityPopulator.h"
+#include "ui/view/UiScrollViewPageSnapPopulator.h"
+#include "ui/view/UiScrollViewPopulator.h"
+#include "ui/view/UiSliderPopulator.h"
+#include "ui/view/UiSwitchPopulator.h"
+#include "ui/view/UiTextEntryButtonPopulator.h"
+#include "ui/view/UiTextEntryButtonPopulatorBase.h"
+#include "ui/view/UiToggleGroupPopulator.h"
+#include "ui/view/UiTogglePopulator.h"
+#include "ui/view/UiUrlButtonPopulator.h"
 
 namespace Kestrune::Ui {
 
@@ -161,6 +173,19 @@ void RegisterViewTypes(Engine::Registry& registry) {
     registry.Class<UiAspectRatioFitterPopulator>();
     registry.Class<UiScreenPositionPopulator>();
     registry.Class<UiScreenPositionAndRotationPopulator>();
+    // Switch, toggle, slider, text input and scroll view populators
+    registry.Class<UiSwitchPopulator>();
+    registry.Class<UiTogglePopulator>();
+    registry.Class<UiToggleGroupPopulator>();
+    registry.Class<UiSliderPopulator>();
+    registry.Class<UiInputPopulator>();
+    registry.Class<UiTextEntryButtonPopulatorBase>();
+    registry.Class<UiTextEntryButtonPopulator>();
+    registry.Class<UiEmailEntryButtonPopulator>();
+    registry.Class<UiUrlButtonPopulator>();
+    registry.Class<UiScrollViewPopulator>();
+    registry.Class<UiScrollViewPageSnapPopulator>();
+    registry.Class<UiScrollViewPagePriorityPopulator>();
 }
 
 } // namespace Kestrune::Ui

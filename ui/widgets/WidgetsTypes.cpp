@@ -52,6 +52,19 @@
 #include "ui/widgets/ScaledText.h"
 #include "ui/widgets/ScaledVerticalLayoutGroup.h"
 #include "ui/widgets/ZorviCanvasScaler.h"
+#include "ui/widgets/ScrollViewPageDots.h"
+#include "ui/widgets/ScrollViewPagePriority.h"
+#include "ui/widgets/ScrollViewPageSnap.h"
+// Image variants, best-fit text, encapsulating layout element, framework button
+#include "ui/widgets/AutoAdjustImage.h"
+#include "ui/widgets/EncapsulatingLayoutElement.h"
+#include "ui/widgets/FontGroup.h"
+#include "ui/widgets/GradientImage.h"
+#include "ui/widgets/GreyscaleImage.h"
+#include "ui/widgets/KestruneButton.h"
+#include "ui/widgets/KestruneImageSheet.h"
+#include "ui/widgets/SkewImage.h"
+#include "ui/widgets/TextElement.h"
 
 namespace Kestrune::Ui {
 
@@ -137,6 +150,23 @@ void RegisterWidgetsTypes(Engine::Registry& registry) {
     registry.Enum<IPhoneXNotchLayoutElement::Placement>(ENGINE_ENUM_NAMES(Top, Bottom));
     registry.Enum<IPhoneXNotchLayoutElement::Orientation>(ENGINE_ENUM_NAMES(Portrait, Landscape));
     registry.Class<IPhoneXNotchLayoutElement>();
+    // Page snapping and page dots
+    registry.Class<ScrollViewPageSnap>();
+    registry.Class<ScrollViewPagePriority>();
+    registry.Class<ScrollViewPageDots>();
+    // Image variants, best-fit text, encapsulating layout element, framework button
+    registry.Class<KestruneImageSheet>();
+    registry.Class<AutoAdjustImage>();
+    registry.Enum<SkewImage::SkewMode>(ENGINE_ENUM_NAMES(Horizontal, Vertical));
+    registry.Enum<SkewImage::UniformSide>(ENGINE_ENUM_NAMES(Center, SideOne, SideTwo));
+    registry.Class<SkewImage>();
+    registry.Enum<GradientImage::Orientation>(ENGINE_ENUM_NAMES(Vertical, Horizontal));
+    registry.Class<GradientImage>();
+    registry.Class<GreyscaleImage>();
+    registry.Class<FontGroup>();
+    registry.Class<TextElement>();
+    registry.Class<EncapsulatingLayoutElement>();
+    registry.Class<KestruneButton>();
 }
 
 } // namespace Kestrune::Ui

@@ -38,7 +38,18 @@ bool CS_Bus::AtStation() {
 
 bool CS_Bus::HasSpace() const { return iPeopleOnBoard < iMaxPeople && fTimer > 1.5f; }
 
+void CS_Bus::AddPerson(const Engine::Ref<CS_People>& person) {
+    ++iPeopleOnBoard;
+    if (person) walkers_.push_back(person);
+}
+
+void CS_Bus::ForgetLostWalkers() {
+    // A destroyed passenger reads as null.
+    iPeopleOnBoard -= static_cast<std::int32_t>(std::erase_if(walkers_, [](const Engine::Ref<CS_People>& walker) { return !walker; }));
+}
+
 void CS_Bus::AddToBus(const Engine::Ref<CS_People>& person) {
+    std::erase(walkers_, person);
     if (person && std::find(Passengers.begin(), Passengers.end(), person) == Passengers.end()) Passengers.push_back(person);
 }
 
@@ -56,6 +67,7 @@ void CS_Bus::DestroyAllPassengers() {
     for (auto it = Passengers.rbegin(); it != Passengers.rend(); ++it)
         if (*it) Engine::Object::Destroy((*it)->sceneObject());
     Passengers.clear();
+    walkers_.clear();
     iPeopleOnBoard = 0;
     for (Points& seat : SeatPositions) seat.bIsTaken = false;
 }
@@ -63,6 +75,7 @@ void CS_Bus::DestroyAllPassengers() {
 void CS_Bus::FrameStep() {
     Behaviour::FrameStep();
     if (leaving_ || !AtStation()) return;
+    ForgetLostWalkers();
     fTimer -= Engine::Time::deltaTime();
     if ((fTimer <= 0.0f || iPeopleOnBoard >= iMaxPeople) && iPeopleOnBoard == static_cast<std::int32_t>(Passengers.size())) {
         if (anim) anim->SetBool("arrive", false);

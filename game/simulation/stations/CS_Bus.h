@@ -4,6 +4,7 @@
 // every admitted passenger has sat down, and comes back 1.5 s later.
 // Between trips the seated passengers, the count and the seats are cleared, so every trip takes new
 // passengers (DestroyAllPassengers), and a departure starts once, not on every frame of the drive-off.
+// An admitted passenger destroyed on its way (a new world's tear-down) is no longer waited for.
 
 #include <cstdint>
 #include <vector>
@@ -44,7 +45,9 @@ public:
     void SetToArrive();
     bool AtStation();
     bool HasSpace() const;
-    void AddPerson() { ++iPeopleOnBoard; }
+    /// Admits one passenger; the one named is watched until it sits, so losing it on the way does not
+    /// keep the bus waiting.
+    void AddPerson(const Engine::Ref<CS_People>& person = {});
     void AddToBus(const Engine::Ref<CS_People>& person);
     /// A random free seat, marked taken; an empty record when every seat is taken.
     Points GetRandomSeat();
@@ -58,7 +61,9 @@ protected:
 
 private:
     Engine::Routine SendNewBus();
+    void ForgetLostWalkers();
     bool leaving_ = false;
+    std::vector<Engine::Ref<CS_People>> walkers_;
 };
 
 } // namespace Game

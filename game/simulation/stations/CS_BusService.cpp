@@ -13,24 +13,13 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/world/paths/SplinePath.h"
-#include "framework/core/savegame/SaveGameManager.h"
-#include "template/idle/TemplateSaveGameManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/stations/CS_Bus.h"
+#include "game/simulation/stations/LaneUnlock.h"
 
 namespace Game {
-
-namespace {
-
-/// Whether the save holds the integer 1 under the key (a lane bought in this world).
-bool SavedFlagOf(const Engine::Ref<IdleGameManager>& manager, const std::string& key) {
-    const auto save = manager ? manager->TemplateSaveGameManager() : Engine::Ref<Template::TemplateSaveGameManager>();
-    return save && save->GetInt(key, 0) == 1;
-}
-
-} // namespace
 
 void CS_BusService::Reflect(Engine::TypeBuilder<CS_BusService>& builder) {
     builder.Field("Bus", &CS_BusService::Bus);
@@ -96,29 +85,21 @@ void CS_BusService::Initialise(const Engine::Ref<IdleGameManager>& manager) {
 }
 
 void CS_BusService::CheckOnUnlock() {
-    if (!idleManager) {
-        if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance()) idleManager = director->GetIdleManager();
-        return;
-    }
+    if (!HadIdleManager(idleManager)) return;
     const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
     if (!director || !director->UsingBusSection()) return;
-    const std::string key = "BusUnlocked" + std::to_string(iZone) + std::to_string(idleManager->World());
     const bool sectionOpen = director->BusSectionUnlocked();
-    if (SavedFlagOf(idleManager, key)) {
+    if (LaneUnlockSaved(idleManager, BusUnlockedPrefix, iZone)) {
         bUnlocked = true;
         director->AddToAvailablePath(Engine::Ref<CS_BusService>(this));
         if (anim && anim->GetBool(officerAppearHash) != sectionOpen) ApplyOfficer(sectionOpen);
     }
     const bool inReach = idleManager->Level() >= idleManager->GetBusZoneUnlockLevel(iZone);
-    if (inReach && bUnlocked) {
-        ReadLevels();
-        if (Object) Object->SetActive(true);
-        if (ClickToUnlockObject) ClickToUnlockObject->SetActive(false);
+    if (inReach && bUnlocked) ReadLevels();
+    if (ShowLaneState(inReach, bUnlocked, Object, ClickToUnlockObject)) {
         ApplyOfficer(sectionOpen);
     } else {
-        if (Object) Object->SetActive(false);
         if (Bus) Bus->sceneObject()->SetActive(false);
-        if (ClickToUnlockObject) ClickToUnlockObject->SetActive(inReach);
         if (anim) anim->SetBool(officerAppearHash, false);
     }
 }

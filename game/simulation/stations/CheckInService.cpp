@@ -10,12 +10,11 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/world/paths/SplinePath.h"
-#include "framework/core/savegame/SaveGameManager.h"
-#include "template/idle/TemplateSaveGameManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/stations/CS_BagDropOff.h"
+#include "game/simulation/stations/LaneUnlock.h"
 #include "template/idle/economy/IdleEnumerations.h"
 
 namespace Game {
@@ -33,12 +32,6 @@ const std::int32_t XrayScanId = Engine::Animator::StringToHash("XrayScan");
 const std::int32_t XrayFlashId = Engine::Animator::StringToHash("XrayFlash");
 const std::int32_t ActiveId = Engine::Animator::StringToHash("Active");
 const std::int32_t TimerRvId = Engine::Animator::StringToHash("Timer RV");
-
-/// Whether the save holds the integer 1 under the key (a lane bought in this world).
-bool SavedFlagOf(const Engine::Ref<IdleGameManager>& manager, const std::string& key) {
-    const auto save = manager ? manager->TemplateSaveGameManager() : Engine::Ref<Template::TemplateSaveGameManager>();
-    return save && save->GetInt(key, 0) == 1;
-}
 
 } // namespace
 
@@ -102,25 +95,15 @@ void CheckInService::DestructionStep() {
 }
 
 void CheckInService::CheckOnUnlock() {
-    if (!idleManager) {
-        if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance()) idleManager = director->GetIdleManager();
-        return;
-    }
-    const std::string key = "InputUnlocked" + std::to_string(iZone) + std::to_string(idleManager->World());
-    if (SavedFlagOf(idleManager, key)) {
+    if (!HadIdleManager(idleManager)) return;
+    if (LaneUnlockSaved(idleManager, InputUnlockedPrefix, iZone)) {
         bUnlocked = true;
         if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance())
             director->AddToAvailablePath(Engine::Ref<CheckInService>(this));
     }
     const bool inReach = idleManager->Level() >= idleManager->GetInputZoneUnlockLevel(iZone);
-    if (inReach && bUnlocked) {
-        ReadLevels();
-        if (Object) Object->SetActive(true);
-        if (ClickToUnlockObject) ClickToUnlockObject->SetActive(false);
-    } else {
-        if (Object) Object->SetActive(false);
-        if (ClickToUnlockObject) ClickToUnlockObject->SetActive(inReach);
-    }
+    if (inReach && bUnlocked) ReadLevels();
+    ShowLaneState(inReach, bUnlocked, Object, ClickToUnlockObject);
 }
 
 void CheckInService::Unlock() {

@@ -12,23 +12,12 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/world/paths/SplinePath.h"
-#include "framework/core/savegame/SaveGameManager.h"
-#include "template/idle/TemplateSaveGameManager.h"
 #include "template/idle/economy/IdleEnumerations.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/IdleGameManager.h"
+#include "game/simulation/stations/LaneUnlock.h"
 
 namespace Game {
-
-namespace {
-
-/// Whether the save holds the integer 1 under the key (a lane bought in this world).
-bool SavedFlagOf(const Engine::Ref<IdleGameManager>& manager, const std::string& key) {
-    const auto save = manager ? manager->TemplateSaveGameManager() : Engine::Ref<Template::TemplateSaveGameManager>();
-    return save && save->GetInt(key, 0) == 1;
-}
-
-} // namespace
 
 void PassportPaths::Reflect(Engine::TypeBuilder<PassportPaths>& builder) {
     builder.Field("QueuePath", &PassportPaths::QueuePath);
@@ -123,12 +112,8 @@ Engine::Routine PassportPaths::ResetAnimSpeed() {
 }
 
 void PassportPaths::CheckOnUnlock() {
-    if (!idleManager) {
-        if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance()) idleManager = director->GetIdleManager();
-        return;
-    }
-    const std::string key = "OutputUnlocked" + std::to_string(iZone) + std::to_string(idleManager->World());
-    if (SavedFlagOf(idleManager, key)) {
+    if (!HadIdleManager(idleManager)) return;
+    if (LaneUnlockSaved(idleManager, OutputUnlockedPrefix, iZone)) {
         bUnlocked = true;
         if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance())
             director->AddToAvailablePath(Engine::Ref<PassportPaths>(this));
@@ -142,12 +127,8 @@ void PassportPaths::CheckOnUnlock() {
         if (anim && !anim->GetBool(iLightingOn) && ArrivalsOpen()) anim->SetBool(iLightingOn, true);
         ReadLevels();
         PlaceLineObject();
-        if (Object) Object->SetActive(true);
-        if (ClickToUnlockObject) ClickToUnlockObject->SetActive(false);
-    } else {
-        if (Object) Object->SetActive(false);
-        if (ClickToUnlockObject) ClickToUnlockObject->SetActive(inReach);
     }
+    ShowLaneState(inReach, bUnlocked, Object, ClickToUnlockObject);
 }
 
 void PassportPaths::Unlock() {

@@ -60,13 +60,9 @@ TEST_F(AirportSceneRun, AMinuteOfTheAirportRunsWithoutErrors) {
     ASSERT_TRUE(director) << "the airport scene holds the director; logged:\n" << logged();
     ASSERT_TRUE(director->isActiveAndEnabled()) << "the economy initialised it; logged:\n" << logged();
 
-    // The first lanes' tap areas (built with the stations' whole forms) unlock them on the first run;
-    // here the lanes' keys are written as those areas write them.
-    director->SaveGameManager().SetInt("InputUnlocked00", 1);
-    director->SaveGameManager().SetInt("OutputUnlocked00", 1);
-    director->CheckInSystem->CheckInPaths.front()->CheckOnUnlock();
-    director->PassportSystem->CheckInPaths.front()->CheckOnUnlock();
+    // The first lanes' tap areas, preset unlocked in the scene, open them on the first run.
     ASSERT_EQ(director->iCheckInPathsAvailable, 1);
+    ASSERT_EQ(director->iPassportPathsAvailable, 1);
 
     // The game switches the engine's log off at start; errors of the run must still be seen.
     Engine::Logger::Default().SetLogEnabled(true);

@@ -1,7 +1,8 @@
 // The bus at its stop and the bus lane's own rules: the bus leaves when its time is up or every seat
 // is taken and every admitted passenger sits, is emptied between trips so the next trip takes new
 // passengers, never leaves while an admitted passenger walks to it, and is not parked for good by a
-// departure cut short; the lane's queue share, booth timer and officer follow the bus-section flag.
+// departure cut short nor by an admitted passenger lost on its way; the lane's queue share, booth
+// timer and officer follow the bus-section flag.
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,19 @@ TEST_F(CS_BusTest, ABusNeverLeavesWhileAnAdmittedPassengerStillWalksToIt) {
     bus->AddToBus(MakeStillPerson("Walker"));
     Frames(1);
     EXPECT_FALSE(bus->anim->GetBool("arrive")) << "everyone admitted sits: it leaves";
+}
+
+TEST_F(CS_BusTest, APassengerLostOnTheWayIsNoLongerWaitedFor) {
+    const Ref<CS_Bus> bus = MakeBusAtStop(8);
+    Seat(bus, "Seated");
+    const Ref<CS_People> walker = MakeStillPerson("Walker");
+    bus->AddPerson(walker);
+    Frames(300);
+    EXPECT_TRUE(bus->anim->GetBool("arrive")) << "its time is up, the walker is still on its way";
+    Engine::Object::Destroy(walker->sceneObject());
+    Frames(2);
+    EXPECT_FALSE(bus->anim->GetBool("arrive")) << "the walker is gone: the bus leaves with the one seated";
+    EXPECT_EQ(bus->GetPeopel(), 1);
 }
 
 TEST_F(CS_BusTest, AdmitsOnlyWithMoreThanASecondAndAHalfLeftAtTheStop) {

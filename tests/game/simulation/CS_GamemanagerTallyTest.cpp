@@ -157,9 +157,7 @@ TEST_F(CS_GamemanagerTallyAirport, FollowsTheCommittedAirportAndItsEarnings) {
     }
     ASSERT_TRUE(director && director->isActiveAndEnabled());
     EXPECT_TRUE(director->AirportRan());
-    // The first security lane, as its tap area writes it.
-    director->SaveGameManager().SetInt("InputUnlocked00", 1);
-    director->CheckInSystem->CheckInPaths.front()->CheckOnUnlock();
+    ASSERT_GE(director->iCheckInPathsAvailable, 1) << "the first security lane opens through its preset tap area";
     const Ref<Game::IdleGameManager> economy = director->GetIdleManager();
     const double startCurrency = economy->Currency();
     const CS_Gamemanager::RunTally start = director->GetRunTally();

@@ -83,10 +83,12 @@ TEST_F(PassportPathsAirportTest, CapacityUpgradeAddsAPlaceAndMovesTheQueueStandT
     UnlockLane(0);
     const Ref<PassportPaths> lane = Lane(0);
     const std::int32_t before = lane->iMaxPeople;
+    // The first run has granted the first lane its free levels already.
+    const std::int32_t levelBefore = lane->CapacityLevel();
     const float head = lane->GetStartOfQueue();
     lane->UpgradeCapacity();
     EXPECT_EQ(lane->iMaxPeople, before + 1);
-    EXPECT_EQ(lane->CapacityLevel(), 1);
+    EXPECT_EQ(lane->CapacityLevel(), levelBefore + 1);
     EXPECT_NEAR(lane->GetStartOfQueue(), head + 0.3f, 1e-5f);
     const Ref<Engine::Transform> stand = lane->LineObject->transform();
     const Engine::Vector3 expected =
@@ -96,7 +98,7 @@ TEST_F(PassportPathsAirportTest, CapacityUpgradeAddsAPlaceAndMovesTheQueueStandT
     lane->anim->SetInteger("level", 0);
     lane->FreeUpgradeCapacity();
     EXPECT_EQ(lane->iMaxPeople, before + 2);
-    EXPECT_EQ(lane->anim->GetInteger("level"), 2);
+    EXPECT_EQ(lane->anim->GetInteger("level"), levelBefore + 2);
 }
 
 TEST_F(PassportPathsAirportTest, LaneBoughtWhileArrivalsAreClosedStaysDarkUntilTheyOpen) {

@@ -11,11 +11,18 @@
 #include "engine/runtime/Application.h"
 #include "support/ExpectThrow.h"
 #include "ui/data/UiDataFixture.h"
+#include "ui/data/UiDataStorageNodeBooleanValue.h"
+#include "ui/data/UiDataStorageNodeCount.h"
+#include "ui/data/UiDataStorageNodeDateTime.h"
+#include "ui/data/UiDataStorageNodeFloatValue.h"
+#include "ui/data/UiDataStorageNodeIntegerValue.h"
+#include "ui/data/UiDataStorageNodeProgress.h"
 
 namespace {
 
 using namespace UiDataTesting;
 using Ref = Engine::Ref<UiDataStorageNode>;
+using namespace Kestrune::Ui;
 
 class UiDataStorageAssetTest : public UiDataTest {
 protected:
@@ -99,6 +106,39 @@ TEST_F(UiDataStorageAssetTest, ACloneCopiesStoredFieldsRemapsItsGroupAndStartsFr
     EXPECT_EQ(held, cell) << "left as it was";
     Engine::Ref<Label> unmapped;
     EXPECT_FALSE(wrongKind.TryRemap(unmapped));
+}
+
+TEST_F(UiDataStorageAssetTest, CloningACountProgressOrDateNodeRemapsItsSharedValues) {
+    const Engine::Ref<UiDataStorageNodeIntegerValue> number = asset->Author<UiDataStorageNodeIntegerValue>("number");
+    const Engine::Ref<UiDataStorageNodeFloatValue> fraction = asset->Author<UiDataStorageNodeFloatValue>("fraction");
+    const Engine::Ref<UiDataStorageNodeBooleanValue> local = asset->Author<UiDataStorageNodeBooleanValue>("local");
+    const Engine::Ref<UiDataStorageNodeCount> count = asset->Author<UiDataStorageNodeCount>("count");
+    const Engine::Ref<UiDataStorageNodeProgress> progress = asset->Author<UiDataStorageNodeProgress>("progress");
+    const Engine::Ref<UiDataStorageNodeDateTime> date = asset->Author<UiDataStorageNodeDateTime>("date");
+    count->countValue.referenceValue = number;
+    progress->progressValue.referenceValue = fraction;
+    date->time.referenceValue = number;
+    date->relativeLocalTime.referenceValue = local;
+
+    UiDataStorageNode::ReferenceMap map;
+    const auto numberClone = asset->AddNode<UiDataStorageNodeIntegerValue>(map, number, "row");
+    map.AddMapping(number, numberClone);
+    const auto fractionClone = asset->AddNode<UiDataStorageNodeFloatValue>(map, fraction, "row");
+    map.AddMapping(fraction, fractionClone);
+    const auto localClone = asset->AddNode<UiDataStorageNodeBooleanValue>(map, local, "row");
+    map.AddMapping(local, localClone);
+    const auto countClone = asset->AddNode<UiDataStorageNodeCount>(map, count, "row");
+    const auto progressClone = asset->AddNode<UiDataStorageNodeProgress>(map, progress, "row");
+    const auto dateClone = asset->AddNode<UiDataStorageNodeDateTime>(map, date, "row");
+    countClone->RemapReferences(map);
+    progressClone->RemapReferences(map);
+    dateClone->RemapReferences(map);
+
+    EXPECT_EQ(countClone->countValue.referenceValue, Ref(numberClone));
+    EXPECT_EQ(progressClone->progressValue.referenceValue, Ref(fractionClone));
+    EXPECT_EQ(dateClone->time.referenceValue, Ref(numberClone));
+    EXPECT_EQ(dateClone->relativeLocalTime.referenceValue, Ref(localClone));
+    EXPECT_EQ(count->countValue.referenceValue, Ref(number)) << "the template keeps its own";
 }
 
 TEST_F(UiDataStorageAssetTest, RemapMovesAnInitialisedCloneToTheAnimateNodeClonedWithIt) {
