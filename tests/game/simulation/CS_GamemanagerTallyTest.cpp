@@ -1,8 +1,8 @@
 // The director's run tally: each station counts a passenger when it serves it on to the next stage,
 // once, and a passenger that enters a list some other way (a returning player's departure queue, a
 // repeated add, a bus passenger that never sat down) counts nowhere. On the committed airport the
-// tally follows a run: boarded passengers came through security, and the currency earned is what
-// the balance grew by.
+// tally follows a run: boarded passengers came through security (or were set up at the gate), and
+// the currency earned is what the balance grew by.
 
 #include <gtest/gtest.h>
 
@@ -158,6 +158,10 @@ TEST_F(CS_GamemanagerTallyAirport, FollowsTheCommittedAirportAndItsEarnings) {
     ASSERT_TRUE(director && director->isActiveAndEnabled());
     EXPECT_TRUE(director->AirportRan());
     ASSERT_GE(director->iCheckInPathsAvailable, 1) << "the first security lane opens through its preset tap area";
+    // The start routine's opening scene may put passengers at the gate who never saw security.
+    for (int frame = 0; frame < 2; ++frame) Engine::Application::Step(1.0 / 30.0);
+    const std::int64_t setUpAtGate = director->iListCount[static_cast<std::size_t>(ListType::DEPARTURE)] +
+                                     director->iListCount[static_cast<std::size_t>(ListType::TOPLANE)];
     const Ref<Game::IdleGameManager> economy = director->GetIdleManager();
     const double startCurrency = economy->Currency();
     const CS_Gamemanager::RunTally start = director->GetRunTally();
@@ -166,8 +170,9 @@ TEST_F(CS_GamemanagerTallyAirport, FollowsTheCommittedAirportAndItsEarnings) {
 
     const CS_Gamemanager::RunTally& tally = director->GetRunTally();
     EXPECT_GT(tally.boarded, start.boarded);
-    // Everybody through the gate came through security in this run (nobody was set up at the gate).
-    EXPECT_GE(tally.security, tally.boarded);
+    // Everybody through the gate came through security in this run, or was set up at the gate.
+    EXPECT_GT(tally.security, start.security);
+    EXPECT_LE(tally.boarded - start.boarded, tally.security - start.security + setUpAtGate);
     const double grown = economy->Currency() - startCurrency;
     EXPECT_GT(grown, 0.0);
     EXPECT_NEAR(tally.currencyEarned - start.currencyEarned, grown, 1e-9 * grown);
