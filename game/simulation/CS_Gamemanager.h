@@ -537,6 +537,9 @@ private:
     // ==== First run and new-world reset (taps) ====
     /// The first available security lane's queue, j = 0 .. count - 1 at the detector - (j + 1.5).
     void PlaceOnFirstCheckIn(std::int32_t count);
+    /// A new passenger standing in the lane's queue at `position` (with a bag when `withBag`); null when
+    /// none can be made.
+    Engine::Ref<CS_People> PlaceInCheckInQueue(const Engine::Ref<CheckInService>& lane, float position, bool withBag);
     /// The nine lists the emptiness routine waits for are empty, after pruning destroyed entries.
     bool OpeningListsEmpty();
     Engine::Routine DestroyBagsAtEndOfFrame();

@@ -95,17 +95,7 @@ void CS_Gamemanager::PlaceOnFirstCheckIn(std::int32_t count) {
         const float position = fMetalDetectorPosition - (static_cast<float>(j) + 1.5f);
         // A long start queue would reach before the path's start: those places stay empty.
         if (position < 0.0f) break;
-        const Engine::Ref<CS_People> person = CreatePerson();
-        if (!person) return;
-        AddToList(person, ListType::CHECKIN);
-        if (position > fBagDropOffPosition) GiveABag(person);
-        person->SetPath(lane->QueuePath);
-        person->SetAgent(false);
-        person->SetPosition(position);
-        lane->AddPersonToQueue(person);
-        person->SetMetalDetectorPosition(fMetalDetectorPosition);
-        person->SetToCheckIn(lane);
-        person->SetDollySpeed(fDollySpeed);
+        if (!PlaceInCheckInQueue(lane, position, position > fBagDropOffPosition)) return;
     }
 }
 

@@ -196,19 +196,24 @@ void CS_Gamemanager::SetUpCheckIn() {
             // Large lanes would put the tail before the path's start: those places stay empty.
             const float position = fMetalDetectorPosition - static_cast<float>(j);
             if (position < 0.0f) break;
-            const Engine::Ref<CS_People> person = CreatePerson();
-            if (!person) return;
-            AddToList(person, ListType::CHECKIN);
-            if (fBagDropOffPosition > position) GiveABag(person);
-            person->SetPath(lane->QueuePath);
-            person->SetAgent(false);
-            person->SetPosition(position);
-            lane->AddPersonToQueue(person);
-            person->SetMetalDetectorPosition(fMetalDetectorPosition);
-            person->SetToCheckIn(lane);
-            person->SetDollySpeed(fDollySpeed);
+            if (!PlaceInCheckInQueue(lane, position, fBagDropOffPosition > position)) return;
         }
     }
+}
+
+Engine::Ref<CS_People> CS_Gamemanager::PlaceInCheckInQueue(const Engine::Ref<CheckInService>& lane, float position, bool withBag) {
+    const Engine::Ref<CS_People> person = CreatePerson();
+    if (!person) return person;
+    AddToList(person, ListType::CHECKIN);
+    if (withBag) GiveABag(person);
+    person->SetPath(lane->QueuePath);
+    person->SetAgent(false);
+    person->SetPosition(position);
+    lane->AddPersonToQueue(person);
+    person->SetMetalDetectorPosition(fMetalDetectorPosition);
+    person->SetToCheckIn(lane);
+    person->SetDollySpeed(fDollySpeed);
+    return person;
 }
 
 void CS_Gamemanager::SetUpPassport() {

@@ -11,6 +11,7 @@
 #include "engine/lang/Exception.h"
 #include "engine/lang/Text.h"
 #include "game/simulation/CS_AreaManager.h"
+#include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_TapAreas.h"
 #include "game/simulation/IdleGameManager.h"
@@ -133,7 +134,7 @@ ScriptedPlayer ScriptedPlayer::Parse(std::string_view text, const std::string& f
         if (!player.steps_.empty() && step.seconds < player.steps_.back().seconds)
             fail(fmt::format("{} s is before the previous step's {} s (times never go back)", Engine::Text::ToString(step.seconds),
                              Engine::Text::ToString(player.steps_.back().seconds)));
-        if (tokens.size() < 2) fail("the time has no operation (unlock, upgrade, levelup or currency)");
+        if (tokens.size() < 2) fail("the time has no operation (unlock, upgrade, levelup, currency or popup)");
         const std::string& operation = tokens[1];
         const std::size_t arguments = tokens.size() - 2;
         if (operation == "unlock") {
@@ -164,8 +165,12 @@ ScriptedPlayer ScriptedPlayer::Parse(std::string_view text, const std::string& f
             if (!Engine::Text::TryParseDouble(tokens[2], Engine::Text::NumberStyles::AllowDecimalPoint, step.amount) ||
                 !std::isfinite(step.amount))
                 fail("'" + tokens[2] + "' is not an amount of currency (digits and a decimal point)");
+        } else if (operation == "popup") {
+            step.operation = ScriptStep::Operation::PopUp;
+            if (arguments != 1 || (tokens[2] != "left" && tokens[2] != "bus")) fail("popup takes left or bus (e.g. 300 popup left)");
+            step.kind = tokens[2];
         } else {
-            fail("'" + operation + "' is not an operation (unlock, upgrade, levelup or currency)");
+            fail("'" + operation + "' is not an operation (unlock, upgrade, levelup, currency or popup)");
         }
         player.steps_.push_back(step);
     }
@@ -195,6 +200,7 @@ std::string ScriptedPlayer::Run(const ScriptStep& step) const {
     const std::string what = step.operation == ScriptStep::Operation::Unlock    ? "unlock " + name
                              : step.operation == ScriptStep::Operation::Upgrade ? "upgrade " + name + " " + step.kind
                              : step.operation == ScriptStep::Operation::LevelUp ? std::string("levelup")
+                             : step.operation == ScriptStep::Operation::PopUp   ? "popup " + step.kind
                                                                                 : std::string("currency");
     const auto refused = [&what](const std::string& why) { return "refused: " + what + ": " + why; };
 
@@ -219,6 +225,22 @@ std::string ScriptedPlayer::Run(const ScriptStep& step) const {
         // An interstitial may hold the level-up for a few frames; the outcome says where it stands now.
         return economy->Level() > before ? fmt::format("levelled up to level {}", economy->Level() + 1)
                                          : fmt::format("level-up to level {} asked", before + 2);
+    }
+    if (step.operation == ScriptStep::Operation::PopUp) {
+        // The pop-up shows once the level is reached and its section is still closed; closing it
+        // starts the camera's move, whose arrival opens the section.
+        const bool left = step.kind == "left";
+        const std::int32_t shownAt = left ? director->iMinUnlockLeftLevel : director->iMinUnlockBusLevel;
+        if (left ? director->LeftSectionUnlocked() : director->BusSectionUnlocked()) return refused("the section is already open");
+        if (economy->Level() < shownAt)
+            return refused(fmt::format("the pop-up shows at level {} (the airport is at level {})", shownAt + 1, economy->Level() + 1));
+        const Engine::Ref<CS_Cam> camera = director->CamController();
+        if (!camera) return refused("the airport has no camera");
+        if (left)
+            camera->MoveCamToLeft();
+        else
+            camera->MoveCamBus();
+        return left ? std::string("closed the pop-up: the camera moves to the arrivals") : std::string("closed the pop-up: the camera moves to the buses");
     }
     const Engine::Ref<CS_AreaManager> manager = CS_AreaManager::Instance();
     const std::int32_t index = manager ? IndexOf(*manager, step.area) : -1;

@@ -7,6 +7,8 @@
 //   <seconds> upgrade <AREA> <kind>    AREA: a lane or BAGGAGE; kind: rate or capacity (a bus also product)
 //   <seconds> levelup                  the level-up button: one level when the experience bar is full
 //   <seconds> currency <amount>        adds soft currency (seeding a test economy)
+//   <seconds> popup left|bus           closes the side-unlock pop-up: the camera's move that opens the
+//                                      arrivals or the bus section
 //
 // Blank lines and lines starting with '#' are skipped; times are digits with one decimal point and
 // never go back. A line that does not fit stops the whole script at Parse, with its line number.
@@ -26,11 +28,11 @@ namespace Game {
 
 /// One line of a script.
 struct ScriptStep {
-    enum class Operation { Unlock, Upgrade, LevelUp, Currency };
+    enum class Operation { Unlock, Upgrade, LevelUp, Currency, PopUp };
     double seconds = 0.0;
     Operation operation = Operation::Unlock;
     Area area = Area::NONE;
-    /// The upgrade bought (Upgrade) and its word in the script ("rate").
+    /// The upgrade bought (Upgrade) and its word in the script ("rate"); the pop-up's side ("left").
     Template::IdleUpgrade upgrade = Template::IdleUpgrade::InputRate;
     std::string kind;
     /// The currency added (Currency).

@@ -42,6 +42,7 @@ std::string Describe(const ScriptStep& step) {
         return fmt::format("{} upgrade {} {}={} @{}", time, Game::ScriptAreaName(step.area), step.kind, Template::ToString(step.upgrade),
                            step.line);
     case ScriptStep::Operation::LevelUp: return fmt::format("{} levelup @{}", time, step.line);
+    case ScriptStep::Operation::PopUp: return fmt::format("{} popup {} @{}", time, step.kind, step.line);
     default: return fmt::format("{} currency {} @{}", time, step.amount, step.line);
     }
 }
@@ -77,14 +78,15 @@ TEST(ScriptedPlayer, ReadsGoodLinesIntoSteps) {
 TEST(ScriptedPlayer, MapsEachAreaAndKindToTheUpgradeTheMenusBuy) {
     const ScriptedPlayer player = ScriptedPlayer::Parse(
         "60 unlock SECURITY2\n120 upgrade SECURITY2 rate\n125 upgrade PASSPORT3 capacity\n130 upgrade BUS2 product\n"
-        "131 upgrade BUS1 rate\n132 upgrade BUS3 capacity\n140 upgrade BAGGAGE capacity\n150 levelup\n190.5 currency 5000",
+        "131 upgrade BUS1 rate\n132 upgrade BUS3 capacity\n140 upgrade BAGGAGE capacity\n150 levelup\n190.5 currency 5000\n"
+        "200 popup left\n201 popup bus",
         "s.script");
     EXPECT_EQ(Describe(player), (std::vector<std::string>{"60 unlock SECURITY2 @1", "120 upgrade SECURITY2 rate=InputRate @2",
                                                           "125 upgrade PASSPORT3 capacity=OutputCapacity1 @3",
                                                           "130 upgrade BUS2 product=ProductBus @4", "131 upgrade BUS1 rate=Delivery2Rate @5",
                                                           "132 upgrade BUS3 capacity=Delivery2Capacity1 @6",
                                                           "140 upgrade BAGGAGE capacity=DeliveryCapacity1 @7", "150 levelup @8",
-                                                          "190.5 currency 5000 @9"}));
+                                                          "190.5 currency 5000 @9", "200 popup left @10", "201 popup bus @11"}));
 }
 
 struct BadRow {
@@ -98,9 +100,9 @@ const BadRow kBad[] = {
     {"NegativeTime", "-5 unlock SECURITY2", "s.script:1: '-5' is not a time in seconds (digits and a decimal point)"},
     {"TimeWithExponent", "1e3 unlock SECURITY2", "s.script:1: '1e3' is not a time in seconds (digits and a decimal point)"},
     {"TimeGoesBack", "60 unlock SECURITY2\n\n30 unlock PASSPORT2", "s.script:3: 30 s is before the previous step's 60 s (times never go back)"},
-    {"TimeAlone", "# c\n60", "s.script:2: the time has no operation (unlock, upgrade, levelup or currency)"},
-    {"UnknownOperation", "60 buy SECURITY2", "s.script:1: 'buy' is not an operation (unlock, upgrade, levelup or currency)"},
-    {"OperationIsCaseSensitive", "60 Unlock SECURITY2", "s.script:1: 'Unlock' is not an operation (unlock, upgrade, levelup or currency)"},
+    {"TimeAlone", "# c\n60", "s.script:2: the time has no operation (unlock, upgrade, levelup, currency or popup)"},
+    {"UnknownOperation", "60 buy SECURITY2", "s.script:1: 'buy' is not an operation (unlock, upgrade, levelup, currency or popup)"},
+    {"OperationIsCaseSensitive", "60 Unlock SECURITY2", "s.script:1: 'Unlock' is not an operation (unlock, upgrade, levelup, currency or popup)"},
     {"UnlockWithoutLane", "60 unlock", "s.script:1: unlock takes one lane (e.g. 60 unlock SECURITY2)"},
     {"UnlockTwoLanes", "60 unlock SECURITY2 PASSPORT2", "s.script:1: unlock takes one lane (e.g. 60 unlock SECURITY2)"},
     {"UnlockTheCarousel", "60 unlock BAGGAGE",
@@ -120,6 +122,8 @@ const BadRow kBad[] = {
     {"CurrencyWithoutAmount", "60 currency", "s.script:1: currency takes one amount (e.g. 90 currency 5000)"},
     {"NegativeCurrency", "60 currency -5000", "s.script:1: '-5000' is not an amount of currency (digits and a decimal point)"},
     {"CurrencyWithSeparator", "60 currency 5,000", "s.script:1: '5,000' is not an amount of currency (digits and a decimal point)"},
+    {"PopUpWithoutSide", "60 popup", "s.script:1: popup takes left or bus (e.g. 300 popup left)"},
+    {"PopUpUnknownSide", "60 popup right", "s.script:1: popup takes left or bus (e.g. 300 popup left)"},
     {"FirstBadLineAfterGoodOnes", "10 levelup\n20 unlock PASSPORT2\n30 upgrade PASSPORT2 rate\n40 unlock X\n50 unlock Y",
      "s.script:4: 'X' is not a lane (PASSPORT1 to PASSPORT3, SECURITY1 to SECURITY3, BUS1 to BUS3)"},
 };
@@ -183,16 +187,18 @@ TEST_F(ScriptedPlayerAirport, BuysTheSecondSecurityLaneThroughTheAreaManagerAndT
 
     const int t = static_cast<int>(std::ceil(Engine::Time::timeAsDouble())) + 1;
     ScriptedPlayer player = ScriptedPlayer::Parse(fmt::format("{0} unlock SECURITY1\n{0} unlock SECURITY2\n{0} upgrade SECURITY3 rate\n"
-                                                              "{0} levelup\n{1} currency 100000\n",
+                                                              "{0} levelup\n{0} popup left\n{1} currency 100000\n",
                                                               t, t + 1),
                                                   "s.script");
     const std::vector<std::string> first = Play(player, t + 0.5);
-    ASSERT_EQ(first.size(), 4u);
+    ASSERT_EQ(first.size(), 5u);
     EXPECT_EQ(first[0], fmt::format("script: {} s: refused: unlock SECURITY1: already unlocked", t));
     EXPECT_EQ(first[1], fmt::format("script: {} s: refused: unlock SECURITY2: needs level 3 (the airport is at level 1)", t));
     EXPECT_EQ(first[2], fmt::format("script: {} s: refused: upgrade SECURITY3 rate: the lane is locked", t));
     const std::string notFull = fmt::format("script: {} s: refused: levelup: the experience bar is not full (", t);
     EXPECT_EQ(first[3].rfind(notFull, 0), 0u) << first[3];
+    EXPECT_EQ(first[4], fmt::format("script: {} s: refused: popup left: the pop-up shows at level {} (the airport is at level 1)", t,
+                                    director->iMinUnlockLeftLevel + 1));
     EXPECT_FALSE(second->IsUnlocked());
     const double before = economy->Currency();
     const std::vector<std::string> seeded = Play(player, t + 1.5);
@@ -228,6 +234,29 @@ TEST_F(ScriptedPlayerAirport, BuysTheSecondSecurityLaneThroughTheAreaManagerAndT
         if (second->checkIn) mostQueued = std::max(mostQueued, second->checkIn->Queue.size());
     }
     EXPECT_GT(mostQueued, 0u);
+}
+
+TEST_F(ScriptedPlayerAirport, ClosingTheLeftPopUpMovesTheCameraAndOpensTheArrivals) {
+    Engine::SceneRegistry::LoadSceneAsync("Game");
+    Ref<Game::CS_Gamemanager> director;
+    for (int frame = 0; frame < 600 && !(director && director->isActiveAndEnabled()); ++frame) {
+        Engine::Application::Step(1.0 / 30.0);
+        director = Game::CS_Gamemanager::Instance();
+    }
+    ASSERT_TRUE(director && director->isActiveAndEnabled());
+    const Ref<Game::IdleGameManager> economy = director->GetIdleManager();
+    ASSERT_TRUE(economy);
+    economy->SetLevel(director->iMinUnlockLeftLevel + 1); // the setter counts from 1
+    ASSERT_FALSE(director->LeftSectionUnlocked());
+
+    const int t = static_cast<int>(std::ceil(Engine::Time::timeAsDouble())) + 1;
+    ScriptedPlayer player = ScriptedPlayer::Parse(fmt::format("{} popup left\n{} popup left\n", t, t + 40), "s.script");
+    EXPECT_EQ(Play(player, t + 0.5),
+              (std::vector<std::string>{fmt::format("script: {} s: closed the pop-up: the camera moves to the arrivals", t)}));
+    for (int frame = 0; frame < 30 * 30 && !director->LeftSectionUnlocked(); ++frame) Engine::Application::Step(1.0 / 30.0);
+    EXPECT_TRUE(director->LeftSectionUnlocked()) << "the camera's arrival opens the section";
+    EXPECT_EQ(Play(player, t + 40.5),
+              (std::vector<std::string>{fmt::format("script: {} s: refused: popup left: the section is already open", t + 40)}));
 }
 
 } // namespace
