@@ -134,7 +134,7 @@ ScriptedPlayer ScriptedPlayer::Parse(std::string_view text, const std::string& f
         if (!player.steps_.empty() && step.seconds < player.steps_.back().seconds)
             fail(fmt::format("{} s is before the previous step's {} s (times never go back)", Engine::Text::ToString(step.seconds),
                              Engine::Text::ToString(player.steps_.back().seconds)));
-        if (tokens.size() < 2) fail("the time has no operation (unlock, upgrade, levelup, currency or popup)");
+        if (tokens.size() < 2) fail("the time has no operation (unlock, upgrade, levelup, currency, level or popup)");
         const std::string& operation = tokens[1];
         const std::size_t arguments = tokens.size() - 2;
         if (operation == "unlock") {
@@ -165,12 +165,19 @@ ScriptedPlayer ScriptedPlayer::Parse(std::string_view text, const std::string& f
             if (!Engine::Text::TryParseDouble(tokens[2], Engine::Text::NumberStyles::AllowDecimalPoint, step.amount) ||
                 !std::isfinite(step.amount))
                 fail("'" + tokens[2] + "' is not an amount of currency (digits and a decimal point)");
+        } else if (operation == "level") {
+            step.operation = ScriptStep::Operation::Level;
+            if (arguments != 1) fail("level takes one level (e.g. 600 level 8)");
+            std::int32_t level = 0;
+            if (!Engine::Text::TryParseInt32(tokens[2], Engine::Text::NumberStyles::None, level) || level < 1)
+                fail("'" + tokens[2] + "' is not a level (a whole number from 1)");
+            step.amount = level;
         } else if (operation == "popup") {
             step.operation = ScriptStep::Operation::PopUp;
             if (arguments != 1 || (tokens[2] != "left" && tokens[2] != "bus")) fail("popup takes left or bus (e.g. 300 popup left)");
             step.kind = tokens[2];
         } else {
-            fail("'" + operation + "' is not an operation (unlock, upgrade, levelup, currency or popup)");
+            fail("'" + operation + "' is not an operation (unlock, upgrade, levelup, currency, level or popup)");
         }
         player.steps_.push_back(step);
     }
@@ -201,6 +208,7 @@ std::string ScriptedPlayer::Run(const ScriptStep& step) const {
                              : step.operation == ScriptStep::Operation::Upgrade ? "upgrade " + name + " " + step.kind
                              : step.operation == ScriptStep::Operation::LevelUp ? std::string("levelup")
                              : step.operation == ScriptStep::Operation::PopUp   ? "popup " + step.kind
+                             : step.operation == ScriptStep::Operation::Level   ? std::string("level")
                                                                                 : std::string("currency");
     const auto refused = [&what](const std::string& why) { return "refused: " + what + ": " + why; };
 
@@ -211,6 +219,12 @@ std::string ScriptedPlayer::Run(const ScriptStep& step) const {
         const double balance = economy->Currency() + step.amount;
         economy->SetCurrency(balance);
         return fmt::format("added {} of currency, balance {}", Money(step.amount), Money(economy->Currency()));
+    }
+    if (step.operation == ScriptStep::Operation::Level) {
+        const std::int32_t level = static_cast<std::int32_t>(step.amount);
+        if (level <= economy->Level() + 1) return refused(fmt::format("the airport is at level {} already", economy->Level() + 1));
+        economy->SetLevel(level);
+        return fmt::format("set to level {}", economy->Level() + 1);
     }
     if (step.operation == ScriptStep::Operation::LevelUp) {
         if (!economy->LevelUpAvailable())

@@ -7,6 +7,7 @@
 //   <seconds> upgrade <AREA> <kind>    AREA: a lane or BAGGAGE; kind: rate or capacity (a bus also product)
 //   <seconds> levelup                  the level-up button: one level when the experience bar is full
 //   <seconds> currency <amount>        adds soft currency (seeding a test economy)
+//   <seconds> level <N>                sets the player's level (1-based; seeding a test economy)
 //   <seconds> popup left|bus           closes the side-unlock pop-up: the camera's move that opens the
 //                                      arrivals or the bus section
 //
@@ -28,14 +29,14 @@ namespace Game {
 
 /// One line of a script.
 struct ScriptStep {
-    enum class Operation { Unlock, Upgrade, LevelUp, Currency, PopUp };
+    enum class Operation { Unlock, Upgrade, LevelUp, Currency, PopUp, Level };
     double seconds = 0.0;
     Operation operation = Operation::Unlock;
     Area area = Area::NONE;
     /// The upgrade bought (Upgrade) and its word in the script ("rate"); the pop-up's side ("left").
     Template::IdleUpgrade upgrade = Template::IdleUpgrade::InputRate;
     std::string kind;
-    /// The currency added (Currency).
+    /// The currency added (Currency); the level set (Level).
     double amount = 0.0;
     /// 1-based line of the file.
     std::int32_t line = 0;

@@ -43,6 +43,7 @@ std::string Describe(const ScriptStep& step) {
                            step.line);
     case ScriptStep::Operation::LevelUp: return fmt::format("{} levelup @{}", time, step.line);
     case ScriptStep::Operation::PopUp: return fmt::format("{} popup {} @{}", time, step.kind, step.line);
+    case ScriptStep::Operation::Level: return fmt::format("{} level {} @{}", time, step.amount, step.line);
     default: return fmt::format("{} currency {} @{}", time, step.amount, step.line);
     }
 }
@@ -79,14 +80,14 @@ TEST(ScriptedPlayer, MapsEachAreaAndKindToTheUpgradeTheMenusBuy) {
     const ScriptedPlayer player = ScriptedPlayer::Parse(
         "60 unlock SECURITY2\n120 upgrade SECURITY2 rate\n125 upgrade PASSPORT3 capacity\n130 upgrade BUS2 product\n"
         "131 upgrade BUS1 rate\n132 upgrade BUS3 capacity\n140 upgrade BAGGAGE capacity\n150 levelup\n190.5 currency 5000\n"
-        "200 popup left\n201 popup bus",
+        "200 popup left\n201 popup bus\n202 level 8",
         "s.script");
     EXPECT_EQ(Describe(player), (std::vector<std::string>{"60 unlock SECURITY2 @1", "120 upgrade SECURITY2 rate=InputRate @2",
                                                           "125 upgrade PASSPORT3 capacity=OutputCapacity1 @3",
                                                           "130 upgrade BUS2 product=ProductBus @4", "131 upgrade BUS1 rate=Delivery2Rate @5",
                                                           "132 upgrade BUS3 capacity=Delivery2Capacity1 @6",
                                                           "140 upgrade BAGGAGE capacity=DeliveryCapacity1 @7", "150 levelup @8",
-                                                          "190.5 currency 5000 @9", "200 popup left @10", "201 popup bus @11"}));
+                                                          "190.5 currency 5000 @9", "200 popup left @10", "201 popup bus @11", "202 level 8 @12"}));
 }
 
 struct BadRow {
@@ -100,9 +101,9 @@ const BadRow kBad[] = {
     {"NegativeTime", "-5 unlock SECURITY2", "s.script:1: '-5' is not a time in seconds (digits and a decimal point)"},
     {"TimeWithExponent", "1e3 unlock SECURITY2", "s.script:1: '1e3' is not a time in seconds (digits and a decimal point)"},
     {"TimeGoesBack", "60 unlock SECURITY2\n\n30 unlock PASSPORT2", "s.script:3: 30 s is before the previous step's 60 s (times never go back)"},
-    {"TimeAlone", "# c\n60", "s.script:2: the time has no operation (unlock, upgrade, levelup, currency or popup)"},
-    {"UnknownOperation", "60 buy SECURITY2", "s.script:1: 'buy' is not an operation (unlock, upgrade, levelup, currency or popup)"},
-    {"OperationIsCaseSensitive", "60 Unlock SECURITY2", "s.script:1: 'Unlock' is not an operation (unlock, upgrade, levelup, currency or popup)"},
+    {"TimeAlone", "# c\n60", "s.script:2: the time has no operation (unlock, upgrade, levelup, currency, level or popup)"},
+    {"UnknownOperation", "60 buy SECURITY2", "s.script:1: 'buy' is not an operation (unlock, upgrade, levelup, currency, level or popup)"},
+    {"OperationIsCaseSensitive", "60 Unlock SECURITY2", "s.script:1: 'Unlock' is not an operation (unlock, upgrade, levelup, currency, level or popup)"},
     {"UnlockWithoutLane", "60 unlock", "s.script:1: unlock takes one lane (e.g. 60 unlock SECURITY2)"},
     {"UnlockTwoLanes", "60 unlock SECURITY2 PASSPORT2", "s.script:1: unlock takes one lane (e.g. 60 unlock SECURITY2)"},
     {"UnlockTheCarousel", "60 unlock BAGGAGE",
@@ -122,6 +123,9 @@ const BadRow kBad[] = {
     {"CurrencyWithoutAmount", "60 currency", "s.script:1: currency takes one amount (e.g. 90 currency 5000)"},
     {"NegativeCurrency", "60 currency -5000", "s.script:1: '-5000' is not an amount of currency (digits and a decimal point)"},
     {"CurrencyWithSeparator", "60 currency 5,000", "s.script:1: '5,000' is not an amount of currency (digits and a decimal point)"},
+    {"LevelZero", "60 level 0", "s.script:1: '0' is not a level (a whole number from 1)"},
+    {"LevelNotWhole", "60 level 2.5", "s.script:1: '2.5' is not a level (a whole number from 1)"},
+    {"LevelWithoutNumber", "60 level", "s.script:1: level takes one level (e.g. 600 level 8)"},
     {"PopUpWithoutSide", "60 popup", "s.script:1: popup takes left or bus (e.g. 300 popup left)"},
     {"PopUpUnknownSide", "60 popup right", "s.script:1: popup takes left or bus (e.g. 300 popup left)"},
     {"FirstBadLineAfterGoodOnes", "10 levelup\n20 unlock PASSPORT2\n30 upgrade PASSPORT2 rate\n40 unlock X\n50 unlock Y",
@@ -246,13 +250,16 @@ TEST_F(ScriptedPlayerAirport, ClosingTheLeftPopUpMovesTheCameraAndOpensTheArriva
     ASSERT_TRUE(director && director->isActiveAndEnabled());
     const Ref<Game::IdleGameManager> economy = director->GetIdleManager();
     ASSERT_TRUE(economy);
-    economy->SetLevel(director->iMinUnlockLeftLevel + 1); // the setter counts from 1
     ASSERT_FALSE(director->LeftSectionUnlocked());
 
     const int t = static_cast<int>(std::ceil(Engine::Time::timeAsDouble())) + 1;
-    ScriptedPlayer player = ScriptedPlayer::Parse(fmt::format("{} popup left\n{} popup left\n", t, t + 40), "s.script");
-    EXPECT_EQ(Play(player, t + 0.5),
-              (std::vector<std::string>{fmt::format("script: {} s: closed the pop-up: the camera moves to the arrivals", t)}));
+    const int level = director->iMinUnlockLeftLevel + 1;
+    ScriptedPlayer player = ScriptedPlayer::Parse(
+        fmt::format("{0} level {1}\n{0} level {1}\n{0} popup left\n{2} popup left\n", t, level, t + 40), "s.script");
+    EXPECT_EQ(Play(player, t + 0.5), (std::vector<std::string>{
+                                         fmt::format("script: {} s: set to level {}", t, level),
+                                         fmt::format("script: {} s: refused: level: the airport is at level {} already", t, level),
+                                         fmt::format("script: {} s: closed the pop-up: the camera moves to the arrivals", t)}));
     for (int frame = 0; frame < 30 * 30 && !director->LeftSectionUnlocked(); ++frame) Engine::Application::Step(1.0 / 30.0);
     EXPECT_TRUE(director->LeftSectionUnlocked()) << "the camera's arrival opens the section";
     EXPECT_EQ(Play(player, t + 40.5),
