@@ -149,6 +149,8 @@ protected:
         ASSERT_TRUE(dialog);
         handlersBefore = Data().offlineReward.collectButton->pressedAction.Count();
         dialog->OnPressed(Data().offlineReward.collectButton, Engine::Action<>([this] { ++collected; }));
+        economyHandlersBefore = economy->CurrencyHasChanged().Count();
+        dialog->Listen(economy, economy->CurrencyHasChanged(), Engine::Action<double, double>([this](double, double) { ++currencyChanges; }));
         dialog->After(0.5f, Engine::Action<>([this] { ++completed; }), true);
         dialog->StartRoutine(Ticker(ticks));
         dialog->OnEnd(Engine::Action<>([this] { ++ended; }));
@@ -164,6 +166,9 @@ protected:
         EXPECT_FALSE(dialog->Active());
         EXPECT_EQ(ended, 1);
         EXPECT_EQ(Data().offlineReward.collectButton->pressedAction.Count(), handlersBefore);
+        EXPECT_EQ(economy->CurrencyHasChanged().Count(), economyHandlersBefore);
+        economy->SetCurrency(economy->Currency() + 5);
+        EXPECT_EQ(currencyChanges, 0);
         const int ticksAtEnd = ticks;
         Press(Data().offlineReward.collectButton);
         Frames(60);
@@ -177,7 +182,9 @@ protected:
 
     std::shared_ptr<MenuPanel::DialogSession> dialog;
     std::size_t handlersBefore = 0;
+    std::size_t economyHandlersBefore = 0;
     int collected = 0;
+    int currencyChanges = 0;
     int completed = 0;
     int ticks = 0;
     int ended = 0;
@@ -188,6 +195,8 @@ TEST_F(MainMenuPanelDialogEnd, WhileOpenItsHandlersAndCompletionsRun) {
     EXPECT_TRUE(panel->Manager()->InputBlocked());
     Press(Data().offlineReward.collectButton);
     EXPECT_EQ(collected, 1);
+    economy->SetCurrency(economy->Currency() + 5);
+    EXPECT_EQ(currencyChanges, 1);
     Frames(60);
     EXPECT_EQ(completed, 1);
     EXPECT_GT(ticks, 1);
