@@ -83,6 +83,19 @@ TEST_F(OfflineDialogTest, MultipliedCollectClosesAndConfirmsTheGrantedRewardOnTh
     EXPECT_EQ(economy->DeferredCurrency(), 0);
 }
 
+TEST_F(OfflineDialogTest, GrantArrivingWhileAnotherDialogIsOpenIsCreditedWithoutItsConfirmation) {
+    economy->SetLevel(2); // a level-up to offer
+    const double before = economy->Currency();
+    const double reward = OpenAfterAnHour();
+    PressNow(Dialog().multiplierButton);
+    panel->OnLevelUpPressed();
+    ASSERT_EQ(State(), MenuState::LevelUp1);
+    Frame();
+    EXPECT_EQ(State(), MenuState::LevelUp1) << "the open dialog stays";
+    EXPECT_EQ(economy->Currency(), before + reward * kOfflineAdvertMultiplier);
+    EXPECT_EQ(economy->DeferredCurrency(), 0);
+}
+
 TEST_F(OfflineDialogTest, HardCurrencyCollectChargesOnceAndConfirmsAtOnce) {
     const double before = economy->Currency();
     const double reward = OpenAfterAnHour();
