@@ -3,7 +3,7 @@
 //
 //   game [--data <folder>] [--frames N] [--seconds S] [--realtime | --fast] [--input <file>]
 //        [--screen WxH] [--dpi D] [--orientation NAME] [--safe-area X,Y,W,H] [--script <file>]
-//        [--help] [--version]
+//        [--away S] [--help] [--version]
 //
 // Without --frames or --seconds the game runs until it quits; with both it stops at whichever comes
 // first. --input plays an input script (touches, mouse, keys; see engine/input/InputScript.h) from the
@@ -16,6 +16,11 @@
 // through the quit steps. The screen options set the headless screen (Engine::Screen) before the
 // first scene: its size in pixels (the orientation follows the shape unless given), density and safe
 // area.
+//
+// Offline earnings: --away S (with --fast) starts the virtual clock S seconds later than now, as if
+// the game had been closed that much longer since the last run. When the main menu shows the
+// offline earnings dialog, the headless player collects it unchanged and a line after the session
+// line tells the amount shown and the currency before and after the collect.
 //
 // Exit codes: 0 after a normal run and for --help and --version; 1 when the data folder cannot be
 // made or written or the first scene cannot be loaded; 2 for a bad command line (an input script or
@@ -73,6 +78,12 @@
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "template/idle/BaseTemplateInitialiser.h"
+// ---- offline earnings run ----
+#include "engine/runtime/DeviceClock.h"
+#include "template/idle/economy/IdleTemplateGameManager.h"
+#include "template/idle/menus/MainMenuPanel.h"
+#include "template/idle/menus/UiDataPanelIdleMainMenu.h"
+// ---- end of offline earnings run ----
 #include "ui/UiTypes.h"
 
 #ifndef AIRPORT_GAME_VERSION
@@ -118,6 +129,10 @@ struct CommandLine {
     std::string scriptFile;
     Engine::Application::RunOptions run;
     ScreenOptions screen;
+    // ---- offline earnings run ----
+    /// --away: seconds the virtual clock starts after now; none without the option.
+    std::optional<double> awaySeconds;
+    // ---- end of offline earnings run ----
 };
 
 // The largest screen side accepted, in pixels.
@@ -249,6 +264,13 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->type_name("X,Y,W,H")
         ->check(rectangle)
         ->take_last();
+    // ---- offline earnings run ----
+    std::string awayText;
+    app.add_option("--away", awayText, "With --fast: start S seconds after now, as after an absence since the last run")
+        ->type_name("S")
+        ->check(seconds)
+        ->take_last();
+    // ---- end of offline earnings run ----
     bool realtimeFlag = false;
     bool fastFlag = false;
     app.add_flag("--realtime", realtimeFlag, "Frames from the wall clock at 60 per second (the default)");
@@ -261,6 +283,10 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         app.parse(argc, argv);
         // Checked here rather than with excludes(), which would crowd the help's option column.
         if (realtimeFlag && fastFlag) throw CLI::ExcludesError("--fast", "--realtime");
+        // ---- offline earnings run ----
+        // Only the virtual clock can be moved; the system clock is the device's.
+        if (!awayText.empty() && !fastFlag) throw CLI::ValidationError("--away", "needs --fast (it moves the virtual clock)");
+        // ---- end of offline earnings run ----
         if (!safeAreaText.empty()) {
             const std::pair<int, int> size = screenText.empty() ? std::pair<int, int>(Engine::Screen::width(), Engine::Screen::height())
                                                                 : *ParseScreenSize(screenText);
@@ -274,6 +300,13 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         return code == 0 ? 0 : kExitUsage;
     }
     line.run.fast = fastFlag;
+    // ---- offline earnings run ----
+    if (!awayText.empty()) {
+        double away = 0.0;
+        Engine::Text::TryParseDouble(awayText, Engine::Text::NumberStyles::AllowDecimalPoint, away);
+        line.awaySeconds = away;
+    }
+    // ---- end of offline earnings run ----
     if (!framesText.empty()) Engine::Text::TryParseInt64(framesText, Engine::Text::NumberStyles::None, line.run.maxFrames);
     if (!secondsText.empty())
         Engine::Text::TryParseDouble(secondsText, Engine::Text::NumberStyles::AllowDecimalPoint, line.run.maxSeconds);
@@ -337,6 +370,9 @@ std::string Mode(const CommandLine& line) {
     std::string mode = run.fast ? "fast" : "realtime";
     if (run.maxFrames >= 0) mode += fmt::format(", {} frames", run.maxFrames);
     if (run.maxSeconds >= 0.0) mode += fmt::format(", {} s", run.maxSeconds);
+    // ---- offline earnings run ----
+    if (line.awaySeconds) mode += fmt::format(", away {} s", Engine::Text::ToString(*line.awaySeconds));
+    // ---- end of offline earnings run ----
     if (line.screen.size || line.screen.dpi || line.screen.orientation || line.screen.safeArea)
         mode += fmt::format(", screen {}x{} at {} dpi", Engine::Screen::width(), Engine::Screen::height(),
                             Engine::Text::ToString(Engine::Screen::dpi()));
@@ -375,6 +411,22 @@ struct SessionFacts {
 };
 SessionFacts sessionFacts;
 
+// ---- offline earnings run ----
+/// What the offline earnings dialog showed and what its collect paid; none when it never showed.
+struct OfflineFacts {
+    double shown = 0.0;
+    double before = 0.0;
+    double after = 0.0;
+};
+std::optional<OfflineFacts> offlineFacts;
+
+/// The closing line of a run whose main menu showed the offline earnings dialog.
+std::string OfflineLine(const OfflineFacts& facts) {
+    return fmt::format("game: offline earnings: the dialog showed {:.0f} and the collect paid it: currency {:.0f} -> {:.0f}", std::floor(facts.shown),
+                       std::floor(facts.before), std::floor(facts.after));
+}
+// ---- end of offline earnings run ----
+
 /// The airport director's tally, taken at the quit steps when an airport ran.
 std::optional<Game::CS_Gamemanager::RunTally> airportTally;
 
@@ -403,6 +455,53 @@ protected:
         if (const std::shared_ptr<Kestrune::SceneManagement::IScene>& asset = initialiser.AssetScene()) sessionFacts.assetScene = asset->Name();
     }
 };
+
+// ---- offline earnings run ----
+/// Starts the run after the --away absence: moves the virtual clock forward once, in the first frame
+/// (the run sets its clocks as it starts), before the template's start-up reads the time.
+class AbsenceClock : public Engine::Behaviour {
+    ENGINE_COMPONENT(AbsenceClock, Engine::Behaviour)
+
+public:
+    double seconds = 0.0;
+
+protected:
+    Engine::Routine FirstFrameStep() override {
+        if (seconds > 0.0 && Engine::DeviceClock::IsVirtual()) Engine::DeviceClock::SetUtcNow(Engine::DeviceClock::UtcNow().AddSeconds(seconds));
+        return Behaviour::FirstFrameStep();
+    }
+};
+
+/// The headless player's answer to the offline earnings dialog: once it shows, its plain collect
+/// is pressed, and what it showed and paid is kept for the closing lines; on a kept object.
+class OfflineCollector : public Engine::Behaviour {
+    ENGINE_COMPONENT(OfflineCollector, Engine::Behaviour)
+
+protected:
+    void FrameStep() override {
+        Behaviour::FrameStep();
+        if (offlineFacts) return;
+        if (!economy) {
+            const std::vector<Engine::Ref<Template::IdleTemplateGameManager>> found = Engine::Object::FindObjectsOfType<Template::IdleTemplateGameManager>(true);
+            if (found.empty()) return;
+            economy = found.front();
+        }
+        const std::shared_ptr<Template::IdleTemplateGameManager::MainMenuPanel>& panel = economy->GetMainMenuPanel();
+        if (!panel || panel->CurrentMenuState() != Template::IdleTemplateGameManager::MenuState::OfflineRewards1 || !panel->PanelData) return;
+        const Template::UiDataPanelIdleMainMenu::Menu& dialog = panel->PanelData->offlineReward;
+        if (!dialog.collectButton) return;
+        OfflineFacts facts;
+        facts.shown = dialog.rewardText ? dialog.rewardText->Number() : 0.0;
+        facts.before = economy->Currency();
+        dialog.collectButton->OnPressed(nullptr);
+        facts.after = economy->Currency();
+        offlineFacts = facts;
+    }
+
+private:
+    Engine::Ref<Template::IdleTemplateGameManager> economy;
+};
+// ---- end of offline earnings run ----
 
 /// Runs the scripted player's due steps each frame by the frame's game time (as the closing line
 /// counts it) and prints their outcomes; on a kept object.
@@ -508,6 +607,10 @@ int main(int argc, char** argv) {
     Game::RegisterGameTypes(registry);
     registry.Class<App::SessionReporter>();
     registry.Class<App::ScriptRunner>();
+    // ---- offline earnings run ----
+    registry.Class<App::AbsenceClock>();
+    registry.Class<App::OfflineCollector>();
+    // ---- end of offline earnings run ----
     registry.Seal();
 
     int exitCode = 0;
@@ -522,6 +625,10 @@ int main(int argc, char** argv) {
         Engine::Object::DontDestroyOnLoad(reporter);
         reporter->AddComponent<App::SessionReporter>();
         if (scriptedPlayer) reporter->AddComponent<App::ScriptRunner>();
+        // ---- offline earnings run ----
+        if (line.awaySeconds) reporter->AddComponent<App::AbsenceClock>()->seconds = *line.awaySeconds;
+        reporter->AddComponent<App::OfflineCollector>();
+        // ---- end of offline earnings run ----
         std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneRegistry::LoadSceneAsync(first, Engine::LoadSceneMode::Single);
         load->AddCompleted([&exitCode](Engine::AsyncOperation& done) {
             if (!done.failed()) return;
@@ -548,5 +655,8 @@ int main(int argc, char** argv) {
               << std::endl;
     if (airportTally) std::cout << AirportLine(*airportTally, summary.frames, wall) << std::endl;
     std::cout << SessionLine() << std::endl;
+    // ---- offline earnings run ----
+    if (offlineFacts) std::cout << OfflineLine(*offlineFacts) << std::endl;
+    // ---- end of offline earnings run ----
     return exitCode;
 }

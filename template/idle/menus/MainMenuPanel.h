@@ -46,6 +46,12 @@
 namespace Kestrune {
 class SaveGameManager;
 }
+// ---- offline ----
+namespace Kestrune::Ui {
+class UiDataStorageNodeFloatValue;
+class UiDataStorageNodeParticleArchetype;
+} // namespace Kestrune::Ui
+// ---- end of offline ----
 
 namespace Template {
 
@@ -197,10 +203,28 @@ public:
     // ---- end of worlds ----
 
     // ---- offline ----
+    /// Fills managerEarningsProgress from minimum to maximum over (maximum - minimum) x
+    /// ManagerProgressFillTime seconds of UI time; a fill still running stops first. The fill
+    /// belongs to the open dialog and stops with it.
+    void UpdateManagerProgress(float minimum, float maximum);
+    /// Triggers the particle at once and runs the action after the delay node's seconds, with UI
+    /// input blocked meanwhile. With a session the action is the dialog's: skipped once it ended.
+    void DisplayEffect(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeParticleArchetype>& particle,
+                       const Engine::Ref<Kestrune::Ui::UiDataStorageNodeFloatValue>& delay, Engine::Action<> action,
+                       const std::shared_ptr<DialogSession>& session = nullptr);
+    /// Where the offline dialog closes to: BusSideUnlock when Level is above iMinUnlockBusLevel and
+    /// the bus section is still closed, else None.
+    MenuState OfflineClosingState() const;
     // ---- end of offline ----
 
     // ---- level-up ----
+    /// Opens the level-up dialog; nothing while no level-up is available or a dialog is open.
     void OnLevelUpPressed();
+    /// Shows the economy's unlock offer, if it has one (state Unlocks); whether it did.
+    bool ShowUnlocks();
+    /// The prompt after a level-up to `level`: LeftSideUnlock at iMinUnlockLeftLevel, BusSideUnlock
+    /// at iMinUnlockBusLevel, else None.
+    MenuState SideUnlockState(std::int32_t level) const;
     // ---- end of level-up ----
 
     // ---- opportunities ----
@@ -223,6 +247,8 @@ public:
     // ---- bank ----
     /// The experiment record's bank collect panel and currency prefix.
     void SetupExperiment();
+    /// Opens the bank offer; nothing while the bank has nothing to collect or a dialog is open.
+    void OnBankPressed();
     // ---- end of bank ----
 
     // ---- generic menu ----
@@ -270,9 +296,34 @@ private:
 
     // ---- offline ----
     void OnOnline(std::int32_t duration, DeferredChangePointer reward);
+    void OfflineMultipliedCollect(const std::shared_ptr<DialogSession>& session, const DeferredChangePointer& reward,
+                                  const std::shared_ptr<bool>& handedOver);
+    void OfflineHardCurrencyCollect(const std::shared_ptr<DialogSession>& session, const DeferredChangePointer& reward,
+                                    const std::shared_ptr<bool>& handedOver);
+    void ShowOfflineConfirmation(const DeferredChangePointer& finalReward);
+    // Shared by the offline, level-up and bank dialogs (MainMenuPanelOffline.cpp).
+    /// Logs an error of the reward dialogs with the panel as context.
+    void LogDialogError(const std::string& message) const;
+    /// Set up, with its record and a UI manager: a dialog can show.
+    bool CanShowDialogs() const;
+    /// Leaves the dialog for `next` and ends it (also without a state selector); nothing once ended.
+    void FinishDialog(const std::shared_ptr<DialogSession>& session, MenuState next);
+    /// Opens the confirmation of a paid reward, which releases the reward when it ends; when no
+    /// dialog can open, releases the reward at once and answers null.
+    std::shared_ptr<DialogSession> BeginConfirmation(MenuState state, const DeferredChangePointer& finalReward);
+    /// The action, run on its first call only.
+    static Engine::Action<> Once(Engine::Action<> action);
+    /// Expires with the panel: an economy answer arriving after it releases its reward itself.
+    std::shared_ptr<int> dialogLifetime = std::make_shared<int>(0);
     // ---- end of offline ----
 
     // ---- level-up ----
+    void LevelUpCollect(const std::shared_ptr<DialogSession>& session, const std::shared_ptr<bool>& busy);
+    void LevelUpMultipliedCollect(const std::shared_ptr<DialogSession>& session, const std::shared_ptr<bool>& busy);
+    void LevelUpHardCurrencyCollect(const std::shared_ptr<DialogSession>& session, const std::shared_ptr<bool>& busy);
+    void ShowLevelUpConfirmation(const DeferredChangePointer& finalReward);
+    /// Copies the state into the manager's currentState.
+    void SetManagerState(MenuState state);
     // ---- end of level-up ----
 
     // ---- opportunities ----
@@ -288,6 +339,11 @@ private:
     // ---- end of requests ----
 
     // ---- bank ----
+    void OnBankCurrencyChange(double previous, double current);
+    /// Releases a collected bank and bounces its button.
+    void ReleaseBankReward(const DeferredChangePointer& reward);
+    void BankPlainCollect(const std::shared_ptr<DialogSession>& session, const std::shared_ptr<bool>& busy);
+    void BankMultipliedCollect(const std::shared_ptr<DialogSession>& session, const std::shared_ptr<bool>& busy);
     // ---- end of bank ----
 
     // ---- generic menu ----
