@@ -10,6 +10,8 @@
 #include "template/idle/economy/MetaDataStorageIdleTab.h"
 #include "template/idle/menus/UiDataStorageNodeSelectorIdleTab.h"
 #include "template/menus/MenuButtonsFixture.h"
+#include "ui/data/UiDataStorageNodeSelectorToggle.h"
+#include "ui/widgets/UiDataStorageNodeBadge.h"
 #include "ui/widgets/UiDataStorageNodeTabView.h"
 
 namespace MenuButtonsTesting {
@@ -70,6 +72,8 @@ TEST_F(MenuTabsTest, ChangingTabsRetiresThePreviousPageWithItsButtons) {
     Press(OrnamentButton("statue", 0)->UiButton);
     EXPECT_EQ(economy->GetOrnamentLevel("statue", 0), 1);
     EXPECT_EQ(economy->Currency(), 990);
+    EXPECT_EQ(OrnamentButton("statue", 0)->BaseLevel->Number(), 2.0);
+    EXPECT_TRUE(OrnamentButton("statue", 0)->Cost->bypassFormatting);
     EXPECT_EQ(TabsRaised, (std::vector<std::string>{"security", "decor"}));
 }
 
@@ -90,6 +94,11 @@ TEST_F(MenuTabsTest, BadgesCountWhatCanBeBoughtNowOnEachTab) {
     EXPECT_EQ(View().GetBadgeCount(0), 1);
     EXPECT_EQ(View().GetBadgeCount(1), 1);
     EXPECT_EQ(View().GetBadgeCount(2), 0);
+    // The side menu's button counts what its menu offers now.
+    Menu().UpdateUpgradeMenuButtons();
+    EXPECT_EQ(Data().upgradeMenu1ButtonBadge->count.Value(), 1);
+    EXPECT_TRUE(Data().upgradeMenu1ActiveSelector->CurrentBooleanState());
+    EXPECT_FALSE(Data().upgradeMenu2ActiveSelector->CurrentBooleanState());
     economy->SetCurrency(1000);
     Menu().UpdateOrnamentButtons();
     // The upgrade badges follow the upgrade refresh, not the balance alone.
