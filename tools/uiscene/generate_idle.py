@@ -101,6 +101,8 @@ def main_record(storage):
     ]
     fields["worldSpriteList"] = [storage.node(f"sprites/world{w}", f"world{w}", "SpriteValue") for w in range(WORLDS)]
     fields["zoneSpriteList"] = [storage.node(f"sprites/zone{z}", f"zone{z}", "SpriteValue") for z in range(ZONES)]
+    # The settings menu's version label; no record field names it.
+    storage.node("nodes/versionText", "versionText", "IdleVersionText")
     return {"class": "Template.UiDataPanelIdleMainMenu", "fields": fields}
 
 

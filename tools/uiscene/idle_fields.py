@@ -38,6 +38,7 @@ CLASSES = {
     "SelectorIdleUnlock": T + "UiDataStorageNodeSelectorIdleUnlock",
     "SelectorIdleLevel": T + "UiDataStorageNodeSelectorIdleLevel",
     "SelectorTimedAdvert": T + "UiDataStorageNodeSelectorTimedAdvert",
+    "IdleVersionText": T + "UiDataStorageNodeIdleVersionText",
 }
 
 MAIN = [

@@ -919,9 +919,9 @@ protected:
     /// ArgumentException naming it. Every spending operation asks this first.
     void RequireCurrency(const std::string& action, const std::string& item, double cost);
 
-    /// Loads the main menu panel "uiscene_idle" under the parent handle and hands it to MainMenuLoaded.
-    /// The one seam for the panel: here the scene load goes through the game manager's LoadScenePanel
-    /// and no panel object is made until the game menus bring one; a game or a test overrides it.
+    /// Loads the main menu panel "uiscene_idle" through the UI manager under the parent handle and
+    /// hands it to MainMenuLoaded; without a UI manager there is no menu. A failed load is logged and
+    /// leaves the economy without a menu. The one seam for the panel: a test may override it.
     virtual void LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>& parentHandle);
     /// Keeps the loaded panel and sets it up with this manager.
     void MainMenuLoaded(const std::shared_ptr<MainMenuPanel>& panel);

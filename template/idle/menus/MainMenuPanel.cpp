@@ -59,6 +59,11 @@ MenuPanel::~MainMenuPanel() {
 
 void MenuPanel::Setup(IdleTemplateGameManager& manager) {
     if (!PanelData) throw Engine::InvalidOperationException("The main menu panel " + Name() + " has no UiDataPanelIdleMainMenu");
+    // A second set-up would add every handler again.
+    if (gameManager) {
+        Engine::Debug::LogWarning("The main menu panel " + Name() + " is set up already");
+        return;
+    }
     gameManager = Engine::Ref<IdleTemplateGameManager>(&manager);
     UiDataPanelIdleMainMenu& data = *PanelData;
 

@@ -113,7 +113,8 @@ public:
     ~MainMenuPanel() override;
 
     // ---- Core: set-up, menu states, dialogs, shutdown (MainMenuPanel.cpp) ----
-    /// Binds the menu to the economy (see the top of this header). Called once, by the manager.
+    /// Binds the menu to the economy (see the top of this header). Called once, by the manager; a
+    /// later call is logged and does nothing. InvalidOperationException without the main record.
     virtual void Setup(IdleTemplateGameManager& manager);
     /// The state of menuStateSelector; None without one.
     virtual MenuState CurrentMenuState() const;

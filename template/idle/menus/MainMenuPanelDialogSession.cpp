@@ -53,8 +53,8 @@ void Session::Close() {
 }
 
 void Session::OnPressed(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton>& button, Engine::Action<> handler) {
-    if (!active || !button) return;
-    subscriptions.Listen(button, button->pressedAction, std::move(handler));
+    if (!button) return;
+    Listen(button, button->pressedAction, std::move(handler));
 }
 
 void Session::After(float delay, Engine::Action<> action, bool blockInput) {

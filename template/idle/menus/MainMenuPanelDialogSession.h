@@ -4,6 +4,10 @@
 // and its closing actions. The panel ends it exactly once, when the menu state leaves the states
 // the dialog owns by any path, or at shutdown; ending removes those handlers, skips the pending
 // completions and stops the routines, so a replaced dialog can never act (or charge) again.
+//
+// The shared close button is bound at set-up, before any dialog: its press ends the open dialog
+// first, and the dialog's own handlers on it stay silent in that press. A dialog that must answer
+// being left (the close button, a menu button, an economy event) does so in OnEnd.
 
 #include <memory>
 #include <vector>
@@ -42,12 +46,19 @@ public:
     /// Ends the dialog by returning the menu to None. Nothing once ended.
     void Close();
 
-    /// Adds a pressed handler to a (shared) button node for as long as the dialog is open.
+    /// Adds a pressed handler to a (shared) button node for as long as the dialog is open (silent,
+    /// like Listen's, once the dialog has ended).
     void OnPressed(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton>& button, Engine::Action<> handler);
-    /// Adds a handler to an event of an engine object for as long as the dialog is open.
+    /// Adds a handler to an event of an engine object for as long as the dialog is open. The handler
+    /// also stays silent when the dialog ends earlier in the same raise (an event walks a snapshot).
     template <typename Owner, typename... Args>
     void Listen(const Engine::Ref<Owner>& owner, Engine::Event<Args...>& event, Engine::Action<Args...> handler) {
-        if (active) subscriptions.Listen(owner, event, std::move(handler));
+        if (!active || !handler) return;
+        std::weak_ptr<DialogSession> self = weak_from_this();
+        subscriptions.Listen(owner, event, Engine::Action<Args...>([self, handler](Args... args) {
+                                 const std::shared_ptr<DialogSession> open = self.lock();
+                                 if (open && open->active) handler(args...);
+                             }));
     }
     /// Runs the action after `delay` seconds of the UI manager's time, unless the dialog has ended
     /// by then; with blockInput, UI input stays blocked until then (released also when skipped).

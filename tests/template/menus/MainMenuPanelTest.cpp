@@ -44,6 +44,14 @@ TEST_F(MainMenuPanelTest, SetupBindsTheLoadedPanelToTheEconomy) {
     EXPECT_EQ(panel->iMinUnlockBusLevel, 7);
 }
 
+TEST_F(MainMenuPanelTest, ASecondSetupAddsNoHandler) {
+    const std::size_t handlers = panel->PanelSubscriptions().Count();
+    const std::size_t currency = economy->CurrencyHasChanged().Count();
+    panel->Setup(*economy);
+    EXPECT_EQ(panel->PanelSubscriptions().Count(), handlers);
+    EXPECT_EQ(economy->CurrencyHasChanged().Count(), currency);
+}
+
 struct ButtonRow {
     const char* name;
     Button Template::UiDataPanelIdleMainMenu::* button;
@@ -227,6 +235,18 @@ TEST_F(MainMenuPanelDialogEnd, ShutdownEndsIt) {
     EXPECT_FALSE(ui->InputBlocked());
 }
 
+TEST_F(MainMenuPanelTest, ItsHandlerOnTheCloseButtonIsSilentInThePressThatEndsIt) {
+    const auto dialog = panel->BeginDialog(MenuState::Request);
+    int answered = 0;
+    int left = 0;
+    dialog->OnPressed(Data().closeMenuButton, Engine::Action<>([&answered] { ++answered; }));
+    dialog->OnEnd(Engine::Action<>([&left] { ++left; }));
+    Press(Data().closeMenuButton);
+    EXPECT_EQ(State(), MenuState::None);
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(left, 1);
+}
+
 TEST_F(MainMenuPanelTest, AClosingActionMayOpenTheNextDialog) {
     const auto first = panel->BeginDialog(MenuState::LevelUp1);
     std::shared_ptr<MenuPanel::DialogSession> next;
@@ -264,6 +284,47 @@ TEST_F(MainMenuPanelTest, TheBannerHandlerRemovesItselfAfterItsFirstRaise) {
     EXPECT_EQ(economy->BannerAvailabilityHasChanged().Count(), 0u);
     economy->BannerAvailabilityHasChanged()(false);
     EXPECT_TRUE(Data().bannerSelector->CurrentBooleanState());
+}
+
+class MainMenuPanelOneZone : public MainMenuPanelTest {
+protected:
+    /// The test data with its first zone only.
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override {
+        return TemplateTesting::EconomyFileWith(nlohmann::ordered_json::array(), [](nlohmann::ordered_json& document) {
+            for (auto& entry : document["fields"]["mapEntryList"])
+                if (entry["key"] == "MetaDataStorageIdleZone") entry["value"].erase(1);
+        });
+    }
+};
+
+TEST_F(MainMenuPanelOneZone, HasNoZonesMenu) {
+    ASSERT_EQ(economy->ZoneCount(), 1);
+    EXPECT_FALSE(economy->HasZones());
+    EXPECT_FALSE(Data().topMenuSelector->HasState(MenuLayout::Zones));
+    EXPECT_TRUE(panel->zoneButtonList.empty());
+}
+
+class MainMenuPanelManyWorlds : public MainMenuPanelTest {
+protected:
+    /// Seven worlds, two more than the scene has world sprites.
+    Engine::Ref<Kestrune::DataStorageAsset> EconomyData() override {
+        nlohmann::ordered_json worlds = nlohmann::ordered_json::array();
+        for (int world = 3; world <= 7; ++world)
+            worlds.push_back({{"class", "Template.MetaDataStorageIdleWorld"},
+                              {"fields", {{"world", "World" + std::to_string(world)}, {"id", "w" + std::to_string(world)},
+                                          {"unlockLevel", world}, {"initialCurrency", 50}, {"cost", 1000 * world}}}});
+        return TemplateTesting::EconomyFileWith(worlds);
+    }
+};
+
+TEST_F(MainMenuPanelManyWorlds, AWorldWithoutASpriteDoesNotStopTheSetup) {
+    ASSERT_EQ(economy->WorldCount(), 7);
+    EXPECT_LE(panel->worldButtonList.size(), 7u);
+    // The steps after the world buttons ran: the menu buttons are bound and the balances primed.
+    Press(Data().settingsButton);
+    EXPECT_EQ(State(), MenuState::Settings);
+    EXPECT_EQ(Data().currencyText->Number(), economy->Currency());
+    EXPECT_GT(economy->PlayerHasLevelledUp().Count(), 0u);
 }
 
 // ---- The bus-side prompt ----
