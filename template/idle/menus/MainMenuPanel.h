@@ -336,9 +336,6 @@ private:
     void OnWorldChanged(std::int32_t previous, std::int32_t world);
     void OnZoneUnlocked(std::int32_t zone);
     void OnZoneChanged(std::int32_t previous, std::int32_t zone);
-    /// The entry at that index; null (logged: a data error) beyond the list.
-    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue> ListSprite(const std::vector<Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue>>& sprites,
-                                                                      std::int32_t index, const char* listName);
     void OnWorldPressed(WorldButton& button);
     void OnZonePressed(ZoneButton& button);
     // ---- end of worlds ----

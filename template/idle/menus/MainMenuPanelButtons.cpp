@@ -117,13 +117,9 @@ bool MainMenuPanel::OrnamentOnTab(const std::vector<Engine::Ref<MetaDataStorageI
 }
 
 std::shared_ptr<MainMenuPanel::IdleUpgradeButton> MainMenuPanel::SetupIdleUpgradeButton(const Engine::Ref<UiDataStorageNodeList>& list, IdleUpgrade kind) {
-    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue> sprite;
-    try {
-        sprite = PanelData->GetUpgradeSprite(kind);
-    } catch (const Engine::Exception& e) {
-        // An authoring error of the economy data: the button keeps the cell's authored icon.
-        LogMenuError(std::string("No icon for the upgrade button: ") + e.what());
-    }
+    // A kind without a sprite is an authoring error of the economy data (logged by the lookup): the
+    // button keeps the cell's authored icon.
+    const Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue> sprite = PanelData->FindUpgradeSprite(kind);
     const std::shared_ptr<IdleUpgradeButton> button = SetupButton<IdleUpgradeButton>(list, kind, Template::ToString(kind), sprite);
     button->SetCurrentLevelState(static_cast<UiDataStorageNodeSelectorIdleLevel::State>(static_cast<std::int32_t>(UiDataStorageNodeSelectorIdleLevel::State::Level) |
                                                                                         static_cast<std::int32_t>(UiDataStorageNodeSelectorIdleLevel::State::Value)));

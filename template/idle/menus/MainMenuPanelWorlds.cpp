@@ -118,18 +118,10 @@ std::string MainMenuPanel::GetZoneLocalisationKey(std::int32_t zone) { return "l
 
 // ---- Building ----
 
-Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue> MainMenuPanel::ListSprite(
-    const std::vector<Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue>>& sprites, std::int32_t index, const char* listName) {
-    if (index >= 0 && static_cast<std::size_t>(index) < sprites.size()) return sprites[static_cast<std::size_t>(index)];
-    // An authoring error of the panel: the button keeps the cell's authored icon.
-    LogMenuError(std::string("The main menu's ") + listName + " has " + std::to_string(sprites.size()) + " sprites: none for index " + std::to_string(index));
-    return {};
-}
-
 std::shared_ptr<MainMenuPanel::WorldButton> MainMenuPanel::SetupWorldButton(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list,
                                                                           std::int32_t world) {
     const std::shared_ptr<WorldButton> button =
-        SetupButton<WorldButton>(list, world, std::to_string(world), ListSprite(PanelData->worldSpriteList, world, "worldSpriteList"));
+        SetupButton<WorldButton>(list, world, std::to_string(world), PanelData->FindWorldSprite(world));
     button->SetTitleKey(GetWorldLocalisationKey(world));
     if (button->UiButton) {
         const std::weak_ptr<WorldButton> weak = button;
@@ -167,7 +159,7 @@ void MainMenuPanel::OnWorldPressed(WorldButton& button) {
 
 std::shared_ptr<MainMenuPanel::ZoneButton> MainMenuPanel::SetupZoneButton(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list, std::int32_t zone) {
     const std::shared_ptr<ZoneButton> button =
-        SetupButton<ZoneButton>(list, zone, std::to_string(zone), ListSprite(PanelData->zoneSpriteList, zone, "zoneSpriteList"));
+        SetupButton<ZoneButton>(list, zone, std::to_string(zone), PanelData->FindZoneSprite(zone));
     button->SetTitleKey(GetZoneLocalisationKey(zone));
     if (button->UiButton) {
         const std::weak_ptr<ZoneButton> weak = button;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,8 @@ TEST_F(MenuTabsTest, ShortLabelListIsLoggedAndTheTabsStillWork) {
 TEST_F(MenuTabsTest, UpgradeKindWithoutASpriteIsLoggedAndItsButtonStillBuilt) {
     const auto button = Menu().SetupIdleUpgradeButton(Data().menuTabList, IdleUpgrade::ProductBus);
     EXPECT_TRUE(button);
-    EXPECT_EQ(Logged("No icon for the upgrade button: "),
-              std::vector<std::string>{MenuError("No icon for the upgrade button: Upgrade type: ProductBus: is not yet implemented")});
+    const std::vector<std::string> lines = log.Texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Error: The main menu has no upgrade sprite: Upgrade type: ProductBus: is not yet implemented"), 1);
 }
 
 } // namespace
