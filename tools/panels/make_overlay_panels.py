@@ -19,8 +19,20 @@ def node(scene, name, cls, fields=None):
     return {"asset": f"{scene}/{name}"}
 
 
-def panel(scene, record_class, nodes, visuals, sort_order):
-    """nodes: (field, node class, authored fields); visuals: objects below the canvas, given the node refs."""
+SHARED = "uiscene_shared/uiscene_shared_data"
+
+
+def shared_storage():
+    """The storage the two panels share: the shade colour of their dimmed backgrounds."""
+    colour = node("uiscene_shared", "shadeColour", "UiDataStorageNodeColourValue",
+                  {"value": {"r": 0, "g": 0, "b": 0, "a": 0.6}})
+    write(ROOT / "resources" / f"{SHARED}.json", {"class": "Kestrune.Ui.UiDataStorageAsset", "fields": {"mapEntryList": [
+        {"key": "UiDataStorageNodeColourValue", "value": [colour]}]}})
+
+
+def panel(scene, record_class, nodes, visuals, sort_order, occluders):
+    """nodes: (field, node class, authored fields); visuals: objects below the canvas, given the node refs;
+    occluders: the ids of the opaque images that hide the game while shown."""
     refs = {}
     by_class = {}
     for field, cls, fields in nodes:
@@ -37,11 +49,14 @@ def panel(scene, record_class, nodes, visuals, sort_order):
             {"class": "Kestrune.Ui.UiPanel", "fields": {
                 "dataStorage": {"ref": 2, "component": "Kestrune.Ui.UiDataStorage"},
                 "eventSystem": {"ref": 3, "component": "Engine.UI.EventSystem"},
-                "secondaryDataStorageList": [],
+                "secondaryDataStorageList": [{"ref": 20, "component": "Kestrune.Ui.UiDataStorage"}],
+                "occluders": [{"ref": oid, "component": "Kestrune.Ui.Occluder"} for oid in occluders],
                 "canvases": [{"ref": 4, "component": "Engine.UI.Canvas"}],
                 "legacyRaycasters": [{"ref": 4, "component": "Engine.UI.GraphicRaycaster"}]}}]},
         {"id": 2, "name": "Data", "components": [
             {"class": "Kestrune.Ui.UiDataStorage", "fields": {"asset": {"asset": data}}}]},
+        {"id": 20, "name": "Shared Data", "components": [
+            {"class": "Kestrune.Ui.UiDataStorage", "fields": {"asset": {"asset": SHARED}}}]},
         {"id": 3, "name": "Editing Event System", "components": [{"class": "Engine.UI.EventSystem"}]},
         {"id": 4, "name": "Canvas", "components": [
             {"class": "Engine.UI.RectTransform"},
@@ -51,6 +66,9 @@ def panel(scene, record_class, nodes, visuals, sort_order):
             {"class": "Kestrune.Ui.GraphicRaycaster", "fields": {"uiPanel": {"ref": 1, "component": "Kestrune.Ui.UiPanel"}}}]},
     ]
     objects += visuals(refs)
+    for item in objects:
+        if item["id"] in occluders:
+            item["components"].append({"class": "Kestrune.Ui.Occluder", "fields": {"image": {"ref": item["id"], "component": "Engine.UI.Image"}}})
     write(ROOT / "scenes" / f"{scene}.scene.json", {"objects": objects})
 
 
@@ -79,25 +97,28 @@ def text(oid, name, parent, ref, rect, authored, populator="Kestrune.Ui.UiTextPo
 def busy_visuals(refs):
     canvas_populator = {"class": "Kestrune.Ui.UiCanvasPopulator", "fields": {
         "canvasData": refs["rootCanvas"], "canvas": {"ref": 4, "component": "Engine.UI.Canvas"}}}
+    # The populator sits outside the canvas it switches off, so it can switch it on again.
     return [
-        {"id": 5, "name": "Canvas Populator", "parent": 4, "components": [canvas_populator]},
+        {"id": 5, "name": "Canvas Populator", "components": [canvas_populator]},
         image(6, "Background", 4, refs["backgroundImage"], stretch(), {"r": 0, "g": 0, "b": 0, "a": 0.5}),
         text(7, "Message", 4, refs["messageText"], band(0.45, 0.55), ""),
     ]
 
 
 def overlay_visuals(refs):
-    def enable(oid, name, parent, ref, rect):
-        return {"id": oid, "name": name, "parent": parent, "components": [
-            rect, {"class": "Kestrune.Ui.UiEnablePopulator", "fields": {"enableData": ref, "enableSceneObject": {"ref": oid}}}]}
+    # Each enable populator sits on a holder object that stays active, beside the object it switches.
+    def enable(oid, name, parent, ref, rect, active=True):
+        return [{"id": oid, "name": name, "parent": parent, "active": active, "components": [rect]},
+                {"id": oid + 100, "name": name + " Switch", "parent": parent, "components": [
+                    {"class": "Kestrune.Ui.UiEnablePopulator", "fields": {"enableData": ref, "enableSceneObject": {"ref": oid}}}]}]
     return [
-        enable(5, "Banner", 4, refs["bannerEnable"], band(0.0, 0.08)),
+        *enable(5, "Banner", 4, refs["bannerEnable"], band(0.0, 0.08)),
         image(6, "Banner Background", 5, refs["bannerBackgroundImage"], stretch(), {"r": 0.1, "g": 0.1, "b": 0.1, "a": 1}),
-        enable(7, "Debug Banner", 4, refs["debugBannerEnable"], band(0.0, 0.08)),
+        *enable(7, "Debug Banner", 4, refs["debugBannerEnable"], band(0.0, 0.08)),
         {"id": 8, "name": "Debug Banner Marker", "parent": 7, "components": [
             stretch(), {"class": "Engine.UI.CanvasRenderer"},
             {"class": "Engine.UI.Image", "fields": {"m_Color": {"r": 1, "g": 0, "b": 1, "a": 0.5}}}]},
-        enable(9, "Message", 4, refs["messageEnable"], stretch()),
+        *enable(9, "Message", 4, refs["messageEnable"], stretch(), False),
         {"id": 10, "name": "Message Shade", "parent": 9, "components": [
             stretch(), {"class": "Engine.UI.CanvasRenderer"},
             {"class": "Engine.UI.Image", "fields": {"m_Color": {"r": 0, "g": 0, "b": 0, "a": 0.6}}}]},
@@ -112,11 +133,13 @@ def overlay_visuals(refs):
     ]
 
 
+shared_storage()
+
 panel("uiscene_busy", "UiDataPanelBusy", [
     ("rootCanvas", "UiDataStorageNodeCanvas", {}),
     ("backgroundImage", "UiDataStorageNodeImage", {}),
     ("messageText", "UiDataStorageNodeText", {}),
-], busy_visuals, 900)
+], busy_visuals, 900, [6])
 
 panel("uiscene_overlay", "UiDataPanelOverlay", [
     ("bannerEnable", "UiDataStorageNodeEnable", {}),
@@ -127,4 +150,4 @@ panel("uiscene_overlay", "UiDataPanelOverlay", [
     ("messageBodyText", "UiDataStorageNodeRawText", {}),
     ("messageButtonText", "UiDataStorageNodeText", {}),
     ("messageButton", "UiDataStorageNodeButton", {}),
-], overlay_visuals, 800)
+], overlay_visuals, 800, [6])

@@ -9,6 +9,8 @@
 
 #include "../gamemanager/GameManagerFixture.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "framework/services/application/ApplicationHelper.h"
 #include "support/ExpectThrow.h"
 #include "template/idle/BasicTemplateGameManagerPanels.h"
@@ -29,6 +31,18 @@ protected:
         return game;
     }
     static void Frame() { Engine::Application::Step(1.0 / 60.0); }
+    /// The named object of a panel's scene, searched from its roots.
+    static Engine::Ref<Engine::SceneObject> Find(const Kestrune::Ui::UiManager::Panel& panel, const std::string& name) {
+        std::vector<Engine::Ref<Engine::SceneObject>> open = panel.Scene->RootSceneObjectList();
+        while (!open.empty()) {
+            const Engine::Ref<Engine::SceneObject> object = open.back();
+            open.pop_back();
+            if (object->name() == name) return object;
+            const Engine::Ref<Engine::Transform> transform = object->transform();
+            for (std::int32_t index = 0; index < transform->childCount(); ++index) open.push_back(transform->GetChild(index)->sceneObject());
+        }
+        return {};
+    }
     static const Template::UiDataPanelBusy& Busy(TestGameManager& game) { return *game.LoadedBusyPanel()->PanelData; }
     static const Template::UiDataPanelOverlay& Overlay(TestGameManager& game) { return *game.LoadedOverlayPanel()->PanelData; }
     static bool BusyCanvasDisabled(TestGameManager& game) { return Busy(game).rootCanvas->disabled.Value(); }
@@ -46,8 +60,15 @@ TEST_F(OverlayPanelsTest, TheBusyOverlayShowsFromTheFirstTokenToTheLastAndStaysS
     EXPECT_TRUE(BusyCanvasDisabled(game)) << "hidden when set up";
     EXPECT_FLOAT_EQ(BusyAlpha(game), 0.5f);
 
+    const Engine::Ref<Engine::SceneObject> canvas = Find(*game.LoadedBusyPanel(), "Canvas");
+    ASSERT_TRUE(canvas);
+    Frame();
+    EXPECT_FALSE(canvas->activeSelf()) << "the view follows the hidden overlay";
+
     const auto solid = game.SetBusy(true, "Saving");
     const auto light = game.SetBusy(false);
+    Frame();
+    EXPECT_TRUE(canvas->activeSelf()) << "and shows it again";
     EXPECT_TRUE(game.Busy());
     EXPECT_FALSE(BusyCanvasDisabled(game));
     EXPECT_TRUE(game.LoadedBusyPanel()->Solid()) << "a later half-transparent token keeps it opaque";
@@ -119,6 +140,8 @@ TEST_F(OverlayPanelsTest, TheMessageBoxRunsEveryWaitingCompletionOnceAndKeepsAFo
                             overlay.ShowMessage("loc_follow_title", "Follow-up", "loc_ok", Engine::Action<>([&log] { log.push_back("follow-up"); }));
                         }));
     EXPECT_TRUE(MessageShown(game));
+    Frame();
+    EXPECT_TRUE(Find(overlay, "Message")->activeSelf()) << "the message box object shows";
     EXPECT_EQ(Overlay(game).messageTitleText->AssignedText(), "loc_second_title");
     EXPECT_EQ(Overlay(game).messageBodyText->AssignedText(), "Second body");
 
