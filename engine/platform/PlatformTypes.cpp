@@ -3,6 +3,7 @@
 #include "engine/lang/Registry.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/MediationSdk.h"
+#include "engine/platform/RuntimePlatform.h"
 #include "engine/platform/SystemInfo.h"
 
 namespace Engine {
@@ -13,6 +14,9 @@ void RegisterPlatformTypes(Registry& registry) {
     registry.Enum<MediationDisplayOutcome>(ENGINE_ENUM_NAMES(Watched, Closed, Fails));
     registry.Class<MediationSdkScript>();
     registry.Class<AttributionSdk>();
+
+    // The running platform.
+    registry.Enum<RuntimePlatform>(ENGINE_ENUM_NAMES(LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer));
 }
 
 } // namespace Engine

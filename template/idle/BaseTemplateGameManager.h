@@ -220,6 +220,11 @@ public:
     void ClearTimer(const std::string& timerKey);
     double GetRemainingTime(const std::string& timerKey, double duration) const;
 
+    // ---- template panels ----
+
+    /// What a debug menu panel shows.
+    enum class DebugMenuMode { Disabled = 0, DebugManager = 1, Console = 2, Stats = 3 };
+
 protected:
     BaseTemplateGameManager() = default;
 

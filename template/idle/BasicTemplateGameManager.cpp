@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Logger.h"
@@ -18,11 +19,12 @@
 #include "services/adverts/TemplateAdvertManager.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
 #include "template/idle/BaseTemplateInitialiser.h"
+#include "template/idle/BasicTemplateGameManagerPanels.h"
 #include "template/idle/ui/TemplateUiManager.h"
 
 namespace Template {
 
-BasicTemplateGameManager::BasicTemplateGameManager() = default;
+BasicTemplateGameManager::BasicTemplateGameManager() : soundVolume(Engine::AudioListener::volume()) {}
 
 // ---- Accessors ----
 
@@ -64,7 +66,8 @@ void BasicTemplateGameManager::SetupNotifications() {
 void BasicTemplateGameManager::OnLoadComplete() {}
 
 void BasicTemplateGameManager::RestartTemplate() {
-    // The busy panel comes with the template panels; until then the restart runs at once.
+    // Shown without a token: the restart replaces this manager.
+    if (busyPanel) busyPanel->SetVisible(true);
     BaseTemplateGameManager::RestartTemplate();
 }
 
@@ -121,6 +124,7 @@ void BasicTemplateGameManager::OnShutdown() {
     videoRewardAvailabilityHasChanged.Remove(
         Engine::Action<bool>::Bind<&BasicTemplateGameManager::OnVideoRewardAvailabilityChange>(this));
     shutDown = true;
+    ReleasePanels();
     BaseTemplateGameManager::OnShutdown();
 }
 
@@ -145,10 +149,6 @@ void BasicTemplateGameManager::OnLoadSceneAssets(const HandlePtr& parentHandle) 
     LoadBusy(parentHandle);
     LoadOverlay(parentHandle);
 }
-
-void BasicTemplateGameManager::LoadBusy(const HandlePtr& parentHandle) { LoadScenePanel(BusySceneName, parentHandle, nullptr); }
-
-void BasicTemplateGameManager::LoadOverlay(const HandlePtr& parentHandle) { LoadScenePanel(OverlaySceneName, parentHandle, nullptr); }
 
 void BasicTemplateGameManager::LoadScenePanel(const std::string& sceneName, const HandlePtr& parentHandle, Engine::Action<> loaded) {
     loadedScenePanels.push_back(sceneName);

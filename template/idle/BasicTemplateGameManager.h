@@ -27,8 +27,9 @@
 // test) ends it. A panel that never answers therefore holds the start-up until it is closed, and a
 // shutdown during that wait leaves nothing registered.
 //
-// Panels loaded with the scene's assets ("uiscene_busy", "uiscene_overlay") go through the seam
-// LoadScenePanel, the one seam through the UI manager's Load.
+// Panels loaded with the scene's assets: the busy panel "uiscene_busy" and the overlay panel
+// "uiscene_overlay" with the changelog "metadata_changelog" under it (BasicTemplateGameManagerPanels.h);
+// other panel scenes go through the seam LoadScenePanel.
 //
 // Adverts. Interstitials and banners are always blocked; a rewarded placement runs its completion on
 // the next frame without an advert while rewarded videos are bypassed. The display path (busy and
@@ -45,14 +46,20 @@
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Event.h"
 #include "engine/lang/Reflected.h"
+#include "engine/math/Colour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/RoutineHandle.h"
 #include "services/adverts/AdvertEnums.h"
 #include "services/analytics/AnalyticsEventData.h"
 #include "template/idle/AdvertServedTypes.h"
+#include "framework/core/versioning/VersionNumber.h"
 #include "template/idle/BaseTemplateGameManager.h"
 #include "ui/data/UiManager.h"
+
+namespace Engine {
+class SceneObject;
+} // namespace Engine
 
 namespace Kestrune {
 class DataStorageNode;
@@ -256,6 +263,73 @@ public:
     Engine::Event<bool>& BannerAvailabilityHasChanged() { return bannerAvailabilityHasChanged; }
     Engine::Event<bool>& BannerVisibilityHasChanged() { return bannerVisibilityHasChanged; }
 
+    // ---- busy, mute, overlay and changelog (BasicTemplateGameManagerPanels.cpp) ----
+
+    /// A busy token: the overlay stays up until the last one is disposed (also at its destruction).
+    class BusyBlocker {
+    public:
+        explicit BusyBlocker(Engine::Ref<BasicTemplateGameManager> manager) : Manager(std::move(manager)) {}
+        BusyBlocker(const BusyBlocker&) = delete;
+        BusyBlocker& operator=(const BusyBlocker&) = delete;
+        ~BusyBlocker();
+        /// The manager's UnsetBusy(this); a second call only re-applies the hidden state.
+        void Dispose();
+        Engine::Ref<BasicTemplateGameManager> Manager;
+
+    private:
+        bool disposed = false;
+    };
+    /// A mute token: the sound stays off until the last one is disposed (also at its destruction).
+    class SoundMute {
+    public:
+        explicit SoundMute(Engine::Ref<BasicTemplateGameManager> manager) : Manager(std::move(manager)) {}
+        SoundMute(const SoundMute&) = delete;
+        SoundMute& operator=(const SoundMute&) = delete;
+        ~SoundMute();
+        /// The manager's Unmute(this); a second call only re-applies the unmuted state.
+        void Dispose();
+        Engine::Ref<BasicTemplateGameManager> Manager;
+
+    private:
+        bool disposed = false;
+    };
+    class BusyPanel;
+    class OverlayPanel;
+
+    static inline const std::string ChangelogTitleKey = "loc_changelog_title";
+    static inline const std::string ChangelogButtonKey = "loc_changelog_button";
+
+    /// Shows the busy overlay (solid when asked, with the message when given) until the token goes.
+    std::shared_ptr<BusyBlocker> SetBusy(bool solid, const std::string& message = {});
+    void UnsetBusy(const BusyBlocker* token);
+    bool Busy() const { return !busyBlockerSet.empty(); }
+    /// The listener's volume is 0 until the token goes.
+    std::shared_ptr<SoundMute> MuteSound();
+    void Unmute(const SoundMute* token);
+    bool SoundMuted() const { return !soundMuteSet.empty(); }
+    float SoundVolume() const { return soundVolume; }
+    /// Kept, and applied at once unless muted.
+    void SetSoundVolume(float volume);
+    /// A message without completion; nothing without the overlay panel.
+    void ShowMessage(const std::string& title, const std::string& body, const std::string& button);
+    void DebugShowTestMessage(bool);
+    void DebugHideTestMessage(bool);
+    void DebugShowChangelog(bool);
+    void SetBannerBackgroundVisible(bool visible);
+    void SetBannerBackgroundColour(const Engine::Colour& colour);
+    void ResetBannerBackgroundColour();
+    /// The version whose changelog was seen last (version 0 when none or unreadable).
+    Kestrune::VersionNumber ChangelogVersionNumber() const;
+    void SetChangelogVersionNumber(const Kestrune::VersionNumber& version);
+    /// Shows the entries after the stored version up to the running one; the version is stored
+    /// when the player closes the message (at once when there is nothing to show). Without the
+    /// overlay panel nothing is shown, nothing stored and `onComplete` runs at once.
+    void ShowChangelog(Engine::Action<> onComplete);
+    bool ChangelogAvailable() const;
+    /// The panels once loaded; null before that (or when a load failed).
+    std::shared_ptr<BusyPanel> LoadedBusyPanel() const { return busyPanel; }
+    std::shared_ptr<OverlayPanel> LoadedOverlayPanel() const { return overlayPanel; }
+
 protected:
     BasicTemplateGameManager();
 
@@ -278,8 +352,7 @@ protected:
     /// The panel is kept by name (ScenePanel); the panel classes come with the template panels.
     virtual void LoadScenePanel(const std::string& sceneName, const HandlePtr& parentHandle, Engine::Action<> loaded);
     /// Takes what is held while an advert is on screen: a busy token (overlay up) and a mute token
-    /// (sound off), released by resetting the result. Nothing is held here: the busy overlay and the
-    /// mute come with their panels.
+    /// (sound off), released by resetting the result.
     virtual std::shared_ptr<void> TakeAdvertDisplayTokens(bool busy, bool mute);
     /// The real time since application start, in seconds (unscaled).
     virtual float Now() const;
@@ -342,6 +415,27 @@ private:
     std::map<std::string, std::weak_ptr<Kestrune::Ui::UiManager::Panel>> scenePanelMap;
     /// The draw of the 96-hour reminder's text (a small linear congruential generator).
     std::uint32_t reminderDraw = 20240101u;
+
+    // ---- busy, mute, overlay and changelog (BasicTemplateGameManagerPanels.cpp) ----
+
+    void OnBusyPanelLoaded(const std::shared_ptr<BusyPanel>& panel);
+    void OnOverlayPanelLoaded(const std::shared_ptr<OverlayPanel>& panel);
+    /// Hands the changelog to the overlay once both have arrived.
+    void PassChangelog();
+    /// Drops the panels and the changelog object; the tokens stay with their holders.
+    void ReleasePanels();
+    void ApplyVolume();
+
+    std::shared_ptr<BusyPanel> busyPanel;
+    std::set<const BusyBlocker*> busyBlockerSet;
+    std::set<const SoundMute*> soundMuteSet;
+    float soundVolume = 1.0f;
+    std::shared_ptr<OverlayPanel> overlayPanel;
+    /// Whether a solid token was taken since the overlay showed, and the last message given (so a
+    /// panel that arrives after them shows them).
+    bool busySolid = false;
+    std::string busyMessage;
+    Engine::Ref<Engine::SceneObject> changelogObject;
 };
 
 } // namespace Template

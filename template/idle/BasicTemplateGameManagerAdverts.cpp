@@ -227,8 +227,6 @@ Engine::Routine BasicTemplateGameManager::DebugAdvertRoutine(AdType adType, std:
     if (finished) finished(watched);
 }
 
-std::shared_ptr<void> BasicTemplateGameManager::TakeAdvertDisplayTokens(bool, bool) { return nullptr; }
-
 bool BasicTemplateGameManager::DebugOverrideKeyPressed() const { return Engine::Input::GetKeyDown(Engine::KeyCode::A); }
 
 bool BasicTemplateGameManager::DebugCancelKeyHeld() const { return Engine::Input::GetKey(Engine::KeyCode::Escape); }

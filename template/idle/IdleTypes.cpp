@@ -2,6 +2,7 @@
 #include "template/TemplateTypeLists.h"
 #include "template/idle/BaseTemplateGameManager.h"
 #include "template/idle/BasicTemplateGameManager.h"
+#include "template/idle/BasicTemplateGameManagerPanels.h"
 #include "template/idle/BaseTemplateInitialiser.h"
 #include "template/idle/GameSettingsConfiguration.h"
 #include "template/idle/IdleTemplateInitialiser.h"
@@ -53,9 +54,31 @@ void IdleTemplateInitialiserData::Reflect(Engine::TypeBuilder<IdleTemplateInitia
     builder.Field("debugExperimentMode", &IdleTemplateInitialiserData::debugExperimentMode);
 }
 
+void LogoSplash::Translation::Reflect(Engine::TypeBuilder<Translation>& builder) {
+    builder.Field("language", &Translation::language);
+    builder.Field("text", &Translation::text);
+}
+
 void LogoSplash::Reflect(Engine::TypeBuilder<LogoSplash>& builder) {
+    builder.Field("loadingText", &LogoSplash::loadingText);
+    builder.Field("loadingTextLocalisation", &LogoSplash::loadingTextLocalisation);
+    builder.Field("versionText", &LogoSplash::versionText);
     builder.Field("bootError", &LogoSplash::bootError);
+    builder.Field("bootErrorText", &LogoSplash::bootErrorText);
+    builder.Field("bootErrorLocalisation", &LogoSplash::bootErrorLocalisation);
     builder.Field("bootErrorButton", &LogoSplash::bootErrorButton);
+    builder.Field("bootErrorButtonText", &LogoSplash::bootErrorButtonText);
+    builder.Field("bootErrorButtonLocalisation", &LogoSplash::bootErrorButtonLocalisation);
+}
+
+void PlatformSplashSelector::PlatformSplashObjectLink::Reflect(Engine::TypeBuilder<PlatformSplashObjectLink>& builder) {
+    builder.Field("runtimePlatform", &PlatformSplashObjectLink::runtimePlatform);
+    builder.Field("splashObject", &PlatformSplashObjectLink::splashObject);
+}
+
+void PlatformSplashSelector::Reflect(Engine::TypeBuilder<PlatformSplashSelector>& builder) {
+    builder.Field("platformSplashObjectLinks", &PlatformSplashSelector::platformSplashObjectLinks);
+    builder.Field("defaultSplashObject", &PlatformSplashSelector::defaultSplashObject);
 }
 
 void BasicTemplateGameManager::Reflect(Engine::TypeBuilder<BasicTemplateGameManager>& builder) {
@@ -73,6 +96,7 @@ void RegisterIdleTypes(Engine::Registry& registry) {
     registry.Class<IdleTemplateInitialiser>();
     registry.Enum<IdleTemplateInitialiserData::OperationMode>(ENGINE_ENUM_NAMES(AndroidOnly, IosOnly, Both));
     registry.Class<IdleTemplateInitialiserData>();
+    registry.Class<LogoSplash::Translation>();
     registry.Class<LogoSplash>();
     registry.Class<RestartInitialiser>();
     registry.Class<TemplatePiggyBankManager>();
@@ -86,6 +110,13 @@ void RegisterIdleTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeSelectorIdleExperiment>();
     // Restart and standalone initialisers.
     registry.Class<StandaloneTemplateInitialiser>();
+
+    // Busy and overlay panels.
+    registry.Class<BasicTemplateGameManager::BusyPanel>();
+    registry.Class<BasicTemplateGameManager::OverlayPanel>();
+    // The platform splash selector.
+    registry.Class<PlatformSplashSelector::PlatformSplashObjectLink>();
+    registry.Class<PlatformSplashSelector>();
 }
 
 } // namespace Template

@@ -382,6 +382,9 @@ const std::vector<ContentRules::PanelRow>& PanelRows() {
     static const std::vector<ContentRules::PanelRow> rows = {
         // The idle main menu
         {"uiscene_idle", "Template.UiDataPanelIdleMainMenu", {"Template.UiDataPanelIdleMainMenuExperiment"}},
+        // The busy overlay and the overlay panel
+        {"uiscene_busy", "Template.UiDataPanelBusy", {}},
+        {"uiscene_overlay", "Template.UiDataPanelOverlay", {}},
     };
     return rows;
 }

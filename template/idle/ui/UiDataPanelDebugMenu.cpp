@@ -1,0 +1,29 @@
+#include "template/idle/ui/UiDataPanelDebugMenu.h"
+
+#include "engine/lang/Registry.h"
+
+namespace Template {
+
+// Every node field in declaration order, for the registration and the remapping alike.
+#define DEBUG_MENU_NODES(X)                                                                                               \
+    X(modeSelector) X(debugButtonCell) X(debugButtonList) X(debugButton) X(debugButtonText) X(debugFPSText) X(debugTestText) \
+    X(debugInfoText) X(debugCloseButton) X(debugInputToggle) X(debugInput) X(debugInputText) X(debugInputCancelButton)       \
+    X(debugInputAcceptButton) X(debugSliderToggle) X(debugInputSlider) X(debugSliderMin) X(debugSliderMax)                   \
+    X(debugSliderProgress) X(debugSliderCancelButton) X(debugSliderAcceptButton)
+
+void UiDataPanelDebugMenu::Reflect(Engine::TypeBuilder<UiDataPanelDebugMenu>& builder) {
+#define DEBUG_MENU_FIELD(name) builder.Field(#name, &UiDataPanelDebugMenu::name);
+    DEBUG_MENU_NODES(DEBUG_MENU_FIELD)
+#undef DEBUG_MENU_FIELD
+}
+
+void UiDataPanelDebugMenu::RemapReferences(const ReferenceMap& map) {
+    UiDataStorageNodePanel::RemapReferences(map);
+#define DEBUG_MENU_REMAP(name) name = map.Remap(name);
+    DEBUG_MENU_NODES(DEBUG_MENU_REMAP)
+#undef DEBUG_MENU_REMAP
+}
+
+#undef DEBUG_MENU_NODES
+
+} // namespace Template
