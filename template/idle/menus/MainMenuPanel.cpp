@@ -201,7 +201,11 @@ void MenuPanel::SetCurrentMenuState(MenuState value) {
     if (!PanelData || !PanelData->menuStateSelector) return;
     if (value == PanelData->menuStateSelector->CurrentState()) return;
     // The dialog ends before the new state shows, so its handlers are gone before anyone reacts.
-    if (dialog && !dialog->Owns(value)) EndDialog();
+    if (dialog && !dialog->Owns(value)) {
+        EndDialog();
+        // A closing action opened the next dialog, which now shows instead.
+        if (dialog) return;
+    }
     PanelData->menuStateSelector->SetCurrentState(value);
     if (gameManager && gameManager->CurrentMenuStateHasChanged().Count() > 0) gameManager->CurrentMenuStateHasChanged()();
 }
