@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/lang/Exception.h"
 #include "engine/log/Logger.h"
 #include "engine/runtime/Time.h"
 #include "template/idle/IdleTemplateInitialiser.h"
@@ -239,8 +240,15 @@ void Panel::OnOpportunityPressed(OpportunityType type) {
     if (type == OpportunityType::Random) {
         const std::string kind = Lower(Template::ToString(currentRewardType));
         SetKey(data.expressMenuButtonTitle, GetTitlesLocalisationkey("Bonus " + kind + " title"));
-        if (currentRewardType == RewardType::Random && currentReward && data.expressMenuValue)
-            data.expressMenuValue->SetNumber(gameManager->GetRewardAmount(currentReward));
+        if (currentRewardType == RewardType::Random && currentReward && data.expressMenuValue) {
+            try {
+                data.expressMenuValue->SetNumber(gameManager->GetRewardAmount(currentReward));
+            } catch (const Engine::Exception& error) {
+                // Economy data without a yield: the menu still opens, without its value.
+                Engine::Logger::Default().Log(Engine::LogType::Error, kOpportunityLogCategory,
+                                              std::string("The express reward has no amount: ") + error.what(), nullptr);
+            }
+        }
         SetKey(data.expressMenuButtonSubtitle, GetTitlesLocalisationkey("Bonus " + kind + " description"));
         SetKey(data.expressMenuButtonVideoInfo, GetTitlesLocalisationkey("Watch video description " + kind));
     }
