@@ -47,6 +47,13 @@ namespace Kestrune {
 class SaveGameManager;
 }
 
+// Used by the buttons group.
+namespace Kestrune::Ui {
+class UiDataStorageNodeCell;
+class UiDataStorageNodeList;
+class UiDataStorageNodeSpriteValue;
+} // namespace Kestrune::Ui
+
 namespace Template {
 
 class IdleTemplateOpportunityManager;
@@ -185,13 +192,37 @@ public:
     // ---- end of display ----
 
     // ---- buttons ----
-    /// Fills the bottom, side, ornament and game menu lists with their buttons.
+    class Button;
+    template <typename T>
+    class ButtonOf;
+    class GameButton;
+    /// The bottom, side, ornament and game menus' buttons and the top menu's layout bits. An item
+    /// that cannot be built (an authoring error) is logged and skipped; the rest are built.
     void SetupMenus();
+    std::shared_ptr<IdleUpgradeButton> SetupIdleUpgradeButton(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list, IdleUpgrade kind);
+    /// A tab button buys at once; a button of the ornament menu closes the menu first.
+    std::shared_ptr<OrnamentButton> SetupOrnamentButton(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list,
+                                                        const std::pair<std::string, std::int32_t>& ornament, bool tabButton);
+    std::shared_ptr<GameButton> SetupGameButton(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list, const std::string& id);
+    /// Every upgrade button's enabled state from CanUpgrade (after a change of the balance).
+    void UpdateUpgradeButtonsEnabled();
+    void UpdateUpgradeButtons();
+    /// Also the ornaments menu's active selector: whether any ornament can be bought now.
+    void UpdateOrnamentButtons();
+    void UpdateUpgradeMenuButtons();
+    void UpdateButtons();
+    void UpdateUnlockableButtons();
+    /// The game menu's buttons, which nothing else holds.
+    std::vector<std::shared_ptr<GameButton>> gameButtonList;
     // ---- end of buttons ----
 
     // ---- tabs ----
-    /// Builds the tab pages (not called with legacyUi).
+    /// The tab view's count, labels and badges, then its first page; nothing without tabs.
     void SetupTabs();
+    /// Every cell of the list retired from the panel's data, its buttons out of the maps.
+    void ClearTabButtons(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list);
+    void UpdateUpgradeBadges();
+    void UpdateOrnamentBadges();
     // ---- end of tabs ----
 
     // ---- worlds ----
@@ -199,8 +230,20 @@ public:
     void AddWorldButton(std::int32_t world);
     /// Creates the button of that zone in zoneMenuList and appends it to zoneButtonList.
     void AddZoneButton(std::int32_t zone);
+    std::shared_ptr<WorldButton> SetupWorldButton(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list, std::int32_t world);
+    std::shared_ptr<ZoneButton> SetupZoneButton(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list, std::int32_t zone);
     void UpdateWorldButtons();
     void UpdateZoneButtons();
+    /// The next-world hint after a level-up to `level`; the worlds button bounces again when the
+    /// level is some world's unlock level.
+    void UpdateNextWorld(std::int32_t level);
+    /// worldSelector := World + 1.
+    void UpdateWorldSelector();
+    /// "loc_worlds_" + the lower-cased world id (useWorldId) or "world_" + the 1-based number.
+    std::string GetWorldLocalisationKey(std::int32_t world) const;
+    /// "loc_zones_zone" + the 1-based number.
+    static std::string GetZoneLocalisationKey(std::int32_t zone);
+    /// Saved flags ("IdleGameManager_MainMenu_WorldBounce", "..._ZoneBounce", default false).
     bool CancelWorldsButtonBounce() const;
     void SetCancelWorldsButtonBounce(bool value);
     bool CancelZonesButtonBounce() const;
@@ -262,6 +305,7 @@ public:
     // ---- end of bank ----
 
     // ---- generic menu ----
+    // IdleTemplateGenericMenu (its own header) closes a generic menu through CloseGeneric.
     // ---- end of generic menu ----
 
 protected:
@@ -292,17 +336,48 @@ private:
     void OnLevelChange(IdleUpgrade upgrade, std::int32_t level);
     void OnOrnamentLevelChange(std::pair<std::string, std::int32_t> ornament, std::int32_t level);
     void OnGameModifierChanged();
+    template <typename TButton, typename TItem>
+    std::shared_ptr<TButton> SetupButton(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list, TItem item, const std::string& cellIdentifier,
+                                         const Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue>& sprite);
+    /// One cell cloned into the list, its icon set from the sprite when that is assigned.
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeCell> CloneButtonCell(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& list,
+                                                                    const std::string& cellIdentifier,
+                                                                    const Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue>& sprite);
+    /// Logs, once per node name, a button cell without that template node.
+    void ReportMissingButtonNode(const std::string& field);
+    void LogMenuError(const std::string& message) const;
+    static bool OrnamentOnTab(const std::vector<Engine::Ref<MetaDataStorageIdleTab>>& tabs, const std::string& id);
+    void OnUpgradePressed(IdleUpgradeButton& button);
+    void OnOrnamentPressed(OrnamentButton& button, bool tabButton);
+    void CompletePendingOrnament();
+    void BuyOrnament(const std::string& id, std::int32_t world);
+    std::vector<std::string> reportedButtonNodes;
+    /// The ornament bought once the ornament menu has closed (empty: none waits), and the handler
+    /// on the menu state selector that waits for it.
+    std::string pendingOrnament;
+    std::int32_t pendingOrnamentWorld = 0;
+    Engine::Action<const std::string&> pendingOrnamentHandler;
+    /// Seconds of UI time after the ornament menu was told to close by which the purchase lands even
+    /// when no view reports the closing transition.
+    static constexpr float OrnamentCloseFallbackTime = 2.0f;
     // ---- end of buttons ----
 
     // ---- tabs ----
+    void OnTabChanged(const std::string& identifier);
+    void PopulateUpgrade(const Engine::Ref<MetaDataStorageIdleTab>& tab);
+    void PopulateOrnament(const Engine::Ref<MetaDataStorageIdleTab>& tab);
+    bool tabsSubscribed = false;
     // ---- end of tabs ----
 
     // ---- worlds ----
     void OnWorldChanged(std::int32_t previous, std::int32_t world);
     void OnZoneUnlocked(std::int32_t zone);
     void OnZoneChanged(std::int32_t previous, std::int32_t zone);
-    bool cancelWorldsButtonBounce = false;
-    bool cancelZonesButtonBounce = false;
+    /// The entry at that index; null (logged: a data error) beyond the list.
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue> ListSprite(const std::vector<Engine::Ref<Kestrune::Ui::UiDataStorageNodeSpriteValue>>& sprites,
+                                                                      std::int32_t index, const char* listName);
+    void OnWorldPressed(WorldButton& button);
+    void OnZonePressed(ZoneButton& button);
     // ---- end of worlds ----
 
     // ---- offline ----

@@ -1,5 +1,6 @@
 #include "engine/lang/Registry.h"
 #include "template/TemplateTypeLists.h"
+#include "template/idle/menus/IdleTemplateGenericMenu.h"
 #include "template/idle/menus/MainMenuPanel.h"
 #include "template/idle/menus/UiDataPanelIdleMainMenu.h"
 #include "template/idle/menus/UiDataPanelIdleMainMenuExperiment.h"
@@ -43,6 +44,9 @@ void RegisterMenusTypes(Engine::Registry& registry) {
     registry.Class<UiDataPanelIdleMainMenu>();
     registry.Class<UiDataPanelIdleMainMenuExperiment>();
     registry.Class<UiDataStorageNodeIdleVersionText>();
+
+    // Generic menu.
+    registry.Class<IdleTemplateGenericMenu>();
 }
 
 } // namespace Template
