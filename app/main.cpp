@@ -3,7 +3,7 @@
 //
 //   game [--data <folder>] [--frames N] [--seconds S] [--realtime | --fast] [--input <file>]
 //        [--screen WxH] [--dpi D] [--orientation NAME] [--safe-area X,Y,W,H] [--script <file>]
-//        [--help] [--version]
+//        [--consent accept|decline] [--help] [--version]
 //
 // Without --frames or --seconds the game runs until it quits; with both it stops at whichever comes
 // first. --input plays an input script (touches, mouse, keys; see engine/input/InputScript.h) from the
@@ -15,7 +15,8 @@
 // the frames and the mean frame time. Errors go to standard error. SIGINT and SIGTERM end the run
 // through the quit steps. The screen options set the headless screen (Engine::Screen) before the
 // first scene: its size in pixels (the orientation follows the shape unless given), density and safe
-// area.
+// area. --consent answers the consent panel when the start-up shows it (one press a frame); a run in
+// which the panel showed prints a consent line before the session line.
 //
 // Exit codes: 0 after a normal run and for --help and --version; 1 when the data folder cannot be
 // made or written or the first scene cannot be loaded; 2 for a bad command line (an input script or
@@ -73,6 +74,7 @@
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "template/idle/BaseTemplateInitialiser.h"
+#include "template/idle/BasicTemplateGameManagerGdprPanel.h"
 #include "ui/UiTypes.h"
 
 #ifndef AIRPORT_GAME_VERSION
@@ -118,6 +120,8 @@ struct CommandLine {
     std::string scriptFile;
     Engine::Application::RunOptions run;
     ScreenOptions screen;
+    // Consent answer.
+    std::string consent;
 };
 
 // The largest screen side accepted, in pixels.
@@ -249,6 +253,15 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->type_name("X,Y,W,H")
         ->check(rectangle)
         ->take_last();
+    // Consent answer.
+    app.add_option("--consent", line.consent, "Answer the consent panel when it shows: accept or decline")
+        ->type_name("ANSWER")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return text == "accept" || text == "decline" ? "" : "'" + text + "' is not an answer (accept or decline)";
+            },
+            "", ""))
+        ->take_last();
     bool realtimeFlag = false;
     bool fastFlag = false;
     app.add_flag("--realtime", realtimeFlag, "Frames from the wall clock at 60 per second (the default)");
@@ -375,6 +388,17 @@ struct SessionFacts {
 };
 SessionFacts sessionFacts;
 
+/// The consent panel as this run met it: shown, the answer given (--consent), and the choices
+/// stored at the quit steps.
+struct ConsentFacts {
+    std::string answer;
+    bool shown = false;
+    bool completed = false;
+    bool analytics = false;
+    bool adverts = false;
+};
+ConsentFacts consentFacts;
+
 /// The airport director's tally, taken at the quit steps when an airport ran.
 std::optional<Game::CS_Gamemanager::RunTally> airportTally;
 
@@ -404,6 +428,42 @@ protected:
     }
 };
 
+/// Watches for the consent panel until the start-up has finished, answers it one press a frame
+/// when --consent gave an answer, and takes the stored choices at the quit steps; on a kept object.
+class ConsentAnswerer : public Engine::Behaviour {
+    ENGINE_COMPONENT(ConsentAnswerer, Engine::Behaviour)
+
+protected:
+    void FrameStep() override {
+        Behaviour::FrameStep();
+        if (done) return;
+        const Engine::Ref<Template::BasicTemplateGameManager> game = Game();
+        if (!game) return;
+        if (const std::shared_ptr<Template::BasicTemplateGameManager::GdprPanel> panel = game->OpenGdprPanel()) {
+            consentFacts.shown = true;
+            if (!consentFacts.answer.empty()) panel->AnswerConsent(consentFacts.answer == "accept");
+        } else if (game->LoadCompleted()) {
+            done = true;
+        }
+    }
+    void QuitStep() override {
+        Behaviour::QuitStep();
+        if (const Engine::Ref<Template::BasicTemplateGameManager> game = Game()) {
+            consentFacts.completed = game->CompletedGdpr();
+            consentFacts.analytics = game->AcceptedGdprAnalytics();
+            consentFacts.adverts = game->AcceptedGdprAds();
+        }
+    }
+
+private:
+    static Engine::Ref<Template::BasicTemplateGameManager> Game() {
+        const std::vector<Engine::Ref<Template::BasicTemplateGameManager>> games =
+            Engine::Object::FindObjectsOfType<Template::BasicTemplateGameManager>(true);
+        return games.empty() ? Engine::Ref<Template::BasicTemplateGameManager>() : games.front();
+    }
+    bool done = false;
+};
+
 /// Runs the scripted player's due steps each frame by the frame's game time (as the closing line
 /// counts it) and prints their outcomes; on a kept object.
 class ScriptRunner : public Engine::Behaviour {
@@ -430,6 +490,14 @@ std::string AirportLine(const Game::CS_Gamemanager::RunTally& tally, std::int64_
                        "currency earned {:.0f} (${}); {} frames, mean frame time {:.3f} ms",
                        tally.security, tally.passport, tally.carousel, tally.bus, tally.boarded, earned,
                        Game::CS_Gamemanager::ShortValue(earned), frames, meanMs);
+}
+
+/// The consent panel's account, when it showed: answered or not, and the choices stored.
+std::string ConsentLine() {
+    if (!consentFacts.completed) return "game: consent: the panel showed and was not answered";
+    return fmt::format("game: consent: the panel showed and was answered ({}): analytics {}, personalised adverts {}",
+                       consentFacts.answer.empty() ? std::string("by input") : consentFacts.answer, consentFacts.analytics ? "on" : "off",
+                       consentFacts.adverts ? "on" : "off");
 }
 
 /// The start-up's account of the session: first or later, the save game as the quit steps stored it
@@ -508,6 +576,8 @@ int main(int argc, char** argv) {
     Game::RegisterGameTypes(registry);
     registry.Class<App::SessionReporter>();
     registry.Class<App::ScriptRunner>();
+    // Consent answer.
+    registry.Class<App::ConsentAnswerer>();
     registry.Seal();
 
     int exitCode = 0;
@@ -522,6 +592,9 @@ int main(int argc, char** argv) {
         Engine::Object::DontDestroyOnLoad(reporter);
         reporter->AddComponent<App::SessionReporter>();
         if (scriptedPlayer) reporter->AddComponent<App::ScriptRunner>();
+        // Consent answer.
+        consentFacts.answer = line.consent;
+        reporter->AddComponent<App::ConsentAnswerer>();
         std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneRegistry::LoadSceneAsync(first, Engine::LoadSceneMode::Single);
         load->AddCompleted([&exitCode](Engine::AsyncOperation& done) {
             if (!done.failed()) return;
@@ -547,6 +620,8 @@ int main(int argc, char** argv) {
                              wallText, stopText)
               << std::endl;
     if (airportTally) std::cout << AirportLine(*airportTally, summary.frames, wall) << std::endl;
+    // Consent answer.
+    if (consentFacts.shown) std::cout << ConsentLine() << std::endl;
     std::cout << SessionLine() << std::endl;
     return exitCode;
 }
