@@ -407,6 +407,8 @@ private:
     // ---- requests ----
     /// Expires with the panel: an advert-service action queued past its life does nothing.
     std::shared_ptr<int> settingsLifetime = std::make_shared<int>(0);
+    /// The runtime configuration's discordUrl, read by SetupSettings.
+    std::string communityUrl;
     // ---- end of requests ----
 
     // ---- bank ----

@@ -52,7 +52,9 @@ void JumpTo(UiDataStorageNodeNumberCountText* text, double value) {
 void Panel::OnCurrencyChange(double, double current) {
     if (!PanelData || !gameManager) return;
     CountTo(PanelData->currencyText.TryGet(), current);
-    // BUTTONS-PENDING UpdateUpgradeButtonsEnabled(); UpdateOrnamentButtons(); UpdateUpgradeMenuButtons();
+    UpdateUpgradeButtonsEnabled();
+    UpdateOrnamentButtons();
+    UpdateUpgradeMenuButtons();
 }
 
 void Panel::OnHardCurrencyChange(double, double current) {
@@ -97,8 +99,8 @@ void Panel::UpdateProductValue() {
 
 void Panel::OnLevelUp(std::int32_t level) {
     UpdateLevelUp(0, 0);
-    // BUTTONS-PENDING UpdateUnlockableButtons(); UpdateNextWorld(level);
-    (void)level;
+    UpdateUnlockableButtons();
+    UpdateNextWorld(level);
 }
 
 void Panel::UpdateLevelUp(std::int32_t, std::int32_t) {

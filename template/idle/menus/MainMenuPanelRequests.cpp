@@ -17,7 +17,7 @@
 #include "template/idle/menus/MainMenuPanel.h"
 #include "template/idle/menus/MainMenuPanelDialogSession.h"
 #include "template/idle/menus/UiDataPanelIdleMainMenu.h"
-// WEBVIEW-PENDING #include "template/idle/ui/WebView.h"
+#include "template/idle/ui/WebView.h"
 
 namespace Template {
 
@@ -65,9 +65,10 @@ void Panel::SetupSettings() {
         }));
     }
 
+    // Kept now: the configuration asset may be unloaded before the player presses the link.
     const Engine::Ref<Template::RuntimeConfiguration> configuration = gameManager->RuntimeConfiguration();
-    const bool community = configuration && !configuration->discordUrl.empty();
-    if (data.settingSelector) data.settingSelector->SetState(SettingsLayout::Discord, community);
+    communityUrl = configuration ? configuration->discordUrl : std::string();
+    if (data.settingSelector) data.settingSelector->SetState(SettingsLayout::Discord, !communityUrl.empty());
     if (data.discordButton) Listen(data.discordButton, data.discordButton->pressedAction, Engine::Action<>(this, &IdleTemplateGameManager::MainMenuPanel::OpenDiscord));
 
     if (data.soundEnabledSelector) data.soundEnabledSelector->SetCurrentBooleanState(gameManager->SoundEnabled());
@@ -93,10 +94,8 @@ void Panel::ShowGdpr() {
 }
 
 void Panel::OpenDiscord() {
-    if (!gameManager) return;
-    const Engine::Ref<Template::RuntimeConfiguration> configuration = gameManager->RuntimeConfiguration();
-    if (!configuration || configuration->discordUrl.empty()) return;
-    // WEBVIEW-PENDING WebView::OpenWebView(configuration->discordUrl, Engine::AndroidBridge::ApplicationProductName(), "Close", true, true, -1, false, {});
+    if (communityUrl.empty()) return;
+    WebView::OpenWebView(communityUrl, Engine::AndroidBridge::ApplicationProductName(), "Close", true, true, -1, false, {});
 }
 
 // ---- Requests ----

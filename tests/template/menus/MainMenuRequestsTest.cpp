@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AndroidBridge.h"
 #include "engine/platform/AppRatingPrompt.h"
+#include "engine/platform/WebViewPlugin.h"
 #include "services/configuration/RuntimeConfiguration.h"
 #include "template/menus/MainMenuFixture.h"
 
@@ -23,6 +25,7 @@ protected:
     void ResetStandIns() override {
         MainMenuFixture::ResetStandIns();
         Engine::AppRatingPrompt::ResetToDefaults();
+        Engine::WebViewPlugin::ResetToDefaults();
     }
     /// A request whose answers are recorded.
     bool Ask(RequestType type, const std::optional<std::string>& body = std::nullopt) {
@@ -70,6 +73,11 @@ TEST_F(MainMenuRequests, SettingsShowHapticsAndTheCommunityLinkOnlyWithAnAddress
     economy->RuntimeConfiguration()->discordUrl = "https://discord.example/airport";
     panel->SetupSettings();
     EXPECT_TRUE(selector.HasState(SettingsLayout::Discord));
+    Press(Data().discordButton);
+    const std::vector<Engine::WebViewPlugin::ShowCall> shown = Engine::WebViewPlugin::ShowCalls();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), (Engine::WebViewPlugin::ShowCall{"https://discord.example/airport", Engine::AndroidBridge::ApplicationProductName(),
+                                                             "Close", "default", -1, false, ""}));
 }
 
 TEST_F(MainMenuRequests, TheReviewPromptShownReportsTrueOncePerDay) {
