@@ -36,14 +36,14 @@ test: deps $(DEBUG_DIR)/CMakeCache.txt
 
 run: deps $(RELEASE_DIR)/CMakeCache.txt
 	@cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
-	@./$(RELEASE_DIR)/app/game --data build/run-data --fast --frames $(FRAMES)
+	@./$(RELEASE_DIR)/app/game --data build/run-data --fast --frames $(FRAMES) --consent accept
 
 # 30 minutes of game time with the scripted player buying and upgrading each station's second lane.
 SCRIPT ?= assets/scripts/second-lanes.script
 run-scripted: deps $(RELEASE_DIR)/CMakeCache.txt
 	@cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
 	@rm -rf build/run-scripted-data
-	@./$(RELEASE_DIR)/app/game --data build/run-scripted-data --fast --frames 108000 --script $(SCRIPT)
+	@./$(RELEASE_DIR)/app/game --data build/run-scripted-data --fast --frames 108000 --script $(SCRIPT) --consent accept
 
 bench: deps $(RELEASE_DIR)/CMakeCache.txt
 	@cmake --build $(RELEASE_DIR) --target benchmarks -j $(JOBS)

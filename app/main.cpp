@@ -3,7 +3,7 @@
 //
 //   game [--data <folder>] [--frames N] [--seconds S] [--realtime | --fast] [--input <file>]
 //        [--screen WxH] [--dpi D] [--orientation NAME] [--safe-area X,Y,W,H] [--script <file>]
-//        [--away S] [--help] [--version]
+//        [--away S] [--consent accept|decline] [--help] [--version]
 //
 // Without --frames or --seconds the game runs until it quits; with both it stops at whichever comes
 // first. --input plays an input script (touches, mouse, keys; see engine/input/InputScript.h) from the
@@ -15,7 +15,8 @@
 // the frames and the mean frame time. Errors go to standard error. SIGINT and SIGTERM end the run
 // through the quit steps. The screen options set the headless screen (Engine::Screen) before the
 // first scene: its size in pixels (the orientation follows the shape unless given), density and safe
-// area.
+// area. --consent answers the consent panel when the start-up shows it (one press a frame); a run in
+// which the panel showed prints a consent line before the session line.
 //
 // Offline earnings: --away S (with --fast) starts the virtual clock S seconds later than now, as if
 // the game had been closed that much longer since the last run. When the main menu shows the
@@ -84,6 +85,7 @@
 #include "template/idle/menus/MainMenuPanel.h"
 #include "template/idle/menus/UiDataPanelIdleMainMenu.h"
 // ---- end of offline earnings run ----
+#include "template/idle/BasicTemplateGameManagerGdprPanel.h"
 #include "ui/UiTypes.h"
 
 #ifndef AIRPORT_GAME_VERSION
@@ -133,6 +135,8 @@ struct CommandLine {
     /// --away: seconds the virtual clock starts after now; none without the option.
     std::optional<double> awaySeconds;
     // ---- end of offline earnings run ----
+    // Consent answer.
+    std::string consent;
 };
 
 // The largest screen side accepted, in pixels.
@@ -271,6 +275,15 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->check(seconds)
         ->take_last();
     // ---- end of offline earnings run ----
+    // Consent answer.
+    app.add_option("--consent", line.consent, "Answer the consent panel when it shows: accept or decline")
+        ->type_name("ANSWER")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return text == "accept" || text == "decline" ? "" : "'" + text + "' is not an answer (accept or decline)";
+            },
+            "", ""))
+        ->take_last();
     bool realtimeFlag = false;
     bool fastFlag = false;
     app.add_flag("--realtime", realtimeFlag, "Frames from the wall clock at 60 per second (the default)");
@@ -426,6 +439,16 @@ std::string OfflineLine(const OfflineFacts& facts) {
                        std::floor(facts.before), std::floor(facts.after));
 }
 // ---- end of offline earnings run ----
+/// The consent panel as this run met it: shown, the answer given (--consent), and the choices
+/// stored at the quit steps.
+struct ConsentFacts {
+    std::string answer;
+    bool shown = false;
+    bool completed = false;
+    bool analytics = false;
+    bool adverts = false;
+};
+ConsentFacts consentFacts;
 
 /// The airport director's tally, taken at the quit steps when an airport ran.
 std::optional<Game::CS_Gamemanager::RunTally> airportTally;
@@ -476,6 +499,10 @@ protected:
 /// is pressed, and what it showed and paid is kept for the closing lines; on a kept object.
 class OfflineCollector : public Engine::Behaviour {
     ENGINE_COMPONENT(OfflineCollector, Engine::Behaviour)
+/// Watches for the consent panel until the start-up has finished, answers it one press a frame
+/// when --consent gave an answer, and takes the stored choices at the quit steps; on a kept object.
+class ConsentAnswerer : public Engine::Behaviour {
+    ENGINE_COMPONENT(ConsentAnswerer, Engine::Behaviour)
 
 protected:
     void FrameStep() override {
@@ -502,6 +529,33 @@ private:
     Engine::Ref<Template::IdleTemplateGameManager> economy;
 };
 // ---- end of offline earnings run ----
+        if (done) return;
+        const Engine::Ref<Template::BasicTemplateGameManager> game = Game();
+        if (!game) return;
+        if (const std::shared_ptr<Template::BasicTemplateGameManager::GdprPanel> panel = game->OpenGdprPanel()) {
+            consentFacts.shown = true;
+            if (!consentFacts.answer.empty()) panel->AnswerConsent(consentFacts.answer == "accept");
+        } else if (game->LoadCompleted()) {
+            done = true;
+        }
+    }
+    void QuitStep() override {
+        Behaviour::QuitStep();
+        if (const Engine::Ref<Template::BasicTemplateGameManager> game = Game()) {
+            consentFacts.completed = game->CompletedGdpr();
+            consentFacts.analytics = game->AcceptedGdprAnalytics();
+            consentFacts.adverts = game->AcceptedGdprAds();
+        }
+    }
+
+private:
+    static Engine::Ref<Template::BasicTemplateGameManager> Game() {
+        const std::vector<Engine::Ref<Template::BasicTemplateGameManager>> games =
+            Engine::Object::FindObjectsOfType<Template::BasicTemplateGameManager>(true);
+        return games.empty() ? Engine::Ref<Template::BasicTemplateGameManager>() : games.front();
+    }
+    bool done = false;
+};
 
 /// Runs the scripted player's due steps each frame by the frame's game time (as the closing line
 /// counts it) and prints their outcomes; on a kept object.
@@ -529,6 +583,14 @@ std::string AirportLine(const Game::CS_Gamemanager::RunTally& tally, std::int64_
                        "currency earned {:.0f} (${}); {} frames, mean frame time {:.3f} ms",
                        tally.security, tally.passport, tally.carousel, tally.bus, tally.boarded, earned,
                        Game::CS_Gamemanager::ShortValue(earned), frames, meanMs);
+}
+
+/// The consent panel's account, when it showed: answered or not, and the choices stored.
+std::string ConsentLine() {
+    if (!consentFacts.completed) return "game: consent: the panel showed and was not answered";
+    return fmt::format("game: consent: the panel showed and was answered ({}): analytics {}, personalised adverts {}",
+                       consentFacts.answer.empty() ? std::string("by input") : consentFacts.answer, consentFacts.analytics ? "on" : "off",
+                       consentFacts.adverts ? "on" : "off");
 }
 
 /// The start-up's account of the session: first or later, the save game as the quit steps stored it
@@ -611,6 +673,8 @@ int main(int argc, char** argv) {
     registry.Class<App::AbsenceClock>();
     registry.Class<App::OfflineCollector>();
     // ---- end of offline earnings run ----
+    // Consent answer.
+    registry.Class<App::ConsentAnswerer>();
     registry.Seal();
 
     int exitCode = 0;
@@ -629,6 +693,9 @@ int main(int argc, char** argv) {
         if (line.awaySeconds) reporter->AddComponent<App::AbsenceClock>()->seconds = *line.awaySeconds;
         reporter->AddComponent<App::OfflineCollector>();
         // ---- end of offline earnings run ----
+        // Consent answer.
+        consentFacts.answer = line.consent;
+        reporter->AddComponent<App::ConsentAnswerer>();
         std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneRegistry::LoadSceneAsync(first, Engine::LoadSceneMode::Single);
         load->AddCompleted([&exitCode](Engine::AsyncOperation& done) {
             if (!done.failed()) return;
@@ -654,6 +721,8 @@ int main(int argc, char** argv) {
                              wallText, stopText)
               << std::endl;
     if (airportTally) std::cout << AirportLine(*airportTally, summary.frames, wall) << std::endl;
+    // Consent answer.
+    if (consentFacts.shown) std::cout << ConsentLine() << std::endl;
     std::cout << SessionLine() << std::endl;
     // ---- offline earnings run ----
     if (offlineFacts) std::cout << OfflineLine(*offlineFacts) << std::endl;

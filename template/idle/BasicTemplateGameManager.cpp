@@ -372,22 +372,6 @@ void BasicTemplateGameManager::SetAcceptedGdprAds(bool value) {
     }
 }
 
-void BasicTemplateGameManager::UpdateGdpr() {
-    const bool applicable = GdprApplicable();
-    if (const Engine::Ref<TemplateAnalyticsManager> analytics = AnalyticsManager()) {
-        if (!applicable || AcceptedGdprAnalytics()) analytics->Activate();
-        else analytics->Deactivate();
-    }
-    // The advert service refuses consent before it is available; without it there is no one to tell.
-    if (const Engine::Ref<TemplateAdvertManager> adverts = AdvertManager(); adverts && adverts->Available())
-        adverts->UpdateConsent(GdprAgeConfirmed(), AcceptedGdprAds());
-}
-
-void BasicTemplateGameManager::UpdateCcpa() {
-    if (const Engine::Ref<TemplateAdvertManager> adverts = AdvertManager(); adverts && adverts->Available())
-        adverts->UpdateCcpa(CcpaDoNotSell());
-}
-
 void BasicTemplateGameManager::ShowGdpr(GdprMode mode, Engine::Action<> onComplete) {
     LoadGdpr(GdprAgeConfirmed() ? mode : GdprMode::BasicWelcome, std::move(onComplete));
 }
@@ -400,13 +384,6 @@ bool BasicTemplateGameManager::ShowGdprSettings(Engine::Action<> onComplete) {
 }
 
 void BasicTemplateGameManager::ShowCcpa(Engine::Action<> onComplete) { LoadGdpr(GdprMode::CcpaSettings, std::move(onComplete)); }
-
-void BasicTemplateGameManager::LoadGdpr(GdprMode mode, Engine::Action<> completionAction) {
-    gdprPanelMode = mode;
-    if (completionAction) completionAction();
-}
-
-void BasicTemplateGameManager::CloseGdpr() { gdprPanelMode.reset(); }
 
 void BasicTemplateGameManager::LoadGdprBanner(Engine::Action<> completionAction) {
     // The live flavour has no banner panel: without a completion there is nothing to wait for.

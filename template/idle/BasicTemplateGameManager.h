@@ -22,10 +22,11 @@
 // the advert manager, which outlives restarts; the queued activation completion is guarded, since
 // the advert manager offers no way to take it back.
 //
-// Consent panel. LoadGdpr is the one seam through which the consent panel opens: until the template
-// panels exist it opens no scene and marks a panel as showing; CloseGdpr (the panel's own close, or a
-// test) ends it. A panel that never answers therefore holds the start-up until it is closed, and a
-// shutdown during that wait leaves nothing registered.
+// Consent panel. LoadGdpr is the one way the consent panel opens: it loads "uiscene_gdpr" as a
+// GdprPanel (BasicTemplateGameManagerGdprPanel.h); one panel at a time, so a second load while one
+// loads or shows does nothing but run its completion. CloseGdpr (the panel's own close, or a test)
+// closes it, also one still loading. A panel that never answers holds the start-up until it is
+// closed, and a shutdown during that wait leaves nothing registered.
 //
 // Panels loaded with the scene's assets: the busy panel "uiscene_busy" and the overlay panel
 // "uiscene_overlay" with the changelog "metadata_changelog" under it (BasicTemplateGameManagerPanels.h);
@@ -221,11 +222,11 @@ public:
     void ShowCcpa(Engine::Action<> onComplete);
     /// Opens the consent panel (see the top of this header); `completionAction` runs once its load has finished.
     virtual void LoadGdpr(GdprMode mode, Engine::Action<> completionAction);
-    /// Closes the open consent panel; nothing when none is open.
+    /// Closes the open consent panel (or the one loading); nothing when none is open.
     virtual void CloseGdpr();
     /// A consent panel is open.
-    bool ShowingGdpr() const { return gdprPanelMode.has_value(); }
-    /// The mode the open consent panel was opened with; none when none is open.
+    bool ShowingGdpr() const { return gdprPanel != nullptr; }
+    /// The mode the consent panel was asked to open with, while it loads or shows; none otherwise.
     std::optional<GdprMode> GdprPanelMode() const { return gdprPanelMode; }
     /// The banner step: the completion at the end of the frame (the live flavour has no banner panel).
     void LoadGdprBanner(Engine::Action<> completionAction);
@@ -329,6 +330,14 @@ public:
     /// The panels once loaded; null before that (or when a load failed).
     std::shared_ptr<BusyPanel> LoadedBusyPanel() const { return busyPanel; }
     std::shared_ptr<OverlayPanel> LoadedOverlayPanel() const { return overlayPanel; }
+    // ---- consent panel ----
+
+    class GdprPanel;
+    /// The open consent panel; null while none is open (also while one still loads).
+    std::shared_ptr<GdprPanel> OpenGdprPanel() const { return gdprPanel; }
+    /// The address the data requests go to: the runtime configuration's supportEmail.
+    std::string PrivacyContactAddress() const;
+    // ---- end of consent panel ----
 
 protected:
     BasicTemplateGameManager();
@@ -436,6 +445,19 @@ private:
     bool busySolid = false;
     std::string busyMessage;
     Engine::Ref<Engine::SceneObject> changelogObject;
+    // ---- consent panel ----
+    void OnGdprPanelLoaded(const std::shared_ptr<GdprPanel>& panel, GdprMode mode);
+    /// The panel's shutdown: forgets it when it is the open one.
+    void ForgetGdprPanel(const GdprPanel* panel);
+    /// The panel's close from the next frame on (see BasicTemplateGameManagerGdprPanel.h).
+    void StartGdprClose(const std::shared_ptr<GdprPanel>& panel, Engine::Action<> closeAction);
+    Engine::Routine GdprCloseRoutine(std::weak_ptr<GdprPanel> panel, Engine::Action<> closeAction);
+    Engine::Routine GdprPanelFailedRoutine(std::shared_ptr<GdprPanel> panel);
+    std::shared_ptr<GdprPanel> gdprPanel;
+    bool gdprPanelLoading = false;
+    /// CloseGdpr came while the panel still loaded: it closes on arrival.
+    bool gdprCloseRequested = false;
+    // ---- end of consent panel ----
 };
 
 } // namespace Template

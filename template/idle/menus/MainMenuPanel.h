@@ -184,6 +184,18 @@ public:
     void OnCurrencyChange(double previous, double current);
     void OnHardCurrencyChange(double previous, double current);
     void OnLevelUp(std::int32_t level);
+    /// The balance label jumps to the value (no counting).
+    void ResetCurrency(double currency);
+    void ResetHardCurrency(double currency);
+    /// Bounces the balance label.
+    void BounceCurrency();
+    void BounceHardCurrency();
+    /// The world position of a scene object, or of a behaviour's object; false (and zero) for
+    /// anything else, null included.
+    static bool GetReferenceObjectPosition(const Engine::Value& reference, Engine::Vector3& position);
+    /// Starts an idle marker of the pool (a new one when all are fading) at the screen point.
+    void TriggerEarnEffect(const Engine::Vector3& point);
+    void TriggerEarnHardCurrencyEffect(const Engine::Vector3& point);
     // ---- end of display ----
 
     // ---- buttons ----
@@ -276,6 +288,18 @@ public:
     void OnRewardOpportunityPressed();
     /// Shows the running multiplier's timer.
     void ShowMultiplierTimer();
+    /// Which offer an express menu belongs to.
+    enum class OpportunityType : std::int32_t { Multiplier = 0, Boost = 1, Random = 2 };
+    void ShowMultiplierOffer(const Engine::Ref<MetaDataStorageIdleMultiplierOpportunity>& opportunity);
+    void ShowBoostOffer(const Engine::Ref<MetaDataStorageIdleBoostOpportunity>& boost);
+    /// Keeps the reward on offer and shows its button.
+    void ShowRandomRewardOffer(const Engine::Ref<MetaDataStorageIdleRewardOpportunity>& reward);
+    /// The random reward's offer element (by experiment mode) and its button's press.
+    void EnableRandomAdvert(bool enabled);
+    /// Opens the express menu of that offer; ignored while a dialog is open.
+    void OnOpportunityPressed(OpportunityType type);
+    /// "loc_titles_" + the lower-cased text.
+    static std::string GetTitlesLocalisationkey(const std::string& text);
     // ---- end of opportunities ----
 
     // ---- requests ----
@@ -285,6 +309,19 @@ public:
     void OnSoundPressed();
     /// Toggles the manager's haptic setting and shows the value read back.
     void OnHapticPressed();
+    /// The consent panel in its settings mode, then the menu closes.
+    void ShowGdpr();
+    /// The community page in the web view.
+    void OpenDiscord();
+    /// The saved "IdleGameManager_RequestAvailable_" + type flag; true while missing.
+    bool GetRequestAvailable(RequestType type) const;
+    void SetRequestAvailable(RequestType type, bool available);
+    /// Shows the request dialog (body: a localisation key, none for no body); false, and nothing
+    /// happens, when the request was answered before or another dialog is open. onComplete hears the
+    /// answer exactly once.
+    bool MakeRequest(RequestType type, Engine::Action<bool> onComplete, const std::optional<std::string>& body);
+    /// The review prompt, at most once a day; whether it (or its request) was shown.
+    bool ShowReview();
     // ---- end of requests ----
 
     // ---- bank ----
@@ -319,6 +356,7 @@ private:
     void OnBoostEnded(BoostType type);
     void OnProcessProduct(std::int32_t count, double value, Engine::Value reference);
     void OnProcessGem(std::int32_t count, double value, Engine::Value reference);
+    void TriggerPooledEarnEffect(const Engine::Vector3& point, bool isGem);
     // ---- end of display ----
 
     // ---- buttons ----
@@ -405,9 +443,21 @@ private:
     void OnOpportunityOfferActivated(OpportunityRef opportunity);
     void OnOpportunityComplete(OpportunityRef opportunity);
     void OnOpportunityProgress(OpportunityRef opportunity, float progress, float remaining);
+    /// The acceptance of the offer through its placement; whether it started.
+    bool AcceptOpportunity(OpportunityType type);
+    /// The globals' adSkipCost; infinite (no hard-currency choice) without readable globals.
+    double ExpressMenuCost() const;
+    std::string ExpressMenuPlacement(OpportunityType type) const;
+    void ExpressCollect(const std::weak_ptr<DialogSession>& session, OpportunityType type, bool hardCurrency);
+    /// Reports and releases a random reward.
+    void CollectReward(RewardType type, const DeferredChangePointer& change);
     // ---- end of opportunities ----
 
     // ---- requests ----
+    /// Expires with the panel: an advert-service action queued past its life does nothing.
+    std::shared_ptr<int> settingsLifetime = std::make_shared<int>(0);
+    /// The runtime configuration's discordUrl, read by SetupSettings.
+    std::string communityUrl;
     // ---- end of requests ----
 
     // ---- bank ----
