@@ -42,18 +42,6 @@ using Unlock = UiDataStorageNodeSelectorIdleUnlock::State;
 
 namespace {
 
-/// The currency label jumps to the value without counting. (The display group's ResetCurrency does
-/// the same; the world change uses this copy until both groups live on one branch.)
-void JumpCurrencyLabel(const UiDataPanelIdleMainMenu& data, double value) {
-    Kestrune::Ui::UiDataStorageNodeNumberCountText* text = data.currencyText.TryGet();
-    if (text == nullptr) return;
-    text->SetCountValues(value, value);
-    if (Kestrune::Ui::UiDataStorageNodeAnimate* animate = text->animateCountDataStorage.TryGet()) {
-        animate->SetAnimateState(Kestrune::Ui::UiDataStorageNodeAnimate::State::End);
-        animate->SetAnimateState(Kestrune::Ui::UiDataStorageNodeAnimate::State::Forward);
-    }
-}
-
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -263,7 +251,7 @@ void MainMenuPanel::OnWorldChanged(std::int32_t, std::int32_t world) {
     UpdateCurrencyPrefix(world);
     UpdateButtons();
     UpdateProductValue();
-    JumpCurrencyLabel(*PanelData, gameManager->Currency());
+    ResetCurrency(gameManager->Currency());
     if (auto* selector = PanelData->worldSelector.TryGet()) selector->index.SetValue(world + 1);
 }
 
