@@ -8,10 +8,12 @@
 // first. --input plays an input script (touches, mouse, keys; see engine/input/InputScript.h) from the
 // first frame on. It prints one line when it starts (scene, data and assets folders) and one when it ends
 // (frames, game time, wall time), then the session line of the template's start-up (first or later
-// session, the save game's key count and digest, player id, first launch, asset scene); errors go to
-// standard error. SIGINT and SIGTERM end the run through the quit steps. The screen options set the
-// headless screen (Engine::Screen) before the first scene: its size in pixels (the orientation follows
-// the shape unless given), density and safe area.
+// session, the save game's key count and digest, player id, first launch, asset scene). When the
+// airport ran, a line between the two tells the passengers each station served, the currency earned,
+// the frames and the mean frame time. Errors go to standard error. SIGINT and SIGTERM end the run
+// through the quit steps. The screen options set the headless screen (Engine::Screen) before the
+// first scene: its size in pixels (the orientation follows the shape unless given), density and safe
+// area.
 //
 // Exit codes: 0 after a normal run and for --help and --version; 1 when the data folder cannot be
 // made or written or the first scene cannot be loaded; 2 for a bad command line (an input script that
@@ -28,6 +30,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +65,7 @@
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/services/FrameworkServicesTypes.h"
 #include "game/GameTypes.h"
+#include "game/simulation/CS_Gamemanager.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "template/idle/BaseTemplateInitialiser.h"
@@ -354,6 +358,9 @@ struct SessionFacts {
 };
 SessionFacts sessionFacts;
 
+/// The airport director's tally, taken at the quit steps when an airport ran.
+std::optional<Game::CS_Gamemanager::RunTally> airportTally;
+
 } // namespace
 
 namespace App {
@@ -365,6 +372,8 @@ class SessionReporter : public Engine::Behaviour {
 protected:
     void QuitStep() override {
         Behaviour::QuitStep();
+        if (const Engine::Ref<Game::CS_Gamemanager> director = Game::CS_Gamemanager::Instance(); director && director->AirportRan())
+            airportTally = director->GetRunTally();
         const std::vector<Engine::Ref<Template::BaseTemplateInitialiser>> initialisers =
             Engine::Object::FindObjectsOfType<Template::BaseTemplateInitialiser>(true);
         if (initialisers.empty() || !initialisers.front()->TemplateSaveGameManager()) return;
@@ -380,6 +389,17 @@ protected:
 } // namespace App
 
 namespace {
+
+/// The airport's account of the run: passengers served per station, the currency its products
+/// earned, and the frames with their mean wall time.
+std::string AirportLine(const Game::CS_Gamemanager::RunTally& tally, std::int64_t frames, double wallSeconds) {
+    const double earned = std::floor(tally.currencyEarned);
+    const double meanMs = frames > 0 ? wallSeconds * 1000.0 / static_cast<double>(frames) : 0.0;
+    return fmt::format("game: airport: passengers served at security {}, passport {}, carousel {}, bus {}, boarded {}; "
+                       "currency earned {:.0f} (${}); {} frames, mean frame time {:.3f} ms",
+                       tally.security, tally.passport, tally.carousel, tally.bus, tally.boarded, earned,
+                       Game::CS_Gamemanager::ShortValue(earned), frames, meanMs);
+}
 
 /// The start-up's account of the session: first or later, the save game as the quit steps stored it
 /// (the save dictionary's key count and digest when it keeps one, else those of the start-up keys),
@@ -485,6 +505,7 @@ int main(int argc, char** argv) {
     std::cout << fmt::format("game: {} frames, {:.3f} s game time, {} wall time{}", summary.frames, summary.gameSeconds,
                              wallText, stopText)
               << std::endl;
+    if (airportTally) std::cout << AirportLine(*airportTally, summary.frames, wall) << std::endl;
     std::cout << SessionLine() << std::endl;
     return exitCode;
 }

@@ -150,6 +150,7 @@ void CS_Gamemanager::CreationStep() {
 void CS_Gamemanager::DestructionStep() {
     // A destroyed director must not stay reachable: stations and passengers ask Instance every frame.
     if (instance_ == Engine::Ref<CS_Gamemanager>(this)) instance_ = {};
+    StopRunTally();
     Behaviour::DestructionStep();
 }
 
@@ -180,6 +181,7 @@ void CS_Gamemanager::SetDoor(std::int32_t hash, const char* name, bool value) {
 void CS_Gamemanager::Initialise() {
     if (!idleManager)
         throw Engine::InvalidOperationException("CS_Gamemanager.Initialise: no idle manager has been handed over (SetIdleManager)");
+    StartRunTally();
     // 1.
     iMinUnlockBusLevel = 7;
     cam = Engine::Camera::main();
@@ -313,6 +315,7 @@ void CS_Gamemanager::AddToList(const Engine::Ref<CS_People>& person, PeopleList&
     if (std::find(list.begin(), list.end(), person) != list.end()) return;
     list.push_back(person);
     ++iListCount[static_cast<std::size_t>(type)];
+    TallyEntry(person, type);
 }
 
 void CS_Gamemanager::RemoveFromList(const Engine::Ref<CS_People>& person, PeopleList& list, ListType type) {
@@ -402,7 +405,10 @@ void CS_Gamemanager::RemoveFromWaiting(const Engine::Ref<CS_People>& p) { Remove
 
 void CS_Gamemanager::RemovePersonFromCarousel(const Engine::Ref<CS_People>& p) { RemoveFromList(p, ListType::CAROUSEL); }
 
-void CS_Gamemanager::RemoveFromToBus(const Engine::Ref<CS_People>& p) { RemoveFromList(p, ListType::BUS); }
+void CS_Gamemanager::RemoveFromToBus(const Engine::Ref<CS_People>& p) {
+    TallySeated(p);
+    RemoveFromList(p, ListType::BUS);
+}
 
 void CS_Gamemanager::RemoveFromExit(const Engine::Ref<CS_People>& p) { RemoveFromList(p, ListType::EXITING); }
 

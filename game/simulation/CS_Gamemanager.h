@@ -37,6 +37,7 @@ class SceneObject;
 class SceneObjectTemplate;
 class SplinePath;
 class Transform;
+class Value;
 } // namespace Engine
 
 namespace Engine::UI {
@@ -487,6 +488,27 @@ public:
     /// `n` gems credited for `source`.
     void AddGem(const Engine::Ref<Engine::Object>& source, std::int32_t n);
 
+    // ==== Run tally (run) ====
+    /// What the airport did, for the executable's closing line: passengers served by each station
+    /// and the soft currency its products credited.
+    struct RunTally {
+        /// Through a metal detector onto the departure path.
+        std::int64_t security = 0;
+        /// Through a passport booth on to the carousel.
+        std::int64_t passport = 0;
+        /// Picked up their bag at the carousel.
+        std::int64_t carousel = 0;
+        /// Seated in a bus.
+        std::int64_t bus = 0;
+        /// Through the gate into the plane.
+        std::int64_t boarded = 0;
+        /// The sum of count x value of every product the economy processed since Initialise.
+        double currencyEarned = 0.0;
+    };
+    const RunTally& GetRunTally() const { return runTally_; }
+    /// Whether Initialise ran, so the airport was open.
+    bool AirportRan() const { return airportRan_; }
+
 protected:
     void CreationStep() override;
     void FrameStep() override;
@@ -521,6 +543,18 @@ private:
     /// Passengers torn down by the reset and not destroyed yet (their objects go at the frame's end).
     std::vector<Engine::Ref<CS_People>> tornDown_;
     // ==== end of first run and new-world reset ====
+
+    // ==== Run tally (run) ====
+    void StartRunTally();
+    void StopRunTally();
+    /// Counts a passenger entering a list that a station has just served it into.
+    void TallyEntry(const Engine::Ref<CS_People>& person, ListType type);
+    /// Counts a passenger of BUS taking its seat.
+    void TallySeated(const Engine::Ref<CS_People>& person);
+    void TallyProduct(std::int32_t count, double value, const Engine::Value& reference);
+    RunTally runTally_;
+    bool airportRan_ = false;
+    Engine::Ref<IdleGameManager> talliedEconomy_;
 };
 
 } // namespace Game

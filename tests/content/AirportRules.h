@@ -29,7 +29,7 @@
 //     of every security and bus queue path lie on a navigation surface of the scene;
 //   - the passenger templates: a body at child 0 with the body animator, a navigation obstacle at
 //     child 3, a trigger collider and a rigid body on the root, a trail, the bubble's images and the
-//     bag point; every bag template carries a CS_Bag; the coin label has a text, a PooledObject and an
+//     bag point, and a rotation constraint on the bubble; every bag template carries a CS_Bag; the coin label has a text, a PooledObject and an
 //     animation;
 //   - every animator the code drives has a controller holding the parameters it sets;
 //   - 12 tap areas, each with a box collider: one per station area (BAGGAGE, SECURITY1 to 3,
@@ -58,6 +58,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/animation/animator/AnimatorController.h"
 #include "engine/animation/clips/Animation.h"
+#include "engine/animation/constraints/RotationConstraint.h"
 #include "engine/animation/particles/TrailRenderer.h"
 #include "engine/lang/Registry.h"
 #include "engine/lang/Text.h"
@@ -565,6 +566,14 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
             drives(people->EmojiCanvas, "CS_People.EmojiCanvas", {"EmojiSpawn"});
             if (people->HappyImage.empty() || people->AngryImage.empty() || !people->BagImage)
                 problem(where, "the bubble's images (CS_People.HappyImage, AngryImage, BagImage) are not all set");
+        }
+        // ---- The bubble's rotation constraint (run) ----
+        // The passenger gives the first constraint among its children the director as its source.
+        const Ref<Engine::RotationConstraint> constraint = person->GetComponentInChildren<Engine::RotationConstraint>(true);
+        if (!constraint) {
+            problem(where, "the passenger has no rotation constraint");
+        } else if (people && people->EmojiCanvas && constraint->sceneObject() != people->EmojiCanvas->sceneObject()) {
+            problem(where, "the rotation constraint is on " + PathOf(constraint) + ", not on the bubble (CS_People.EmojiCanvas)");
         }
         Engine::Object::DestroyImmediate(person);
     }
