@@ -16,7 +16,7 @@ FRAMES ?= 600
 MAKEFLAGS += --no-print-directory
 CONFIGURE := cmake -S . -DCMAKE_RULE_MESSAGES=OFF --log-level=WARNING
 
-.PHONY: all deps run test bench clean
+.PHONY: all deps run run-scripted test bench clean
 
 all: test
 
@@ -37,6 +37,13 @@ test: deps $(DEBUG_DIR)/CMakeCache.txt
 run: deps $(RELEASE_DIR)/CMakeCache.txt
 	@cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
 	@./$(RELEASE_DIR)/app/game --data build/run-data --fast --frames $(FRAMES)
+
+# 30 minutes of game time with the scripted player buying and upgrading each station's second lane.
+SCRIPT ?= assets/scripts/second-lanes.script
+run-scripted: deps $(RELEASE_DIR)/CMakeCache.txt
+	@cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
+	@rm -rf build/run-scripted-data
+	@./$(RELEASE_DIR)/app/game --data build/run-scripted-data --fast --frames 108000 --script $(SCRIPT)
 
 bench: deps $(RELEASE_DIR)/CMakeCache.txt
 	@cmake --build $(RELEASE_DIR) --target benchmarks -j $(JOBS)

@@ -2,11 +2,13 @@
 // build settings (<assets>/scenes/build-settings.json) and runs the frame loop.
 //
 //   game [--data <folder>] [--frames N] [--seconds S] [--realtime | --fast] [--input <file>]
-//        [--screen WxH] [--dpi D] [--orientation NAME] [--safe-area X,Y,W,H] [--help] [--version]
+//        [--screen WxH] [--dpi D] [--orientation NAME] [--safe-area X,Y,W,H] [--script <file>]
+//        [--help] [--version]
 //
 // Without --frames or --seconds the game runs until it quits; with both it stops at whichever comes
 // first. --input plays an input script (touches, mouse, keys; see engine/input/InputScript.h) from the
-// first frame on. It prints one line when it starts (scene, data and assets folders) and one when it ends
+// first frame on. --script plays a scripted player (lane unlocks and purchases at game times; see
+// game/simulation/ScriptedPlayer.h), printing one line per step as it runs. It prints one line when it starts (scene, data and assets folders) and one when it ends
 // (frames, game time, wall time), then the session line of the template's start-up (first or later
 // session, the save game's key count and digest, player id, first launch, asset scene). When the
 // airport ran, a line between the two tells the passengers each station served, the currency earned,
@@ -16,8 +18,8 @@
 // area.
 //
 // Exit codes: 0 after a normal run and for --help and --version; 1 when the data folder cannot be
-// made or written or the first scene cannot be loaded; 2 for a bad command line (an input script that
-// cannot be read or does not fit included), with a message that names the argument and why.
+// made or written or the first scene cannot be loaded; 2 for a bad command line (an input script or
+// a player script that cannot be read or does not fit included), with a message that names the argument and why.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -66,6 +68,8 @@
 #include "framework/services/FrameworkServicesTypes.h"
 #include "game/GameTypes.h"
 #include "game/simulation/CS_Gamemanager.h"
+#include "game/simulation/ScriptedPlayer.h"
+#include "engine/runtime/Time.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "template/idle/BaseTemplateInitialiser.h"
@@ -111,6 +115,7 @@ struct ScreenOptions {
 struct CommandLine {
     std::string dataFolder;
     std::string inputFile;
+    std::string scriptFile;
     Engine::Application::RunOptions run;
     ScreenOptions screen;
 };
@@ -227,6 +232,10 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->type_name("FILE")
         ->check(CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "the file name is empty" : ""; }, "", ""))
         ->take_last();
+    app.add_option("--script", line.scriptFile, "Player script to play: lane unlocks and upgrades at game times (text)")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "the file name is empty" : ""; }, "", ""))
+        ->take_last();
     app.add_option("--screen", screenText, "Screen size in pixels (default 1080x1920)")
         ->type_name("WxH")
         ->check(screenSize)
@@ -338,6 +347,14 @@ std::string InputText(const std::shared_ptr<const Engine::InputScript>& script) 
     return script ? fmt::format(", input {} ({} events)", script->file(), script->events().size()) : std::string();
 }
 
+/// The --script player, run by App::ScriptRunner.
+std::optional<Game::ScriptedPlayer> scriptedPlayer;
+
+std::string ScriptText(const std::string& file) {
+    return scriptedPlayer ? fmt::format(", script {} ({} step{})", file, scriptedPlayer->Steps().size(),
+                                             scriptedPlayer->Steps().size() == 1 ? "" : "s") : std::string();
+}
+
 /// FNV-1a over the text, as 16 hexadecimal digits: enough to tell two saves apart in a log line.
 std::string Digest(std::string_view text) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -361,6 +378,7 @@ SessionFacts sessionFacts;
 /// The airport director's tally, taken at the quit steps when an airport ran.
 std::optional<Game::CS_Gamemanager::RunTally> airportTally;
 
+
 } // namespace
 
 namespace App {
@@ -383,6 +401,19 @@ protected:
         sessionFacts.playerId = initialiser.PlayerId();
         sessionFacts.firstLaunchTime = initialiser.FirstLaunchTime();
         if (const std::shared_ptr<Kestrune::SceneManagement::IScene>& asset = initialiser.AssetScene()) sessionFacts.assetScene = asset->Name();
+    }
+};
+
+/// Runs the scripted player's due steps each frame by the frame's game time (as the closing line
+/// counts it) and prints their outcomes; on a kept object.
+class ScriptRunner : public Engine::Behaviour {
+    ENGINE_COMPONENT(ScriptRunner, Engine::Behaviour)
+
+protected:
+    void FrameStep() override {
+        Behaviour::FrameStep();
+        if (!scriptedPlayer) return;
+        for (const std::string& outcome : scriptedPlayer->Apply(Engine::Time::timeAsDouble())) std::cout << outcome << std::endl;
     }
 };
 
@@ -444,6 +475,14 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
     }
+    if (!line.scriptFile.empty()) {
+        try {
+            scriptedPlayer = Game::ScriptedPlayer::Load(line.scriptFile, line.scriptFile);
+        } catch (const Engine::FormatException& e) {
+            std::cerr << "game: --script: " << e.what() << "\nRun 'game --help' for the options.\n";
+            return kExitUsage;
+        }
+    }
 
     std::error_code error;
     const fs::path dataFolder =
@@ -468,6 +507,7 @@ int main(int argc, char** argv) {
     Template::RegisterServicesTypes(registry);
     Game::RegisterGameTypes(registry);
     registry.Class<App::SessionReporter>();
+    registry.Class<App::ScriptRunner>();
     registry.Seal();
 
     int exitCode = 0;
@@ -475,12 +515,13 @@ int main(int argc, char** argv) {
         Engine::Resources::Initialise(fs::absolute(Engine::ApplicationFolders::DataPath(), error).lexically_normal());
         const std::string first = FirstScene();
         std::cout << fmt::format("game: scene {}, data folder {}, assets {} ({}{})", first, dataFolder.string(),
-                                 Engine::Resources::Index().Root().string(), Mode(line), InputText(inputScript))
+                                 Engine::Resources::Index().Root().string(), Mode(line), InputText(inputScript) + ScriptText(line.scriptFile))
                   << std::endl;
         if (inputScript) Engine::Input::PlayScript(inputScript);
         const Engine::Ref<Engine::SceneObject> reporter = Engine::SceneObject::Create("SessionReporter");
         Engine::Object::DontDestroyOnLoad(reporter);
         reporter->AddComponent<App::SessionReporter>();
+        if (scriptedPlayer) reporter->AddComponent<App::ScriptRunner>();
         std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneRegistry::LoadSceneAsync(first, Engine::LoadSceneMode::Single);
         load->AddCompleted([&exitCode](Engine::AsyncOperation& done) {
             if (!done.failed()) return;

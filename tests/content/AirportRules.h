@@ -120,6 +120,10 @@ struct AirportContext {
 
 namespace AirportDetail {
 
+/// How far from a carousel belt a waiting passenger still touches a passing bag: the passenger
+/// template's trigger radius (0.4) and the bag's least half-size (0.15), less a margin.
+inline constexpr float kPickUpReach = 0.5f;
+
 inline std::string PathOf(const Engine::Ref<Engine::Transform>& transform) {
     if (!transform) return "(none)";
     std::string path = transform->sceneObject()->name();
@@ -491,12 +495,25 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
             }
             const Ref<Engine::Transform> spots = transform->GetChild(2);
             if (stage->PickUpPoints.empty()) problem(stageAt, "the stage has no pick-up points");
+            const auto belts = stage->sceneObject()->GetComponentsInChildren<Engine::SplinePath>(true);
             for (const auto& point : stage->PickUpPoints) {
                 if (!point.transform || point.transform->parent() != spots) {
                     problem(stageAt, "the pick-up point " + PathOf(point.transform) + " is not a child of " + PathOf(spots));
                     continue;
                 }
                 onGround(PathOf(point.transform), point.transform->position(), "the pick-up point");
+                // A bag is picked up only when it touches the waiting passenger's trigger, so a point
+                // farther from the belt than that reach leaves its passenger waiting for ever.
+                if (belts.empty()) continue;
+                const Engine::Vector3 at = point.transform->position();
+                float nearest = 1e9f;
+                for (float position = 0; position <= belts.front()->MaxPosition(); position += 0.05f) {
+                    const Engine::Vector3 bag = belts.front()->EvaluatePosition(position);
+                    nearest = std::min(nearest, Engine::Vector3(bag.x - at.x, 0, bag.z - at.z).magnitude());
+                }
+                if (nearest > kPickUpReach)
+                    problem(PathOf(point.transform), "the pick-up point lies " + Number(std::round(nearest * 100) / 100) + " from the stage's belt; a waiting passenger touches bags within " +
+                                                         Number(kPickUpReach));
             }
         }
         // Carousel stages, bags and plane display: each stage takes more bags than the one before and
