@@ -1,4 +1,5 @@
 #include "engine/object/SceneObject.h"
+#include "engine/object/StructureChanges.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -150,6 +151,7 @@ void SceneObject::RefreshActivity() {
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
+    ++Detail::structureChanges;
     const Component& added = *component;
     const Detail::ComponentTraits traits = added.ComponentTraitsOf();
     if (traits.declared == nullptr || *traits.declared != typeid(added))
@@ -261,6 +263,7 @@ void SceneObject::DestroyNow() {
     // The whole hierarchy leaves the world first (every disable step), then every destruction
     // step runs, then every identity ends; so each destruction step can still reach the others.
     // While this runs the hierarchy cannot change (Transform::SetParent refuses).
+    ++Detail::structureChanges;
     std::vector<SceneObject*> hierarchy;
     CollectHierarchy(hierarchy);
     const std::vector<Ref<SceneObject>> doomed(hierarchy.begin(), hierarchy.end());
@@ -294,6 +297,7 @@ void SceneObject::DestroyNow() {
     } else if (Detail::SceneData* scene = Detail::FindScene(sceneHandle_)) {
         std::erase(scene->roots, this);
     }
+    ++Detail::structureChanges;
     hierarchy.clear();
     CollectHierarchy(hierarchy);
     for (SceneObject* object : hierarchy) {
