@@ -104,6 +104,9 @@ void Gui::Leave(GuiBehaviour& drawer) {
 
 void Gui::RunPass() {
     GuiState& state = State();
+    // With no drawer, nothing recorded, no click waiting and the GUI enabled, the pass would change
+    // nothing: most frames of a game without drawers end here.
+    if (state.drawers.empty() && state.drawn.empty() && state.clicks.empty() && state.enabled) return;
     // Drawers destroyed without a disable step (engine reset) read as dead and go.
     std::erase_if(state.drawers, [](const Ref<GuiBehaviour>& drawer) { return !drawer; });
     state.drawn.clear();

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/object/SceneObject.h"
+#include "engine/object/StructureChanges.h"
 #include "engine/object/Transform.h"
 
 namespace Engine {
@@ -47,6 +48,7 @@ void Component::DestroyNow() {
         // A destroyed component keeps answering its last name (error reports ask for it).
         KeepLastName(sceneObject_->name_);
         std::erase(sceneObject_->components_, this);
+        ++Detail::structureChanges;
     }
     sceneObject_ = nullptr;
     Detail::ObjectTable::Kill(*this);

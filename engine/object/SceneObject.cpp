@@ -1,6 +1,9 @@
 #include "engine/object/SceneObject.h"
+#include "engine/object/StructureChanges.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
 
 #include "engine/lang/Exception.h"
 #include "engine/lang/Registry.h"
@@ -16,6 +19,50 @@ namespace Detail {
 bool IsComponentOfType(const Component* component, const void* type) {
     const Type* own = FindTypeOf(typeid(*component));
     return own != nullptr && static_cast<const Type*>(type)->IsAssignableFrom(*own);
+}
+
+namespace {
+std::size_t Hash(const std::type_info* type) {
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type));
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32);
+}
+} // namespace
+
+const void* ComponentCastCache::Apply(const Component* component, Cast cast) {
+    if (component == nullptr) return nullptr;
+    const std::type_info* type = &typeid(*component);
+    const auto base = reinterpret_cast<std::uintptr_t>(component);
+    const auto at = [](std::uintptr_t address, std::ptrdiff_t offset) {
+        return reinterpret_cast<const void*>(address + static_cast<std::uintptr_t>(offset));
+    };
+    if (!slots_.empty()) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = Hash(type) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.type == type) return slot.offset == kNone ? nullptr : at(base, slot.offset);
+            if (slot.type == nullptr) break;
+        }
+    }
+    const void* cast_ = cast(component);
+    const std::ptrdiff_t offset =
+        cast_ == nullptr ? kNone : static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(cast_) - base);
+    if (2 * (used_ + 1) > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.type != nullptr) Insert(slot);
+    }
+    Insert(Slot{type, offset});
+    return cast_;
+}
+
+void ComponentCastCache::Insert(const Slot& entry) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Hash(entry.type) & mask;
+    while (slots_[i].type != nullptr) i = (i + 1) & mask;
+    slots_[i] = entry;
+    ++used_;
 }
 
 } // namespace Detail
@@ -104,6 +151,7 @@ void SceneObject::RefreshActivity() {
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
+    ++Detail::structureChanges;
     const Component& added = *component;
     const Detail::ComponentTraits traits = added.ComponentTraitsOf();
     if (traits.declared == nullptr || *traits.declared != typeid(added))
@@ -215,6 +263,7 @@ void SceneObject::DestroyNow() {
     // The whole hierarchy leaves the world first (every disable step), then every destruction
     // step runs, then every identity ends; so each destruction step can still reach the others.
     // While this runs the hierarchy cannot change (Transform::SetParent refuses).
+    ++Detail::structureChanges;
     std::vector<SceneObject*> hierarchy;
     CollectHierarchy(hierarchy);
     const std::vector<Ref<SceneObject>> doomed(hierarchy.begin(), hierarchy.end());
@@ -248,6 +297,7 @@ void SceneObject::DestroyNow() {
     } else if (Detail::SceneData* scene = Detail::FindScene(sceneHandle_)) {
         std::erase(scene->roots, this);
     }
+    ++Detail::structureChanges;
     hierarchy.clear();
     CollectHierarchy(hierarchy);
     for (SceneObject* object : hierarchy) {

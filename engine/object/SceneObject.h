@@ -15,11 +15,13 @@
 // ancestors; both skip inactive objects unless `includeInactive`. GetComponent forms return an
 // empty Ref when nothing matches.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/object/Object.h"
@@ -35,9 +37,44 @@ namespace Detail {
 struct SceneData;
 /// A component test for the searches: the component and a context the test was made with.
 using ComponentMatch = bool (*)(const Component* component, const void* context);
+/// The answers of one target class's casts, per dynamic class of component: where the target part
+/// lies from the component part, or none. A class's layout is fixed, so dynamic_cast (which compares
+/// type names along the hierarchy) runs once per class instead of once per component per query.
+/// Only whole objects are asked (a component is listed after its construction and unlisted before
+/// its destruction), so the offset of a virtual base is that of the finished class.
+class ComponentCastCache {
+public:
+    using Cast = const void* (*)(const Component* component);
+    /// The component as the target class (through `cast` the first time its class is seen), or null.
+    const void* Apply(const Component* component, Cast cast);
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    void Insert(const Slot& entry);
+    std::vector<Slot> slots_; // open addressing, a power of two long, at most half full
+    std::size_t used_ = 0;
+};
+template <typename T>
+const void* DynamicCastTo(const Component* component) {
+    return dynamic_cast<const T*>(component);
+}
+template <typename T>
+const void* CachedCastTo(const Component* component) {
+    thread_local ComponentCastCache cache;
+    return cache.Apply(component, &DynamicCastTo<T>);
+}
+/// The component as a T, or null (null for null).
+template <typename T>
+T* ComponentAs(const Component* component) {
+    return static_cast<T*>(const_cast<void*>(CachedCastTo<std::remove_cv_t<T>>(component)));
+}
 template <typename T>
 bool IsComponentOf(const Component* component, const void*) {
-    return dynamic_cast<const T*>(component) != nullptr;
+    return ComponentAs<const T>(component) != nullptr;
 }
 /// Matches components whose registry type is assignable to the Type given as context.
 bool IsComponentOfType(const Component* component, const void* type);
@@ -103,7 +140,7 @@ public:
     /// The first component that is a T, or empty.
     template <typename T>
     Ref<T> GetComponent() const {
-        return Ref<T>(dynamic_cast<T*>(Find(&Detail::IsComponentOf<T>, nullptr, Search::Self, true)));
+        return Ref<T>(Detail::ComponentAs<T>(Find(&Detail::IsComponentOf<T>, nullptr, Search::Self, true)));
     }
     /// The first component of the registry type, or empty.
     Ref<Component> GetComponent(const Type& type) const;
@@ -117,7 +154,7 @@ public:
     /// The first T on this object or below it, depth first.
     template <typename T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        return Ref<T>(dynamic_cast<T*>(Find(&Detail::IsComponentOf<T>, nullptr, Search::Children, includeInactive)));
+        return Ref<T>(Detail::ComponentAs<T>(Find(&Detail::IsComponentOf<T>, nullptr, Search::Children, includeInactive)));
     }
     /// The first component of the registry type on this object or below it, depth first.
     Ref<Component> GetComponentInChildren(const Type& type, bool includeInactive = false) const;
@@ -131,7 +168,7 @@ public:
     /// The first T on this object or an ancestor, nearest first.
     template <typename T>
     Ref<T> GetComponentInParent(bool includeInactive = false) const {
-        return Ref<T>(dynamic_cast<T*>(Find(&Detail::IsComponentOf<T>, nullptr, Search::Parents, includeInactive)));
+        return Ref<T>(Detail::ComponentAs<T>(Find(&Detail::IsComponentOf<T>, nullptr, Search::Parents, includeInactive)));
     }
     /// The first component of the registry type on this object or an ancestor, nearest first.
     Ref<Component> GetComponentInParent(const Type& type, bool includeInactive = false) const;
@@ -162,7 +199,7 @@ private:
     static std::vector<Ref<T>> Typed(const std::vector<Component*>& components) {
         std::vector<Ref<T>> typed;
         typed.reserve(components.size());
-        for (Component* component : components) typed.emplace_back(dynamic_cast<T*>(component));
+        for (Component* component : components) typed.emplace_back(Detail::ComponentAs<T>(component));
         return typed;
     }
     static std::vector<Ref<Component>> Refs(const std::vector<Component*>& components);

@@ -7,6 +7,7 @@
 #include "engine/lang/Exception.h"
 #include "engine/object/ObjectTable.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/StructureChanges.h"
 #include "engine/scene/SceneData.h"
 
 namespace Engine {
@@ -46,6 +47,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
     else if (Detail::SceneData* scene = Detail::FindScene(self.sceneHandle_)) std::erase(scene->roots, &self);
 
     parent_ = newParent;
+    ++Detail::structureChanges;
     if (newParent != nullptr) {
         newParent->children_.push_back(this);
         const std::int32_t parentScene = newParent->sceneObject_->sceneHandle_;
@@ -95,6 +97,7 @@ void Transform::Replace(SceneObject& owner, std::shared_ptr<Component> replaceme
     old->sceneObject_ = nullptr;
     Detail::ObjectTable::Kill(*old);
     ++changeCount_;
+    ++Detail::structureChanges;
     made->ParentChanged();
 }
 

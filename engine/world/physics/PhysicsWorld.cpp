@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/StructureChanges.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/EngineError.h"
 #include "engine/world/physics/Collider.h"
@@ -205,7 +206,8 @@ void PhysicsWorld::Step() {
     }
 
     // A contact needs a trigger and a body on either side; colliders of one body never touch.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> now;
+    std::vector<Keyed> now;
+    world.found.Clear();
     for (std::size_t i = 0; i < world.entries.size(); ++i) {
         const Entry& a = world.entries[i];
         if (!a.trigger && !a.body) continue;
@@ -214,58 +216,113 @@ void PhysicsWorld::Step() {
             if (&a == &b || !(a.trigger || b.trigger) || !(a.body || b.body)) return;
             if (a.body && a.body == b.body) return;
             const auto key = std::minmax(a.serial, b.serial);
-            if (now.contains(key) || !ColliderShape::Overlap(a.shape, b.shape)) return;
-            now.emplace(key, a.serial < b.serial ? Contact{a.collider, b.collider} : Contact{b.collider, a.collider});
+            if (world.found.Contains(key) || !ColliderShape::Overlap(a.shape, b.shape)) return;
+            world.found.Insert(key);
+            now.push_back(Keyed{key, a.serial < b.serial ? Contact{a.collider, b.collider} : Contact{b.collider, a.collider}});
         });
     }
+    std::sort(now.begin(), now.end(), [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
 
     struct Call {
         Contact contact;
         int kind;
     };
     std::vector<Call> calls;
+    calls.reserve(std::max(now.size(), world.contacts.size()));
     auto old = world.contacts.begin();
     auto next = now.begin();
     while (old != world.contacts.end() || next != now.end()) {
-        if (next == now.end() || (old != world.contacts.end() && old->first < next->first)) {
-            calls.push_back({old->second, kExit});
+        if (next == now.end() || (old != world.contacts.end() && old->key < next->key)) {
+            calls.push_back({old->contact, kExit});
             ++old;
-        } else if (old == world.contacts.end() || next->first < old->first) {
-            calls.push_back({next->second, kEnter});
+        } else if (old == world.contacts.end() || next->key < old->key) {
+            calls.push_back({next->contact, kEnter});
             ++next;
         } else {
-            calls.push_back({next->second, kStay});
+            calls.push_back({next->contact, kStay});
             ++old;
             ++next;
         }
     }
     world.contacts = std::move(now);
 
+    // The listeners of the last step may belong to colliders freed since.
+    world.listeners.clear();
+    world.listenersSeen = StructureChangeCount();
     for (const Call& call : calls) {
         Deliver(call.contact.first, call.contact.second, call.kind);
         Deliver(call.contact.second, call.contact.first, call.kind);
     }
+    world.listeners.clear();
 }
 
 void PhysicsWorld::Deliver(const Ref<Collider>& receiver, const Ref<Collider>& other, int kind) {
     const Collider* collider = receiver.TryGet();
     if (collider == nullptr) return;
-    std::vector<Ref<Behaviour>> listeners = collider->GetComponents<Behaviour>();
-    if (const Ref<Rigidbody> body = collider->attachedRigidbody(); body && body->sceneObject() != collider->sceneObject()) {
-        std::vector<Ref<Behaviour>> more = body->GetComponents<Behaviour>();
-        listeners.insert(listeners.end(), more.begin(), more.end());
+    // Who listens follows from the component lists of the collider's object and its body's, and
+    // from the parents; while none of these changed, the list found for an earlier contact holds.
+    State& world = World();
+    if (world.listenersSeen != StructureChangeCount()) {
+        world.listeners.clear();
+        world.listenersSeen = StructureChangeCount();
     }
-    for (const Ref<Behaviour>& behaviour : listeners) {
-        Behaviour* live = behaviour.TryGet();
+    auto [found, fresh] = world.listeners.try_emplace(collider);
+    if (fresh) {
+        std::vector<Ref<Behaviour>> behaviours = collider->GetComponents<Behaviour>();
+        if (const Ref<Rigidbody> body = collider->attachedRigidbody(); body && body->sceneObject() != collider->sceneObject()) {
+            std::vector<Ref<Behaviour>> more = body->GetComponents<Behaviour>();
+            behaviours.insert(behaviours.end(), more.begin(), more.end());
+        }
+        for (const Ref<Behaviour>& behaviour : behaviours)
+            if (auto* listener = dynamic_cast<ITriggerListener*>(behaviour.TryGet())) found->second.push_back(Listener{behaviour, listener});
+    }
+    // Only Deliver touches the cache, and contacts are never delivered from inside a delivery.
+    for (const Listener& each : found->second) {
+        Behaviour* live = each.behaviour.TryGet();
         if (live == nullptr || !live->isActiveAndEnabled()) continue;
-        auto* listener = dynamic_cast<ITriggerListener*>(live);
-        if (listener == nullptr) continue;
+        ITriggerListener* listener = each.listener;
         Guarded(live, kStepNames[kind], [&] {
             if (kind == kEnter) listener->OnTriggerEnter(other);
             else if (kind == kStay) listener->OnTriggerStay(other);
             else listener->OnTriggerExit(other);
         });
     }
+}
+
+void PhysicsWorld::PairSet::Clear() {
+    if (used_ == 0) return;
+    std::fill(slots_.begin(), slots_.end(), std::pair<std::uint64_t, std::uint64_t>{0, 0});
+    used_ = 0;
+}
+
+std::size_t PhysicsWorld::PairSet::Slot(const std::pair<std::uint64_t, std::uint64_t>& key) const {
+    std::uint64_t bits = key.first * 0x9E3779B97F4A7C15ull ^ (key.second + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    bits ^= bits >> 29;
+    return static_cast<std::size_t>(bits) & (slots_.size() - 1);
+}
+
+bool PhysicsWorld::PairSet::Contains(const std::pair<std::uint64_t, std::uint64_t>& key) const {
+    if (slots_.empty()) return false;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Slot(key);; i = (i + 1) & mask) {
+        if (slots_[i] == key) return true;
+        if (slots_[i].first == 0) return false;
+    }
+}
+
+void PhysicsWorld::PairSet::Insert(const std::pair<std::uint64_t, std::uint64_t>& key) {
+    if (2 * (used_ + 1) > slots_.size()) {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, {0, 0});
+        used_ = 0;
+        for (const auto& each : old)
+            if (each.first != 0) Insert(each);
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Slot(key);
+    while (slots_[i].first != 0) i = (i + 1) & mask;
+    slots_[i] = key;
+    ++used_;
 }
 
 } // namespace Engine::Detail

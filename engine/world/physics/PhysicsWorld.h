@@ -6,7 +6,7 @@
 // thread only.
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,7 +21,9 @@
 
 namespace Engine {
 
+class Behaviour;
 class Collider;
+class ITriggerListener;
 class Rigidbody;
 class SceneObject;
 class Transform;
@@ -76,6 +78,29 @@ private:
         Ref<Collider> first;
         Ref<Collider> second;
     };
+    /// A contact under the pair of serials (lower first).
+    struct Keyed {
+        std::pair<std::uint64_t, std::uint64_t> key;
+        Contact contact;
+    };
+    /// The pairs of serials a step found in contact: open addressing, a power of two long, at
+    /// most half full; an empty slot has first == 0 (serials start at 1).
+    class PairSet {
+    public:
+        void Clear();
+        bool Contains(const std::pair<std::uint64_t, std::uint64_t>& key) const;
+        void Insert(const std::pair<std::uint64_t, std::uint64_t>& key);
+
+    private:
+        std::size_t Slot(const std::pair<std::uint64_t, std::uint64_t>& key) const;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> slots_;
+        std::size_t used_ = 0;
+    };
+    /// The trigger listeners a collider's contacts go to, as of one structure count.
+    struct Listener {
+        Ref<Behaviour> behaviour;
+        ITriggerListener* listener = nullptr;
+    };
     struct State {
         std::vector<Entry> entries;
         std::uint64_t nextSerial = 1;
@@ -83,8 +108,13 @@ private:
         bool treeDirty = true;
         BoundingVolumeTree tree;
         std::vector<Bounds> boxes;
-        /// The contacts of the last step, by the pair of serials (lower first).
-        std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> contacts;
+        /// The contacts of the last step, sorted by the pair of serials.
+        std::vector<Keyed> contacts;
+        PairSet found;
+        /// Each receiving collider's listeners, valid while StructureChangeCount()
+        /// is `listenersSeen` (component lists and parents decide who listens).
+        std::unordered_map<const Collider*, std::vector<Listener>> listeners;
+        std::uint64_t listenersSeen = 0;
     };
 
     static State& World();
