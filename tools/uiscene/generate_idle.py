@@ -31,10 +31,14 @@ EXTRA = {
     "ornamentUpgradeEffectDelay": {"value": 0.35},
     "collectEffectDelay": {"value": 0.6},
     "bankCollectCoinsDelay": {"value": 0.6},
-    "currencyText": {"countDuration": 0.5},
-    "hardCurrencyText": {"countDuration": 0.5},
-    "bankCurrencyText": {"countDuration": 0.5},
+    "currencyText": {"linearDuration": 0.5},
+    "hardCurrencyText": {"linearDuration": 0.5},
+    "bankCurrencyText": {"linearDuration": 0.5},
 }
+
+# The counting texts, each with its own clock node (an animate node beside it), so a balance counts
+# up to its new value instead of jumping.
+COUNTED = {"currencyText", "hardCurrencyText", "bankCurrencyText"}
 
 
 class Storage:
@@ -50,6 +54,10 @@ class Storage:
         if asset not in self.written:
             fields = {"identifier": field}
             fields.update(EXTRA.get(field, {}))
+            if field in COUNTED:
+                folder = path.rsplit("/", 1)[0] if "/" in path else ""
+                clock_path = f"{folder}/{field}Clock" if folder else f"{field}Clock"
+                fields["animateCountDataStorage"] = self.node(clock_path, field + "Clock", "Animate")
             if extra:
                 fields.update(extra)
             write(asset, {"class": full, "fields": fields})

@@ -158,6 +158,8 @@ TEST_F(StartupRoutine, UnloadLogoSplashDestroysIt) {
     Engine::Application::Step(0.5);
     EXPECT_FALSE(splash);
     EXPECT_FALSE(initialiser->LogoSplash());
+    for (int frame = 0; frame < 3; ++frame) Engine::Application::Step(0.5);
+    EXPECT_TRUE(initialiser->RuntimeConfiguration()) << "the unload of unused assets leaves the configuration the initialiser holds";
 }
 
 } // namespace
