@@ -22,5 +22,8 @@ void RegisterEconomyTypes(Engine::Registry& registry);
 void RegisterLevelTypes(Engine::Registry& registry);
 /// The template's configuration asset.
 void RegisterTemplateConfigurationTypes(Engine::Registry& registry);
+// The idle main menu
+/// The idle main menu panel, its records, selectors and version text.
+void RegisterMenusTypes(Engine::Registry& registry);
 
 } // namespace Template

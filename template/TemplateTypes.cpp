@@ -12,6 +12,8 @@ void RegisterTemplateTypes(Engine::Registry& registry) {
     RegisterEconomyTypes(registry);
     RegisterLevelTypes(registry);
     RegisterTemplateConfigurationTypes(registry);
+    // The idle main menu
+    RegisterMenusTypes(registry);
 }
 
 } // namespace Template

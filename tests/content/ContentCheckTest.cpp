@@ -51,6 +51,7 @@
 #include "framework/services/localisation/LocalisationHelper.h"
 #include "content/AirportRules.h"
 #include "content/EconomyRules.h"
+#include "content/PanelRules.h"
 #include "support/TestData.h"
 #include "support/TestEngine.h"
 #include "template/idle/IdleTemplateInitialiser.h"
@@ -372,6 +373,25 @@ TEST(ContentCheck, TheAirportSceneKeepsTheRulesTheSimulationReliesOn) {
     const Engine::Scene scene = Engine::SceneRegistry::CreateScene("ContentCheck airport");
     ReadObjects(file, scene, false);
     EXPECT_EQ(ContentRules::AirportProblems(scene, Shown(file), context), Strings{});
+}
+
+// ---- Panel scenes ----
+
+/// Every panel scene and the records it holds (see content/PanelRules.h).
+const std::vector<ContentRules::PanelRow>& PanelRows() {
+    static const std::vector<ContentRules::PanelRow> rows = {
+        // The idle main menu
+        {"uiscene_idle", "Template.UiDataPanelIdleMainMenu", {"Template.UiDataPanelIdleMainMenuExperiment"}},
+    };
+    return rows;
+}
+
+TEST(ContentCheck, EveryPanelSceneKeepsThePanelRules) {
+    Engine::TestEngine engine;
+    for (const ContentRules::PanelRow& row : PanelRows()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ContentRules::PanelProblems(AssetsRoot(), row), Strings{});
+    }
 }
 
 // ---- Economy data ----

@@ -8,6 +8,9 @@
 #include "engine/lang/Text.h"
 #include "engine/lang/TimeSpan.h"
 #include "engine/lang/TypeOf.h"
+#include "engine/log/Logger.h"
+#include "framework/core/async/DefaultAsynchronousOperation.h"
+#include "framework/core/async/IError.h"
 #include "framework/core/execution/UpdateType.h"
 #include "framework/core/savegame/SaveGameManager.h"
 #include "framework/services/datastorage/DataStorageAsset.h"
@@ -26,6 +29,8 @@
 #include "template/idle/economy/MetaDataStorageIdleOrnament.h"
 #include "template/idle/economy/MetaDataStorageIdleTab.h"
 #include "template/idle/economy/MetaDataStorageIdleUnlocks.h"
+#include "template/idle/menus/MainMenuPanel.h"
+#include "ui/data/UiManager.h"
 
 namespace Template {
 
@@ -187,9 +192,20 @@ void IdleTemplateGameManager::OnPause(bool paused) {
 }
 
 void IdleTemplateGameManager::LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>& parentHandle) {
-    // The scene load goes through the game manager's panel seam; the menu's panel object comes with
-    // the game menus, so none is handed on yet.
-    LoadScenePanel(MainMenuSceneName, parentHandle, {});
+    const Engine::Ref<Kestrune::Ui::UiManager> ui = UiManager();
+    if (!ui) return;
+    using Operation = Kestrune::DefaultAsynchronousOperation<std::shared_ptr<MainMenuPanel>>;
+    const Engine::Ref<IdleTemplateGameManager> self(this);
+    auto operation = std::make_shared<Operation>(Operation::CompletionAction([self](std::shared_ptr<MainMenuPanel> panel) {
+        if (IdleTemplateGameManager* manager = self.TryGet()) manager->MainMenuLoaded(panel);
+    }));
+    // A menu that does not load leaves the start-up going without one: the load still finishes
+    // under the parent handle, and every menu query answers as for no menu.
+    operation->failedAction += Engine::Action<std::shared_ptr<Kestrune::IError>>([](std::shared_ptr<Kestrune::IError> error) {
+        Engine::Debug::LogWarning("IdleTemplateGameManager: the main menu " + MainMenuSceneName + " did not load");
+        if (error) error->Log();
+    });
+    ui->Load<MainMenuPanel>(MainMenuSceneName, operation, parentHandle, {}, false, true);
 }
 
 void IdleTemplateGameManager::MainMenuLoaded(const std::shared_ptr<MainMenuPanel>& panel) {

@@ -97,7 +97,29 @@ public:
         Request = 22,
     };
 
+    // ---- main menu enumerations ----
+    /// The top menu's buttons, as bits of the main menu's layout selector.
+    enum class MenuLayout : std::int32_t {
+        UpgradeMenu1 = 1,
+        UpgradeMenu2 = 2,
+        Ornaments = 4,
+        Worlds = 8,
+        Manager = 16,
+        Generic1 = 32,
+        Generic2 = 64,
+        Zones = 128,
+        Game = 256,
+    };
+    /// The settings menu's rows, as bits of its layout selector.
+    enum class SettingsLayout : std::int32_t { Haptic = 1, Sound = 2, Gdpr = 8, Privacy = 16, Discord = 32 };
+    /// The offline earnings dialog's forms.
+    enum class OfflineState : std::int32_t { Normal = 0, ManagerAdvert = 1, Manager = 2 };
+    /// The request dialog's kinds.
+    enum class RequestType : std::int32_t { Review = 0, Notifications = 1 };
+    // ---- end of main menu enumerations ----
+
     class DeferredCurrencyChange;
+    /// The idle main menu (template/idle/menus/MainMenuPanel.h).
     class MainMenuPanel;
     using DeferredChangePointer = std::shared_ptr<DeferredCurrencyChange>;
 
@@ -897,9 +919,9 @@ protected:
     /// ArgumentException naming it. Every spending operation asks this first.
     void RequireCurrency(const std::string& action, const std::string& item, double cost);
 
-    /// Loads the main menu panel "uiscene_idle" under the parent handle and hands it to MainMenuLoaded.
-    /// The one seam for the panel: here the scene load goes through the game manager's LoadScenePanel
-    /// and no panel object is made until the game menus bring one; a game or a test overrides it.
+    /// Loads the main menu panel "uiscene_idle" through the UI manager under the parent handle and
+    /// hands it to MainMenuLoaded; without a UI manager there is no menu. A failed load is logged and
+    /// leaves the economy without a menu. The one seam for the panel: a test may override it.
     virtual void LoadMainMenuPanel(const std::shared_ptr<Kestrune::AssetManagement::IAssetManagerHandle>& parentHandle);
     /// Keeps the loaded panel and sets it up with this manager.
     void MainMenuLoaded(const std::shared_ptr<MainMenuPanel>& panel);
@@ -1190,22 +1212,6 @@ private:
     static inline std::uint64_t generation = 0;
     std::uint64_t handleGeneration;
     bool disposed = false;
-};
-
-/// What the economy needs of the idle main menu (the menu itself comes with the game menus): it is
-/// set up once with the manager when its panel has loaded, reports its menu state and opens or
-/// closes menus on request.
-class IdleTemplateGameManager::MainMenuPanel {
-public:
-    virtual ~MainMenuPanel() = default;
-    /// Binds the menu to the economy (subscribes to its events, fills its labels).
-    virtual void Setup(IdleTemplateGameManager& gameManager) = 0;
-    /// The menu state the panel shows.
-    virtual MenuState CurrentMenuState() const = 0;
-    /// Opens that menu state; whether it opened.
-    virtual bool OpenMenu(MenuState state) = 0;
-    /// Closes an open generic menu.
-    virtual void CloseGeneric() = 0;
 };
 
 std::string ToString(IdleTemplateGameManager::PatchMode value);

@@ -14,6 +14,7 @@
 #include "template/idle/data/TemplateDataManager.h"
 #include "template/idle/economy/MetaDataStorageIdleButton.h"
 #include "template/idle/economy/MetaDataStorageIdleTab.h"
+#include "template/idle/menus/MainMenuPanel.h"
 #include "ui/data/UiManager.h"
 
 namespace Template {

@@ -26,6 +26,7 @@
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
 #include "template/idle/economy/IdleTemplateGameManager.h"
+#include "template/idle/menus/MainMenuPanel.h"
 
 namespace EconomyTesting {
 

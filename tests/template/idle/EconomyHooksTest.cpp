@@ -33,6 +33,7 @@
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
 #include "template/idle/economy/IdleTemplateGameManager.h"
+#include "template/idle/menus/MainMenuPanel.h"
 #include "template/idle/economy/MetaDataStorageIdleOpportunity.h"
 #include "template/idle/economy/MetaDataStorageIdleRewardOpportunity.h"
 #include "template/idle/economy/MetaDataStorageIdleTab.h"

@@ -1,0 +1,121 @@
+"""The nodes the idle main menu's two data records name: (field, node class), grouped as the records are."""
+
+K = "Kestrune.Ui."
+T = "Template."
+
+# node class -> full registered name
+CLASSES = {
+    "NumberCountText": K + "UiDataStorageNodeNumberCountText",
+    "StringValue": K + "UiDataStorageNodeStringValue",
+    "SelectorToggle": K + "UiDataStorageNodeSelectorToggle",
+    "Bounce": T + "UiDataStorageNodeBounce",
+    "NumberText": K + "UiDataStorageNodeNumberText",
+    "List": K + "UiDataStorageNodeList",
+    "Transform": K + "UiDataStorageNodeTransform",
+    "Progress": K + "UiDataStorageNodeProgress",
+    "Button": K + "UiDataStorageNodeButton",
+    "Animate": K + "UiDataStorageNodeAnimate",
+    "Badge": T + "UiDataStorageNodeBadge",
+    "FloatValue": K + "UiDataStorageNodeFloatValue",
+    "Text": K + "UiDataStorageNodeText",
+    "Image": K + "UiDataStorageNodeImage",
+    "Enable": K + "UiDataStorageNodeEnable",
+    "ParticleArchetype": K + "UiDataStorageNodeParticleArchetype",
+    "TabView": T + "UiDataStorageNodeTabView",
+    "SelectorIndex": K + "UiDataStorageNodeSelectorIndex",
+    "ResizableLayoutElement": K + "UiDataStorageNodeResizableLayoutElement",
+    "Timer": K + "UiDataStorageNodeTimer",
+    "SpriteValue": K + "UiDataStorageNodeSpriteValue",
+    "NamedSpriteValue": T + "UiDataStorageNodeNamedSpriteValue",
+    "Cell": K + "UiDataStorageNodeCell",
+    "SelectorIdleMenuState": T + "UiDataStorageNodeSelectorIdleMenuState",
+    "SelectorIdleMenu": T + "UiDataStorageNodeSelectorIdleMenu",
+    "SelectorIdleSettings": T + "UiDataStorageNodeSelectorIdleSettings",
+    "SelectorIdleOfflineState": T + "UiDataStorageNodeSelectorIdleOfflineState",
+    "SelectorIdleRequestType": T + "UiDataStorageNodeSelectorIdleRequestType",
+    "SelectorIdleTab": T + "UiDataStorageNodeSelectorIdleTab",
+    "SelectorIdleUnlocksType": T + "UiDataStorageNodeSelectorIdleUnlocksType",
+    "SelectorIdleUnlock": T + "UiDataStorageNodeSelectorIdleUnlock",
+    "SelectorIdleLevel": T + "UiDataStorageNodeSelectorIdleLevel",
+    "SelectorTimedAdvert": T + "UiDataStorageNodeSelectorTimedAdvert",
+    "IdleVersionText": T + "UiDataStorageNodeIdleVersionText",
+}
+
+MAIN = [
+    ("currencyText", "NumberCountText"), ("hardCurrencyText", "NumberCountText"),
+    ("currencyPrefixString", "StringValue"),
+    ("hardCurrencySelector", "SelectorToggle"), ("newUISelector", "SelectorToggle"), ("bannerSelector", "SelectorToggle"),
+    ("currencyBounce", "Bounce"), ("hardCurrencyBounce", "Bounce"),
+    ("productValueText", "NumberText"),
+    ("earnList", "List"), ("earnHardCurrencyList", "List"),
+    ("levelText", "NumberText"), ("levelMultiplierText", "NumberText"), ("levelHardCurrencyMultiplierText", "NumberText"),
+    ("levelHardCurrencyCostText", "NumberText"),
+    ("levelUpSelector", "SelectorToggle"), ("levelUpProgress", "Progress"), ("levelUpButton", "Button"),
+    ("boostMultiplierText", "NumberText"), ("xpBoostAnimation", "Animate"), ("moneyBoostAnimation", "Animate"),
+    ("menuStateSelector", "SelectorIdleMenuState"), ("topMenuSelector", "SelectorIdleMenu"),
+    ("closeMenuButton", "Button"), ("settingsButton", "Button"), ("upgradeMenu1Button", "Button"), ("upgradeMenu2Button", "Button"),
+    ("ornamentsMenuButton", "Button"), ("worldsMenuButton", "Button"), ("zonesMenuButton", "Button"),
+    ("genericMenu1Button", "Button"), ("genericMenu2Button", "Button"),
+    ("bottomMenuList", "List"), ("sideMenu1List", "List"), ("sideMenu2List", "List"), ("ornamentMenuList", "List"),
+    ("gameMenuList", "List"),
+    ("upgradeMenu1ButtonBadge", "Badge"), ("upgradeMenu2ButtonBadge", "Badge"),
+    ("upgradeMenu1ActiveSelector", "SelectorToggle"), ("upgradeMenu2ActiveSelector", "SelectorToggle"),
+    ("ornamentsMenuActiveSelector", "SelectorToggle"),
+    ("ornamentUpgradeEffectDelay", "FloatValue"),
+    ("menuButton", "Button"), ("menuButtonTitle", "Text"), ("menuButtonSubtitle", "Text"), ("menuButtonLevelName", "Text"),
+    ("menuButtonLevelText", "Text"), ("menuButtonIcon", "Image"), ("menuButtonLevel", "NumberText"),
+    ("menuButtonBaseLevel", "NumberText"), ("menuButtonCost", "NumberText"), ("menuButtonUnlockLevel", "NumberText"),
+    ("menuButtonSelector", "SelectorIdleUnlock"), ("menuButtonEnable", "Enable"),
+    ("menuButtonPressEffect", "ParticleArchetype"), ("menuButtonLevelSelector", "SelectorIdleLevel"),
+    ("menuTabView", "TabView"), ("menuTabSelector", "SelectorIdleTab"), ("menuTabList", "List"),
+    ("worldMenuList", "List"), ("zoneMenuList", "List"),
+    ("worldsMenuButtonBounce", "Bounce"), ("zonesMenuButtonBounce", "Bounce"),
+    ("worldsMenuButtonBadge", "Badge"), ("zonesMenuButtonBadge", "Badge"),
+    ("worldsMenuActiveSelector", "SelectorToggle"), ("zonesMenuActiveSelector", "SelectorToggle"),
+    ("worldSelector", "SelectorIndex"), ("nextWorldSelector", "SelectorIndex"),
+    ("nextWorldLevel", "NumberText"), ("nextWorldName", "Text"),
+    ("offlineMultiplierText", "NumberText"), ("offlineHardCurrencyMultiplierText", "NumberText"),
+    ("offlineHardCurrencyCostText", "NumberText"), ("offlineSelector", "SelectorIdleOfflineState"),
+    ("managerEarningsProgress", "Progress"),
+    ("unlocksSelector", "SelectorIdleUnlocksType"),
+    ("multiplierAdvertButton", "Button"), ("boostAdvertButton", "Button"), ("bounceAdvertButton", "Button"),
+    ("bounceAdvertSelector", "SelectorToggle"),
+    ("multiplierAdvertLayoutElement", "ResizableLayoutElement"), ("randomAdvertLayoutElement", "ResizableLayoutElement"),
+    ("multiplierTimerLayoutElement", "ResizableLayoutElement"), ("boostAdvertLayoutElement", "ResizableLayoutElement"),
+    ("multiplierAdvertRewardText", "NumberText"), ("multiplierAdvertTimerRewardText", "NumberText"),
+    ("expressMenuValue", "NumberText"),
+    ("multiplierAdvertDuration", "Timer"), ("multiplierTimer", "Timer"),
+    ("boostAdvertSelector", "SelectorTimedAdvert"), ("boostProgress", "Progress"),
+    ("expressMenuButtonTitle", "Text"), ("expressMenuButtonSubtitle", "Text"), ("expressMenuButtonVideoInfo", "Text"),
+    ("requestTitle", "Text"), ("requestBody", "Text"), ("requestSelector", "SelectorIdleRequestType"),
+    ("requestButton", "Button"), ("requestDeniedButton", "Button"), ("soundButton", "Button"), ("hapticButton", "Button"),
+    ("gdprButton", "Button"), ("discordButton", "Button"),
+    ("settingSelector", "SelectorIdleSettings"),
+    ("soundEnabledSelector", "SelectorToggle"), ("hapticEnabledSelector", "SelectorToggle"),
+    ("rewardAdvertButton", "Button"), ("privacyButton", "Button"), ("earnTransform", "Transform"),
+]
+
+MENU = [
+    ("collectButton", "Button"), ("multiplierButton", "Button"), ("hardCurrencyButton", "Button"),
+    ("rewardText", "NumberText"), ("rewardVideoText", "NumberText"), ("rewardHardCurrencyText", "NumberText"),
+    ("collectEffect", "ParticleArchetype"), ("collectEffectDelay", "FloatValue"),
+]
+
+AD_MENU = [
+    ("denyButton", "Button"), ("multiplierButton", "Button"), ("hardCurrencyButton", "Button"),
+    ("expresslHardCurrencyCostText", "NumberText"), ("collectEffect", "ParticleArchetype"), ("collectEffectDelay", "FloatValue"),
+]
+
+UPGRADE_SPRITES = [
+    "inputRateSprite", "inputCapacity1Sprite", "inputCapacity2Sprite", "productSprite", "processingRateSprite",
+    "processingCapacity1Sprite", "processingCapacity2Sprite", "outputRateSprite", "outputCapacity1Sprite",
+    "outputCapacity2Sprite", "deliveryRateSprite", "deliveryCapacity1Sprite", "deliveryCapacity2Sprite",
+]
+
+EXPERIMENT = [
+    ("currencyPrefixString", "StringValue"), ("experimentSelector", "SelectorToggle"),
+    ("bankCurrencyText", "NumberCountText"), ("bankRewardMultipier", "NumberText"),
+    ("bankButton", "Button"), ("bankCollectButton", "Button"), ("bankCollectRewardedButton", "Button"),
+    ("bankRewardedCurrencyText", "NumberText"), ("bankCollectBounce", "Bounce"),
+    ("bankCollectCoins", "ParticleArchetype"), ("bankCollectCoinsDelay", "FloatValue"),
+]
