@@ -382,6 +382,8 @@ const std::vector<ContentRules::PanelRow>& PanelRows() {
     static const std::vector<ContentRules::PanelRow> rows = {
         // The idle main menu
         {"uiscene_idle", "Template.UiDataPanelIdleMainMenu", {"Template.UiDataPanelIdleMainMenuExperiment"}},
+        // The privacy consent panel
+        {"uiscene_gdpr", "Template.UiDataPanelGdpr", {}},
     };
     return rows;
 }
