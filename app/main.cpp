@@ -549,10 +549,15 @@ private:
     }
 
 private:
+    /// The live game manager of the running template initialiser; null before there is one.
     static Engine::Ref<Template::BasicTemplateGameManager> Game() {
-        const std::vector<Engine::Ref<Template::BasicTemplateGameManager>> games =
-            Engine::Object::FindObjectsOfType<Template::BasicTemplateGameManager>(true);
-        return games.empty() ? Engine::Ref<Template::BasicTemplateGameManager>() : games.front();
+        for (const Engine::Ref<Template::BaseTemplateInitialiser>& initialiser :
+             Engine::Object::FindObjectsOfType<Template::BaseTemplateInitialiser>(true)) {
+            const Engine::Ref<Template::BaseTemplateGameManager> game = initialiser->BaseGameManager();
+            if (auto* live = dynamic_cast<Template::BasicTemplateGameManager*>(game.TryGet()))
+                return Engine::Ref<Template::BasicTemplateGameManager>(live);
+        }
+        return {};
     }
     bool done = false;
 };

@@ -385,6 +385,8 @@ const std::vector<ContentRules::PanelRow>& PanelRows() {
         // The busy overlay and the overlay panel
         {"uiscene_busy", "Template.UiDataPanelBusy", {}},
         {"uiscene_overlay", "Template.UiDataPanelOverlay", {}},
+        // The privacy consent panel
+        {"uiscene_gdpr", "Template.UiDataPanelGdpr", {}},
     };
     return rows;
 }

@@ -104,6 +104,11 @@ def main():
     entries["UiDataPanelGdpr"] = [node_asset("panel")]
     write(f"assets/resources/{NAME}/data_{NAME}.json", {"class": UI + "UiDataStorageAsset", "fields": {
         "mapEntryList": [{"key": key, "value": value} for key, value in entries.items()]}})
+    # The secondary storage: the panel's shared (global) data, kept apart from the record's nodes.
+    write(f"assets/resources/{NAME}/data_{NAME}_shared.json", {"class": UI + "UiDataStorageAsset", "fields": {
+        "globalData": True,
+        "mapEntryList": [{"key": "UiDataStorageNodePanel", "value": [
+            {"class": UI + "UiDataStorageNodePanel", "fields": {"identifier": "gdprShared"}}]}]}})
 
     objects = []
     next_id = [1]
@@ -121,6 +126,7 @@ def main():
 
     root = add(NAME + " Root", [])
     data = add("Data", [{"class": UI + "UiDataStorage", "fields": {"asset": {"asset": f"{NAME}/data_{NAME}"}}}])
+    shared = add("Shared Data", [{"class": UI + "UiDataStorage", "fields": {"asset": {"asset": f"{NAME}/data_{NAME}_shared"}}}])
     events = add("Editing Event System", [{"class": "Engine.UI.EventSystem"}])
     canvas = add("Canvas", [
         rect(stretch=True),
@@ -156,7 +162,7 @@ def main():
     objects[root - 1]["components"] = [{"class": UI + "UiPanel", "fields": {
         "dataStorage": {"ref": data, "component": UI + "UiDataStorage"},
         "eventSystem": {"ref": events, "component": "Engine.UI.EventSystem"},
-        "secondaryDataStorageList": [],
+        "secondaryDataStorageList": [{"ref": shared, "component": UI + "UiDataStorage"}],
         "occluders": [{"ref": backdrop, "component": UI + "Occluder"}],
         "canvases": [{"ref": canvas, "component": "Engine.UI.Canvas"}],
         "legacyRaycasters": [{"ref": canvas, "component": "Engine.UI.GraphicRaycaster"}]}}]

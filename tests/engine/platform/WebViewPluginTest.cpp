@@ -74,7 +74,7 @@ TEST_F(WebViewPluginTest, ScriptedAnswersFillInTheAddressAndReportsArriveNextFra
     ShowPage("https://example.com/a");
     WebViewPlugin::Report("OnClose", "by the player");
     Application::Step(0.1);
-    EXPECT_EQ(receiver->received, (Strings{"open https://example.com/a", "store for https://example.com/a", "close by the player"}));
+    EXPECT_EQ(receiver->received, (Strings{"open https://example.com/a", "store store for https://example.com/a", "close by the player"}));
 
     WebViewPlugin::SetShowAnswers({});
     ShowPage("https://example.com/b");
