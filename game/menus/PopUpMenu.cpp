@@ -7,6 +7,7 @@
 #include "game/menus/CS_UIManager.h"
 #include "game/menus/MuliCell.h"
 #include "game/simulation/IdleGameManager.h"
+#include "template/idle/TemplateSaveGameManager.h"
 
 namespace Game {
 
@@ -20,6 +21,7 @@ void PopUpMenu::Reflect(Engine::TypeBuilder<PopUpMenu>& builder) {
 }
 
 void PopUpMenu::Initialise(const Engine::Ref<IdleGameManager>& idleGame) {
+    idleManager_ = idleGame;
     iNumOfCells = static_cast<std::int32_t>(Cells.size());
     for (std::int32_t i = 0; i < iNumOfCells; ++i) {
         const Engine::Ref<MuliCell>& cell = Cells[static_cast<std::size_t>(i)];
@@ -32,7 +34,8 @@ void PopUpMenu::Initialise(const Engine::Ref<IdleGameManager>& idleGame) {
 }
 
 void PopUpMenu::FrameStep() {
-    if (!sceneObject()->activeInHierarchy()) return;
+    // During a restart the old scene lives one more frame beside an economy without its save game.
+    if (!sceneObject()->activeInHierarchy() || !idleManager_ || !idleManager_->TemplateSaveGameManager()) return;
     for (const Engine::Ref<MuliCell>& cell : Cells)
         if (cell) cell->CheckIfCanAffordButtons();
 }

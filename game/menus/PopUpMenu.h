@@ -65,6 +65,8 @@ protected:
 
 private:
     Engine::Routine HideAfterDelay(bool playEffects);
+    /// The economy the cells were set up with.
+    Engine::Ref<IdleGameManager> idleManager_;
 };
 
 } // namespace Game
