@@ -79,13 +79,13 @@ std::int32_t PopUpMenu::HowManyCanAfford() {
 
 void PopUpMenu::CloseMenu() {
     if (PopMenu) PopMenu->SetTo(false);
-    StartRoutine(HideAfterDelay(true));
+    if (sceneObject()->activeInHierarchy()) StartRoutine(HideAfterDelay(true));
     if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) menus->CloseNo();
 }
 
 void PopUpMenu::ChangeMenu() {
     if (PopMenu) PopMenu->SetTo(false);
-    if (sceneObject()->activeSelf()) StartRoutine(HideAfterDelay(false));
+    if (sceneObject()->activeInHierarchy()) StartRoutine(HideAfterDelay(false));
 }
 
 Engine::Routine PopUpMenu::HideAfterDelay(bool playEffects) {

@@ -29,7 +29,7 @@ std::string WorldMenu::GetCurrentWorld() const {
 
 void WorldMenu::CloseMenu() {
     if (PopMenu) PopMenu->SetTo(false);
-    StartRoutine(HideAfterDelay());
+    if (sceneObject()->activeInHierarchy()) StartRoutine(HideAfterDelay());
     if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) menus->CloseNo();
 }
 

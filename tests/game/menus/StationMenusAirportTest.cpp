@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/AnalyticsSdk.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/EngineError.h"
 #include "engine/scene/SceneRegistry.h"
@@ -27,6 +29,7 @@
 #include "game/menus/CS_UIManager.h"
 #include "game/menus/MuliCell.h"
 #include "game/menus/PopUpMenu.h"
+#include "game/menus/RichTextPopulateLoc.h"
 #include "game/menus/TabCell.h"
 #include "game/scaffolds/GameIdleTemplateInitialiser.h"
 #include "game/simulation/AirportGameFixture.h"
@@ -120,6 +123,12 @@ protected:
         return economy->GetUpgradeLevel(kind, economy->World(), economy->Zone(), zone, lane);
     }
     static bool Shown(const Ref<Engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
+    /// The heavy haptic pulses (25 ms) since the vibrator's last reset.
+    static std::size_t HeavyPulses() {
+        std::size_t count = 0;
+        for (const Engine::Vibrator::Call& call : Engine::Vibrator::Calls()) count += call.milliseconds == std::vector<std::int64_t>{25} ? 1 : 0;
+        return count;
+    }
     /// The design events whose first part begins with `prefix`.
     static std::vector<std::string> DesignEvents(const std::string& prefix) {
         std::vector<std::string> found;
@@ -144,7 +153,10 @@ TEST_F(StationMenusAirportTest, ATabOpensItsMenuAnotherSwitchesInTwoStepsAndTheC
     EXPECT_TRUE(Tab(Zone::INPUT)->bShow);
     EXPECT_FALSE(menus->PopUpCanvas->enabled());
 
+    Engine::Vibrator::ResetToDefaults();
     TapTab(Zone::INPUT);
+    EXPECT_EQ(HeavyPulses(), 1u) << "a tap on a tab";
+    EXPECT_EQ(DesignEvents("SECURITY Tab Clicked"), std::vector<std::string>{"SECURITY Tab Clicked:" + std::to_string(economy->Level())});
     EXPECT_TRUE(Shown(security->sceneObject()));
     EXPECT_TRUE(Shown(menus->NoClose));
     EXPECT_TRUE(menus->PopUpCanvas->enabled());
@@ -170,7 +182,9 @@ TEST_F(StationMenusAirportTest, ATabOpensItsMenuAnotherSwitchesInTwoStepsAndTheC
     Play(1.0);
 
     // Close: blockers at once, the menu 0.25 s later, the menus closed after 0.5 s.
+    Engine::Vibrator::ResetToDefaults();
     TapClose(Zone::PLANES);
+    EXPECT_EQ(HeavyPulses(), 1u) << "a tap on the close control";
     EXPECT_FALSE(Shown(menus->NoClose));
     EXPECT_TRUE(menus->bActiveMenu);
     Play(0.25);
@@ -221,7 +235,9 @@ TEST_F(StationMenusAirportTest, APurchaseButtonRefusesWhatTheBalanceCannotPayAnd
     economy->SetCurrency(price * 0.99);
     Play(kFrame);
     EXPECT_FALSE(rate->PurchaseButton->interactable());
+    Engine::Vibrator::ResetToDefaults();
     rate->ButtonPressed();
+    EXPECT_EQ(HeavyPulses(), 1u) << "a refused press still gives its pulse";
     EXPECT_EQ(LaneLevel(IdleUpgrade::InputRate, PartialZone::INPUT, 0), level);
     EXPECT_EQ(economy->Currency(), price * 0.99);
     EXPECT_TRUE(menus->AreasUpgraded.empty()) << "no effect is queued for a refused purchase";
@@ -389,6 +405,35 @@ TEST_F(StationMenusAirportTest, TheRewardPopUpsDelayedCloseLeavesAMenuOpenedMean
     Tap(CentreOf(Child(menus->PlanePopUp->sceneObject(), "CollectButton")));
     Play(0.6);
     EXPECT_FALSE(menus->PopUpCanvas->enabled());
+}
+
+TEST_F(StationMenusAirportTest, ALabelShowsItsKeysTranslationInItsMode) {
+    const std::string key = "loc_titles_maxed";
+    const std::string translated = economy->TranslateLocal(key);
+    ASSERT_NE(translated, key) << "the key is in the game's tables";
+    std::string upper = translated;
+    std::string lower = translated;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    using Mode = Game::RichTextPopulateLoc::DisplayMode;
+    const struct {
+        Mode mode;
+        std::string text;
+    } rows[] = {{Mode::AsIs, translated},
+                {Mode::UpperCase, upper},
+                {Mode::LowerCase, lower},
+                {Mode::TitleCase, Game::IdleGameManager::SetToTitleCase(translated)},
+                {static_cast<Mode>(7), "as authored"}};
+    for (const auto& row : rows) {
+        const Ref<Engine::SceneObject> object = Engine::SceneObject::Create("Label");
+        const Ref<Engine::UI::Text> text = object->AddComponent<Engine::UI::Text>();
+        text->SetText("as authored");
+        const Ref<Game::RichTextPopulateLoc> label = object->AddComponent<Game::RichTextPopulateLoc>();
+        label->mode = row.mode;
+        label->LocalisationString = key;
+        label->Initialise(economy);
+        EXPECT_EQ(text->text(), row.text) << static_cast<int>(row.mode);
+    }
 }
 
 } // namespace
