@@ -58,6 +58,7 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 using CurrencyAction = Engine::Action<double, double>;
 using UpgradeAction = Engine::Action<IdleUpgrade, std::int32_t>;
 using ItemAction = Engine::Action<Engine::Ref<Template::MetaDataStorageIdleHardCurrencyItem>, std::int32_t>;
+using LevelAction = Engine::Action<std::int32_t>;
 
 } // namespace
 
@@ -143,6 +144,7 @@ void CS_UIManager::Subscribe(const Engine::Ref<IdleGameManager>& economy) {
     economy->CurrencyHasChanged().Add(CurrencyAction::Bind<&CS_UIManager::OnCurrencyHasChanged>(this));
     economy->UpgradeHasChangedLevel().Add(UpgradeAction::Bind<&CS_UIManager::OnUpgradeHasChangedLevel>(this));
     economy->HardCurrencyItemHasChangedLevel().Add(ItemAction::Bind<&CS_UIManager::OnHardCurrencyItemHasChangedLevel>(this));
+    economy->PlayerHasLevelledUp().Add(LevelAction::Bind<&CS_UIManager::OnPlayerHasLevelledUp>(this));
     subscribed_ = economy;
 }
 
@@ -151,6 +153,7 @@ void CS_UIManager::Unsubscribe() {
         subscribed_->CurrencyHasChanged().Remove(CurrencyAction::Bind<&CS_UIManager::OnCurrencyHasChanged>(this));
         subscribed_->UpgradeHasChangedLevel().Remove(UpgradeAction::Bind<&CS_UIManager::OnUpgradeHasChangedLevel>(this));
         subscribed_->HardCurrencyItemHasChangedLevel().Remove(ItemAction::Bind<&CS_UIManager::OnHardCurrencyItemHasChangedLevel>(this));
+        subscribed_->PlayerHasLevelledUp().Remove(LevelAction::Bind<&CS_UIManager::OnPlayerHasLevelledUp>(this));
     }
     subscribed_ = {};
 }
@@ -410,11 +413,11 @@ void CS_UIManager::CheckOnCountryMenu() {
     for (std::size_t c = 0; c < CountryButtons.size() && c < CountryCost.size(); ++c) {
         const Engine::Ref<CS_Button>& button = CountryButtons[c];
         if (!button) continue;
-        if (button->IsUnlocked() && !button->AtMax() && CountryCost[c] <= currency) {
+        if (button->Unlocked() && !button->AtMax() && CountryCost[c] <= currency) {
             ++count;
             any = true;
         }
-        if (!button->IsUnlocked() && button->CanUnlock()) {
+        if (!button->Unlocked() && button->CanUnlock()) {
             CountryCost[c] = idleManager->GetInitialCost(static_cast<std::int32_t>(c));
             if (CountryCost[c] <= currency) {
                 ++count;
@@ -433,11 +436,11 @@ void CS_UIManager::CheckOnPlanesMenu() {
     for (std::size_t p = 0; p < PlaneButtons.size() && p < PlaneCost.size(); ++p) {
         const Engine::Ref<CS_Button>& button = PlaneButtons[p];
         if (!button) continue;
-        if (button->IsUnlocked() && !button->AtMax() && PlaneCost[p] <= currency) {
+        if (button->Unlocked() && !button->AtMax() && PlaneCost[p] <= currency) {
             ++count;
             any = true;
         }
-        if (!button->IsUnlocked() && button->CanUnlock()) {
+        if (!button->Unlocked() && button->CanUnlock()) {
             PlaneCost[p] = idleManager->GetInitialCost(idleManager->Zone(), static_cast<std::int32_t>(p));
             if (PlaneCost[p] <= currency) {
                 ++count;
@@ -456,7 +459,7 @@ void CS_UIManager::CheckOnMenu() {
 bool CS_UIManager::CanUnlockANewCountry(bool a_bSetToClicked) {
     for (std::size_t c = 0; c < CountryButtons.size() && c < bCountryBeenClicked.size(); ++c) {
         const Engine::Ref<CS_Button>& button = CountryButtons[c];
-        if (!button || !button->CanUnlock() || button->IsUnlocked() || bCountryBeenClicked[c]) continue;
+        if (!button || !button->CanUnlock() || button->Unlocked() || bCountryBeenClicked[c]) continue;
         if (a_bSetToClicked) bCountryBeenClicked[c] = true;
         return true;
     }
@@ -466,7 +469,7 @@ bool CS_UIManager::CanUnlockANewCountry(bool a_bSetToClicked) {
 bool CS_UIManager::CanUnlockANewPlane(bool a_bSetToClicked) {
     for (std::size_t p = 0; p < PlaneButtons.size() && p < bPlaneBeenClicked.size(); ++p) {
         const Engine::Ref<CS_Button>& button = PlaneButtons[p];
-        if (!button || !button->CanUnlock() || button->IsUnlocked() || bPlaneBeenClicked[p]) continue;
+        if (!button || !button->CanUnlock() || button->Unlocked() || bPlaneBeenClicked[p]) continue;
         if (a_bSetToClicked) bPlaneBeenClicked[p] = true;
         return true;
     }
@@ -682,6 +685,11 @@ void CS_UIManager::Reset() {
 void CS_UIManager::OnCurrencyHasChanged(double previous, double current) {
     (void)previous;
     (void)current;
+    // The rows' own reaction to the currency (they hold no subscription of their own).
+    for (const std::vector<Engine::Ref<CS_Button>>* rows : {&CountryButtons, &PlaneButtons})
+        for (const Engine::Ref<CS_Button>& button : *rows)
+            if (button) button->CheckIfCanAfford();
+    if (WorldMenu) WorldMenu->CheckOnAfford();
     if (bUsingWorlds && WorldMenu) {
         if (WorldSideTab) {
             if (WorldMenu->CanAffordSomething()) WorldSideTab->Show(true);
@@ -693,6 +701,13 @@ void CS_UIManager::OnCurrencyHasChanged(double previous, double current) {
         CheckOnCountryMenu();
         CheckOnPlanesMenu();
     }
+}
+
+void CS_UIManager::OnPlayerHasLevelledUp(std::int32_t level) {
+    (void)level;
+    for (const std::vector<Engine::Ref<CS_Button>>* rows : {&CountryButtons, &PlaneButtons})
+        for (const Engine::Ref<CS_Button>& button : *rows)
+            if (button) button->UpdateValue();
 }
 
 void CS_UIManager::OnUpgradeHasChangedLevel(IdleUpgrade upgrade, std::int32_t level) {

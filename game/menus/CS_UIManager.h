@@ -16,7 +16,10 @@
 // seconds of game time.
 //
 // Ownership: the economy subscriptions are made once per economy and removed when the controller is
-// destroyed or bound to another economy; the routines belong to this behaviour and end with it.
+// destroyed or bound to another economy; the routines belong to this behaviour and end with it. The
+// destination, plane and world rows get the currency and level-up events through these
+// subscriptions: they live in menus that may never have been shown, whose behaviours would never
+// run a destruction step to remove subscriptions of their own.
 
 #include <cstdint>
 #include <string>
@@ -206,6 +209,8 @@ private:
     Engine::Routine BecomePlaneButton(Engine::Ref<CS_Button> button);
 
     void OnCurrencyHasChanged(double previous, double current);
+    /// Forwards the level-up to the destination and plane rows.
+    void OnPlayerHasLevelledUp(std::int32_t level);
     void OnUpgradeHasChangedLevel(Template::IdleUpgrade upgrade, std::int32_t level);
     void OnHardCurrencyItemHasChangedLevel(Engine::Ref<Template::MetaDataStorageIdleHardCurrencyItem> item, std::int32_t level);
 

@@ -118,6 +118,7 @@
 #include "engine/lang/Exception.h"
 #include "engine/ui/controls/Button.h"
 #include "game/menus/CS_DragUp.h"
+#include "game/menus/CS_HCManager.h"
 #include "game/menus/CS_PurchaseButton.h"
 #include "game/menus/CS_RewardMenu.h"
 #include "game/menus/CS_SideTab.h"
@@ -903,6 +904,30 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
             const Ref<Game::CS_SideTab> badge = controller->WorldsMenuButton->GetComponentInParent<Game::CS_SideTab>(true);
             if (!badge) problem(PathOf(controller->WorldsMenuButton->transform()), "the worlds button has no badge (CS_SideTab) on it or its parents");
             else drives(badge->sceneObject()->GetComponentInChildren<Engine::Animator>(true), "CS_SideTab.anim", {"show", "jiggle"});
+        }
+        // Destination and plane rows, worlds and gem menus.
+        set(static_cast<bool>(controller->ButtonArchetype), "ButtonArchetype");
+        set(static_cast<bool>(controller->DestinationParent), "DestinationParent");
+        set(static_cast<bool>(controller->PlanesParent), "PlanesParent");
+        set(static_cast<bool>(controller->PlaneSprite), "PlaneSprite");
+        for (std::size_t i = 0; i < controller->Flags.size(); ++i)
+            if (controller->Flags[i].sName.empty() || !controller->Flags[i].Image)
+                problem(where, "CS_UIManager.Flags entry " + std::to_string(i) + " needs a name and a sprite");
+        if (const Ref<Game::WorldMenu> worlds = controller->WorldMenu) {
+            if (!worlds->CellsArchetype) problem(PathOf(worlds), "WorldMenu.CellsArchetype is not set");
+            if (!worlds->ButtonParent) problem(PathOf(worlds), "WorldMenu.ButtonParent is not set");
+            for (std::size_t i = 0; i < worlds->Flags.size(); ++i)
+                if (worlds->Flags[i].sName.empty() || !worlds->Flags[i].Image)
+                    problem(PathOf(worlds), "WorldMenu.Flags entry " + std::to_string(i) + " needs a name and a sprite");
+        }
+        if (const Ref<Game::CS_HCManager> gems = controller->HCManager) {
+            if (!gems->CellArchetype) problem(PathOf(gems), "CS_HCManager.CellArchetype is not set");
+            if (!gems->ParentTrans) problem(PathOf(gems), "CS_HCManager.ParentTrans is not set");
+            for (std::int32_t value = 0; value < Game::HCUpgradesCount; ++value) {
+                const auto kind = static_cast<Game::HCUpgrades>(value);
+                if (std::none_of(gems->Images.begin(), gems->Images.end(), [&](const Game::HCSprites& picture) { return picture.UpgradeType == kind && picture.Image; }))
+                    problem(PathOf(gems), "CS_HCManager.Images holds no picture of " + Game::ToString(kind));
+            }
         }
         for (const Ref<Game::PopUpMenu>& menu : controller->Menus) {
             if (!menu) continue;

@@ -69,6 +69,13 @@ const MenuRuleRow kRows[] = {
      "Airport/PopUpCanvas/PopUpMenuParent/SecurityMenu/Cell2: MuliCell.buttons holds 1 buttons for 2 upgrade kinds"},
     {"a lane without its cell", [](Json& s) { Fields(Object(s, "PassportMenu"), "Game.PopUpMenu")["Cells"].erase(2); },
      "Airport/PopUpCanvas/PopUpMenuParent/PassportMenu: PopUpMenu.Cells holds 2 cells, the zone OUTPUT has 3 lanes"},
+    {"no row template", [](Json& s) { Controller(s).erase("ButtonArchetype"); }, "Airport/MenuController: CS_UIManager.ButtonArchetype is not set"},
+    {"a flag without its sprite", [](Json& s) { Controller(s)["Flags"][3].erase("Image"); },
+     "Airport/MenuController: CS_UIManager.Flags entry 3 needs a name and a sprite"},
+    {"a world flag without its name", [](Json& s) { Fields(Object(s, "WorldMenu"), "Game.WorldMenu")["Flags"][1]["sName"] = ""; },
+     "Airport/PopUpCanvas/PopUpMenuParent/WorldMenu: WorldMenu.Flags entry 1 needs a name and a sprite"},
+    {"a gem item without its picture", [](Json& s) { Fields(Object(s, "GemMenu"), "Game.CS_HCManager")["Images"].erase(7); },
+     "Airport/GemMenu: CS_HCManager.Images holds no picture of hc_baggagevalue"},
     {"a tab without its badge", [](Json& s) { Fields(Object(s, "BusTab"), "Game.TabCell").erase("Number"); },
      "Airport/TabCanvas/BusTab: TabCell.Number is not set"},
 };
