@@ -17,5 +17,8 @@ void RegisterScaffoldsTypes(Engine::Registry& registry);
 /// The stations the director drives: security, passport and bus lanes, the carousel and its bags,
 /// the plane and the flight boards.
 void RegisterStationsTypes(Engine::Registry& registry);
+// The airport's menus.
+/// The station menus, the purchase button and the menu widgets.
+void RegisterMenusTypes(Engine::Registry& registry);
 
 } // namespace Game

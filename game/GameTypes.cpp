@@ -9,6 +9,8 @@ void RegisterGameTypes(Engine::Registry& registry) {
     RegisterSimulationDataTypes(registry);
     RegisterScaffoldsTypes(registry);
     RegisterStationsTypes(registry);
+    // The airport's menus.
+    RegisterMenusTypes(registry);
 }
 
 } // namespace Game

@@ -1,3 +1,4 @@
+#include "game/menus/CS_UIManager.h"
 #include "game/simulation/CS_AdManager.h"
 
 #include "engine/lang/Delegate.h"
@@ -126,6 +127,8 @@ Engine::Routine CS_AdManager::WaitAFrame() {
     co_yield Engine::WaitForEndOfFrame{};
     // The menus' plane pop-up is theirs to show; the extra seats are the director's.
     if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance()) director->UpgradePlane(true);
+    // The airport's menus: the plane reward pop-up.
+    if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) menus->ShowPlaneReward();
 }
 
 } // namespace Game

@@ -1,3 +1,4 @@
+#include "game/menus/CS_UIManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 
 #include <algorithm>
@@ -263,6 +264,11 @@ void CS_Gamemanager::SetEnvironment(std::int32_t world) {
 
 Engine::Routine CS_Gamemanager::WaitAFewFramesIntialise() {
     co_yield Engine::WaitForEndOfFrame();
+    // The airport's menus: bound to the economy, then the side tabs of the open sections.
+    if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) {
+        menus->Initialise(idleManager);
+        menus->SetTabs(bLeftSideUnlocked, bBusSideUnlocked);
+    }
     Kestrune::SaveGameManager& save = SaveGameManager();
     if (save.HasKey("FirstTime")) {
         bFirstTime = false;

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "framework/core/savegame/SaveGameManager.h"
+#include "game/menus/CS_UIManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/GameEnumerations.h"
@@ -144,6 +145,8 @@ void CS_Gamemanager::CheckHiddenAreas() {
         if (UsedBus()) bBusSideUnlocked = true;
         if (BusSectionUnlockText) BusSectionUnlockText->SetActive(false);
     }
+    // The airport's menus: the side tabs follow the sections.
+    if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) menus->SetTabs(bLeftSideUnlocked, bBusSideUnlocked);
 }
 
 bool CS_Gamemanager::UsedBus() {

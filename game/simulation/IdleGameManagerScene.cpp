@@ -6,10 +6,13 @@
 #include "engine/lang/Delegate.h"
 #include "engine/lang/Exception.h"
 #include "engine/log/Logger.h"
+#include "engine/object/Object.h"
 #include "engine/object/SceneObject.h"
 #include "engine/world/camera/Camera.h"
 #include "framework/core/savegame/SaveGameManager.h"
 #include "framework/core/scenemanagement/IScene.h"
+#include "game/menus/CS_UIManager.h"
+#include "game/menus/RichTextPopulateLoc.h"
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_InteractiveElementSpawner.h"
@@ -60,6 +63,13 @@ void IdleGameManager::SetupScene(const ScenePtr& scene) {
     if (!planesDatas.empty()) SetToUnlocked(planesDatas[0]->displayName);
     else Engine::Logger::Default().Log(Engine::LogType::Error, kLogCategory, "The economy data holds no plane: no plane is bought", this);
     SetLangauge();
+    // The airport's menus: the destination and plane buttons, then every localised label.
+    if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) {
+        menus->SetUpButtons(countriesDatas, Engine::Ref<IdleGameManager>(this));
+        menus->SetUpButtons(planesDatas);
+    }
+    for (const Engine::Ref<RichTextPopulateLoc>& label : Engine::Object::FindObjectsOfType<RichTextPopulateLoc>(true))
+        label->Initialise(Engine::Ref<IdleGameManager>(this));
 
     if (director) director->Initialise();
 

@@ -43,6 +43,13 @@
 //     Raycast") with a part on the departures side (x >= 0); every template it names: a
 //     CS_InteractiveObject on the root with a time on screen and a value above 0, a collider that
 //     taps can hit, an animator whose controller has the trigger "disappear" and an event calling End;
+//   - the menus: one menu controller (Game.CS_UIManager) with its scene references set, one zone menu
+//     and one side tab per zone, the slide-up panel's hidden distance 1211; a zone menu's cells are
+//     one per lane (1 for the carousel, 3 for security, passport and bus), each with a purchase
+//     button per upgrade kind whose first child holds its engine button, an unlock button and a
+//     locked overlay with a text; every engine button has a bound call, each call resolves to a
+//     method of its target taking its argument, and a purchase button's engine button calls that
+//     button's ButtonPressed; the tabs', badges' and pop-ups' animators have "show" (and "jiggle");
 //   - sections, upgrade effects and reward speed-ups: both section labels have a text; every carousel
 //     stage names its upgrade particles; a pool manager holds the coin labels; exactly one object
 //     holds Game.CS_AdManager; each of its offer buttons carries an image and a picture table.
@@ -107,6 +114,19 @@
 #include "game/simulation/CS_AdManager.h"
 #include "game/simulation/PoolManager.h"
 #include "template/idle/data/CS_ImageData.h"
+// Menus
+#include "engine/lang/Exception.h"
+#include "engine/ui/controls/Button.h"
+#include "game/menus/CS_DragUp.h"
+#include "game/menus/CS_HCManager.h"
+#include "game/menus/CS_PurchaseButton.h"
+#include "game/menus/CS_RewardMenu.h"
+#include "game/menus/CS_SideTab.h"
+#include "game/menus/CS_UIManager.h"
+#include "game/menus/MuliCell.h"
+#include "game/menus/PopUpMenu.h"
+#include "game/menus/TabCell.h"
+#include "game/menus/WorldMenu.h"
 
 namespace ContentRules {
 
@@ -827,6 +847,121 @@ inline std::vector<std::string> AirportProblems(const Engine::Scene& scene, cons
             }
             if (!button->GetComponent<Engine::UI::Image>()) problem(PathOf(button->transform()), "the offer button has no image");
             if (!button->GetComponent<Template::CS_ImageData>()) problem(PathOf(button->transform()), "the offer button has no picture table (CS_ImageData)");
+        }
+    }
+
+    // ---- Menus (airmenus) ----
+    std::vector<Ref<Game::CS_UIManager>> controllers;
+    std::vector<Ref<Engine::UI::Button>> engineButtons;
+    for (const Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects()) {
+        for (const Ref<Game::CS_UIManager>& found : root->GetComponentsInChildren<Game::CS_UIManager>(true)) controllers.push_back(found);
+        for (const Ref<Engine::UI::Button>& found : root->GetComponentsInChildren<Engine::UI::Button>(true)) engineButtons.push_back(found);
+    }
+    if (controllers.size() != 1)
+        problems.push_back(file + ": " + std::to_string(controllers.size()) + " objects hold Game.CS_UIManager, the game needs exactly one");
+    for (const Ref<Engine::UI::Button>& button : engineButtons) {
+        const Engine::PersistentEvent& click = button->onClick();
+        if (click.GetPersistentEventCount() == 0) problem(PathOf(button), "the button's onClick calls nothing");
+        for (std::size_t i = 0; i < click.GetPersistentEventCount(); ++i) {
+            try {
+                click.ResolveCall(i);
+            } catch (const Engine::Exception& error) {
+                problem(PathOf(button), std::string("the button's onClick does not resolve: ") + error.what());
+            }
+        }
+    }
+    for (const Ref<Game::CS_UIManager>& controller : controllers) {
+        const std::string where = PathOf(controller);
+        const auto set = [&](bool isSet, const char* field) {
+            if (!isSet) problem(where, std::string("CS_UIManager.") + field + " is not set");
+        };
+        set(static_cast<bool>(controller->PopUpCanvas), "PopUpCanvas");
+        set(static_cast<bool>(controller->NoClose), "NoClose");
+        set(static_cast<bool>(controller->NoCloseNoTab), "NoCloseNoTab");
+        set(static_cast<bool>(controller->PopUpMenuParent), "PopUpMenuParent");
+        set(static_cast<bool>(controller->WorldMenu), "WorldMenu");
+        set(static_cast<bool>(controller->WorldsMenuButton), "WorldsMenuButton");
+        set(static_cast<bool>(controller->HCManager), "HCManager");
+        set(static_cast<bool>(controller->WorldPopUp), "WorldPopUp");
+        set(static_cast<bool>(controller->PlanePopUp), "PlanePopUp");
+        if (controller->PopUpMenuParent && controller->PopUpMenuParent->Dist != 1211.0f)
+            problem(PathOf(controller->PopUpMenuParent), "CS_DragUp.Dist is " + Number(controller->PopUpMenuParent->Dist) + ", the panel hides 1211 below its place");
+        for (const Game::Zone zone : {Game::Zone::NONE, Game::Zone::INPUT, Game::Zone::OUTPUT, Game::Zone::PLANES, Game::Zone::DEST, Game::Zone::BUS}) {
+            const auto menus = std::count_if(controller->Menus.begin(), controller->Menus.end(), [&](const auto& m) { return m && m->zone == zone; });
+            const auto tabs = std::count_if(controller->tabs.begin(), controller->tabs.end(), [&](const auto& t) { return t && t->zone == zone; });
+            if (menus != 1) problem(where, "CS_UIManager.Menus holds " + std::to_string(menus) + " menus of the zone " + Game::ToString(zone) + ", the game needs one");
+            if (tabs != 1) problem(where, "CS_UIManager.tabs holds " + std::to_string(tabs) + " tabs of the zone " + Game::ToString(zone) + ", the game needs one");
+        }
+        for (const Ref<Game::TabCell>& tab : controller->tabs) {
+            if (!tab) continue;
+            drives(tab->GetComponent<Engine::Animator>(), "TabCell.tabAnim", {"show"});
+            if (!tab->Number) problem(PathOf(tab), "TabCell.Number is not set");
+            else drives(tab->Number->GetComponent<Engine::Animator>(), "TabCell.anim", {"show", "jiggle"});
+        }
+        for (const Ref<Game::CS_RewardMenu>& popUp : {controller->WorldPopUp, controller->PlanePopUp})
+            if (popUp) drives(popUp->GetComponent<Engine::Animator>(), "CS_RewardMenu.Anim", {"show"});
+        if (controller->WorldsMenuButton) {
+            const Ref<Game::CS_SideTab> badge = controller->WorldsMenuButton->GetComponentInParent<Game::CS_SideTab>(true);
+            if (!badge) problem(PathOf(controller->WorldsMenuButton->transform()), "the worlds button has no badge (CS_SideTab) on it or its parents");
+            else drives(badge->sceneObject()->GetComponentInChildren<Engine::Animator>(true), "CS_SideTab.anim", {"show", "jiggle"});
+        }
+        // Destination and plane rows, worlds and gem menus.
+        set(static_cast<bool>(controller->ButtonArchetype), "ButtonArchetype");
+        set(static_cast<bool>(controller->DestinationParent), "DestinationParent");
+        set(static_cast<bool>(controller->PlanesParent), "PlanesParent");
+        set(static_cast<bool>(controller->PlaneSprite), "PlaneSprite");
+        for (std::size_t i = 0; i < controller->Flags.size(); ++i)
+            if (controller->Flags[i].sName.empty() || !controller->Flags[i].Image)
+                problem(where, "CS_UIManager.Flags entry " + std::to_string(i) + " needs a name and a sprite");
+        if (const Ref<Game::WorldMenu> worlds = controller->WorldMenu) {
+            if (!worlds->CellsArchetype) problem(PathOf(worlds), "WorldMenu.CellsArchetype is not set");
+            if (!worlds->ButtonParent) problem(PathOf(worlds), "WorldMenu.ButtonParent is not set");
+            for (std::size_t i = 0; i < worlds->Flags.size(); ++i)
+                if (worlds->Flags[i].sName.empty() || !worlds->Flags[i].Image)
+                    problem(PathOf(worlds), "WorldMenu.Flags entry " + std::to_string(i) + " needs a name and a sprite");
+        }
+        if (const Ref<Game::CS_HCManager> gems = controller->HCManager) {
+            if (!gems->CellArchetype) problem(PathOf(gems), "CS_HCManager.CellArchetype is not set");
+            if (!gems->ParentTrans) problem(PathOf(gems), "CS_HCManager.ParentTrans is not set");
+            for (std::int32_t value = 0; value < Game::HCUpgradesCount; ++value) {
+                const auto kind = static_cast<Game::HCUpgrades>(value);
+                if (std::none_of(gems->Images.begin(), gems->Images.end(), [&](const Game::HCSprites& picture) { return picture.UpgradeType == kind && picture.Image; }))
+                    problem(PathOf(gems), "CS_HCManager.Images holds no picture of " + Game::ToString(kind));
+            }
+        }
+        for (const Ref<Game::PopUpMenu>& menu : controller->Menus) {
+            if (!menu) continue;
+            const std::size_t lanes = menu->zone == Game::Zone::NONE ? 1 : (menu->zone == Game::Zone::PLANES || menu->zone == Game::Zone::DEST ? 0 : 3);
+            if (menu->Cells.size() != lanes)
+                problem(PathOf(menu), "PopUpMenu.Cells holds " + std::to_string(menu->Cells.size()) + " cells, the zone " + Game::ToString(menu->zone) + " has " + std::to_string(lanes) + " lanes");
+            for (const Ref<Game::MuliCell>& cell : menu->Cells) {
+                if (!cell) {
+                    problem(PathOf(menu), "PopUpMenu.Cells holds an empty entry");
+                    continue;
+                }
+                if (cell->buttons.size() < menu->Upgrades.size())
+                    problem(PathOf(cell), "MuliCell.buttons holds " + std::to_string(cell->buttons.size()) + " buttons for " + std::to_string(menu->Upgrades.size()) + " upgrade kinds");
+                if (!cell->UnlockButton) problem(PathOf(cell), "MuliCell.UnlockButton is not set");
+                if (!cell->Locked || !cell->Locked->GetComponentInChildren<Engine::UI::Text>(true)) problem(PathOf(cell), "MuliCell.Locked is not set or has no text");
+                std::vector<Ref<Game::CS_PurchaseButton>> purchases = cell->buttons;
+                purchases.push_back(cell->UnlockButton);
+                for (const Ref<Game::CS_PurchaseButton>& purchase : purchases) {
+                    if (!purchase) continue;
+                    const Ref<Engine::UI::Button> engineButton = purchase->PurchaseButton;
+                    if (!engineButton) {
+                        problem(PathOf(purchase), "CS_PurchaseButton.PurchaseButton is not set");
+                        continue;
+                    }
+                    const Ref<Engine::Transform> content = purchase->transform()->childCount() > 0 ? purchase->transform()->GetChild(0) : Ref<Engine::Transform>();
+                    if (purchase != cell->UnlockButton && engineButton->transform() != content)
+                        problem(PathOf(purchase), "the purchase button's engine button is not its first child, which the cell hides with the lane");
+                    const Engine::PersistentEvent& click = engineButton->onClick();
+                    bool calls = false;
+                    for (std::size_t i = 0; i < click.GetPersistentEventCount(); ++i)
+                        calls = calls || (click.GetPersistentTarget(i) == Ref<Engine::Object>(purchase) && click.GetPersistentMethodName(i) == "ButtonPressed");
+                    if (!calls) problem(PathOf(engineButton), "the engine button does not call its purchase button's ButtonPressed");
+                }
+            }
         }
     }
     return problems;

@@ -1,0 +1,129 @@
+#include "game/menus/TabCell.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/animation/animator/Animator.h"
+#include "engine/lang/Registry.h"
+#include "engine/object/Object.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/text/Text.h"
+#include "framework/services/device/HapticFeedback.h"
+#include "game/menus/CS_UIManager.h"
+#include "game/simulation/CS_Gamemanager.h"
+#include "game/simulation/CS_TapAreas.h"
+#include "game/simulation/IdleGameManager.h"
+
+namespace Game {
+
+namespace {
+
+std::string MenuName(TabCell::Menu menu) {
+    switch (menu) {
+    case TabCell::Menu::SECURITY: return "SECURITY";
+    case TabCell::Menu::PASSPORT: return "PASSPORT";
+    case TabCell::Menu::BAGGAGE: return "BAGGAGE";
+    case TabCell::Menu::PLANES: return "PLANES";
+    case TabCell::Menu::DESTINATIONS: return "DESTINATIONS";
+    case TabCell::Menu::WORLDS: return "WORLDS";
+    case TabCell::Menu::BUSES: return "BUSES";
+    }
+    return std::to_string(static_cast<std::int32_t>(menu));
+}
+
+} // namespace
+
+void TabCell::Reflect(Engine::TypeBuilder<TabCell>& builder) {
+    builder.Field("Number", &TabCell::Number);
+    builder.Field("zone", &TabCell::zone);
+    builder.Method("OpenMenu", &TabCell::OpenMenu);
+}
+
+TabCell::Menu TabCell::MenuOf(Zone zone) {
+    switch (zone) {
+    case Zone::INPUT: return Menu::SECURITY;
+    case Zone::OUTPUT: return Menu::PASSPORT;
+    case Zone::PLANES: return Menu::PLANES;
+    case Zone::DEST: return Menu::DESTINATIONS;
+    case Zone::BUS: return Menu::BUSES;
+    default: return Menu::BAGGAGE;
+    }
+}
+
+void TabCell::EnsureParts() {
+    if (partsTaken_) return;
+    partsTaken_ = true;
+    title = sceneObject()->GetComponentInChildren<Engine::UI::Text>(true);
+    if (Number) {
+        anim = Number->GetComponent<Engine::Animator>();
+        NumberText = Number->GetComponentInChildren<Engine::UI::Text>(true);
+    }
+    tabAnim = GetComponent<Engine::Animator>();
+    iShowHash = Engine::Animator::StringToHash("show");
+    iJiggleHash = Engine::Animator::StringToHash("jiggle");
+    if (!manager) manager = CS_UIManager::Instance();
+    menu = MenuOf(zone);
+}
+
+Engine::Routine TabCell::FirstFrameStep() {
+    EnsureParts();
+    return {};
+}
+
+void TabCell::Initialise() {
+    EnsureParts();
+    if (const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance()) idleManager = director->GetIdleManager();
+    for (const Engine::Ref<CS_TapAreas>& tap : Engine::Object::FindObjectsOfType<CS_TapAreas>(true)) {
+        if (tap->zone != zone) continue;
+        if (idleManager) {
+            bBeenInitialised = true;
+            area = tap;
+            if (title) title->SetText(idleManager->GetTranslation(menu));
+        }
+        if (std::find(areas.begin(), areas.end(), tap) == areas.end()) {
+            areas.push_back(tap);
+            ++iAreaCount;
+        }
+    }
+}
+
+void TabCell::SetMenu() {
+    EnsureParts();
+    if (!manager) manager = CS_UIManager::Instance();
+    popUpMenu = manager ? manager->GetMenu(zone) : Engine::Ref<PopUpMenu>();
+}
+
+void TabCell::SetShow(bool a_b) {
+    EnsureParts();
+    if (tabAnim) tabAnim->SetBool(iShowHash, a_b);
+    if (!a_b) Disable();
+    bShow = a_b;
+}
+
+void TabCell::SetTo(bool a_bEnable, std::int32_t a_iAfford) {
+    if (!bShow) return;
+    if (a_bEnable) Enable(a_iAfford);
+    else Disable();
+}
+
+void TabCell::Enable(std::int32_t a_iAfford) {
+    EnsureParts();
+    if (NumberText) NumberText->SetText(std::to_string(a_iAfford));
+    if (anim) anim->SetBool(iShowHash, true);
+}
+
+void TabCell::Disable() {
+    EnsureParts();
+    if (anim) anim->SetBool(iShowHash, false);
+}
+
+void TabCell::OpenMenu() {
+    // Before its area is found the tab has nothing to open.
+    if (!bShow || !bBeenInitialised) return;
+    Kestrune::HapticFeedback::ImpactVibrate(Kestrune::HapticFeedback::ImpactStyle::Heavy);
+    if (idleManager) idleManager->LogAnalytics({MenuName(menu) + " Tab Clicked", std::to_string(idleManager->Level())});
+    if (!manager) manager = CS_UIManager::Instance();
+    if (manager) manager->OpenMenu(area);
+}
+
+} // namespace Game
