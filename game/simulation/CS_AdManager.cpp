@@ -1,4 +1,3 @@
-#include "game/menus/CS_UIManager.h"
 #include "game/simulation/CS_AdManager.h"
 
 #include "engine/lang/Delegate.h"
@@ -7,6 +6,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/sprites/Image.h"
+#include "game/menus/CS_UIManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/IdleGameManager.h"
 #include "template/idle/data/CS_ImageData.h"

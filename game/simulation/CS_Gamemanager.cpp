@@ -1,4 +1,3 @@
-#include "game/menus/CS_UIManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "engine/world/paths/SplinePath.h"
 #include "framework/core/savegame/SaveGameManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
+#include "game/menus/CS_UIManager.h"
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/IdleGameManager.h"

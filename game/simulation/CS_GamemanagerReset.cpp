@@ -17,6 +17,7 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/world/camera/Camera.h"
+#include "game/menus/CS_UIManager.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/CS_People.h"
 #include "game/simulation/CS_TapAreas.h"
@@ -164,6 +165,7 @@ void CS_Gamemanager::ResetGame() {
     if (carousel) carousel->Reset();
     // 10.
     if (manager) manager->ResetAvailableCountriesAndPlanes();
+    if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) menus->ResetButtonData();
     // 11.
     fCarouselPeopleSpeed = static_cast<float>(GemMultiplier(sWalkSpeed)) * c_fStartCarouselAgentSpeed;
     if (manager) {
@@ -243,6 +245,10 @@ Engine::Routine CS_Gamemanager::SetUpFreeUpgrades() {
     co_yield Engine::WaitForEndOfFrame();
     SetInitialCap();
     StartRoutine(WhenAllListsAreEmpty());
+    if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) {
+        menus->SetTabs(bLeftSideUnlocked, bBusSideUnlocked);
+        menus->Reset();
+    }
 }
 
 bool CS_Gamemanager::OpeningListsEmpty() {

@@ -174,11 +174,13 @@ void CS_Gamemanager::CheckForLights() {
     bLeftSideUnlocked = true;
     if (LeftSectionUnlock) LeftSectionUnlock->SetBool("LightingOn", true);
     if (LeftSectionUnlockText) LeftSectionUnlockText->SetActive(false);
+    if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) menus->SetTabs(true, bBusSideUnlocked);
 }
 
 void CS_Gamemanager::CheckForBus() {
     bBusSideUnlocked = true;
     SaveGameManager().SetInt("BusSectionUnlocked", 1);
+    if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) menus->SetTabs(bLeftSideUnlocked, true);
     if (BusSectionUnlockText) BusSectionUnlockText->SetActive(false);
 }
 

@@ -458,6 +458,8 @@ void BaseTemplateInitialiser::OnInitialisationException(const std::exception_ptr
 
 void BaseTemplateInitialiser::Reflect(Engine::TypeBuilder<BaseTemplateInitialiser>& builder) {
     builder.Field("templateMetaData", &BaseTemplateInitialiser::templateMetaData);
+    // Registered so the unload of unused assets after the splash sees the configuration as in use.
+    builder.Field("runtimeConfiguration", &BaseTemplateInitialiser::runtimeConfiguration_).Private();
 }
 
 } // namespace Template
