@@ -18,6 +18,7 @@
 #include "engine/ui/sprites/Sprite.h"
 #include "engine/ui/text/Text.h"
 #include "game/menus/CS_HCManager.h"
+#include "game/menus/MenuRows.h"
 #include "game/simulation/IdleGameManager.h"
 #include "template/idle/economy/MetaDataStorageIdleHardCurrencyItem.h"
 
@@ -81,12 +82,7 @@ void CS_HCCell::Initialise(const Engine::Ref<IdleGameManager>& a_idle, const Eng
     SetShown(MaxedText, false);
 
     if (button) enabledBlock = button->colors();
-    disabledBlock = enabledBlock;
-    disabledBlock.m_NormalColor = CantAffordForeground;
-    disabledBlock.m_PressedColor = CantAffordForeground;
-    disabledBlock.m_SelectedColor = CantAffordForeground;
-    disabledBlock.m_HighlightedColor = CantAffordForeground;
-    disabledBlock.m_ColorMultiplier = 1.0f;
+    disabledBlock = DisabledColours(enabledBlock, CantAffordForeground);
     if (BackgroundImage) CanAffordBackground = BackgroundImage->color();
 
     if (subscribed_ != idleManager) {

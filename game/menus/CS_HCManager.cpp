@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObjectTemplate.h"
 #include "framework/services/device/HapticFeedback.h"
 #include "game/menus/CS_HCCell.h"
+#include "game/menus/MenuRows.h"
 #include "game/simulation/IdleGameManager.h"
 #include "template/idle/economy/MetaDataStorageIdleHardCurrencyItem.h"
 
@@ -39,26 +40,7 @@ void CS_HCManager::Initialise(const Engine::Ref<IdleGameManager>& a_idleManager)
     if (!idlemanager) return;
     itemList = idlemanager->HardCurrencyItemList();
     // Cells are built once: a second set-up refreshes them rather than doubling them.
-    if (UpgradeCells.size() != itemList.size()) {
-        for (const Engine::Ref<CS_HCCell>& cell : UpgradeCells)
-            if (cell) Engine::Object::Destroy(cell->sceneObject());
-        UpgradeCells.clear();
-        for (std::size_t i = 0; i < itemList.size(); ++i) {
-            Engine::Ref<Engine::SceneObject> copy;
-            if (const auto archetype = CellArchetype.As<Engine::SceneObjectTemplate>()) copy = Engine::Resources::Instantiate(archetype, ParentTrans);
-            else if (const auto object = CellArchetype.As<Engine::SceneObject>()) copy = Engine::Resources::Instantiate(object, ParentTrans);
-            const Engine::Ref<CS_HCCell> cell = copy ? copy->GetComponent<CS_HCCell>() : Engine::Ref<CS_HCCell>();
-            if (!cell) {
-                Engine::Logger::Default().Log(Engine::LogType::Warning, "Game.CS_HCManager", "The cell template carries no CS_HCCell: the gem items get no cells", this);
-                if (copy) Engine::Object::Destroy(copy);
-                for (const Engine::Ref<CS_HCCell>& made : UpgradeCells) Engine::Object::Destroy(made->sceneObject());
-                UpgradeCells.clear();
-                return;
-            }
-            copy->SetActive(true);
-            UpgradeCells.push_back(cell);
-        }
-    }
+    if (!BuildRows<CS_HCCell>(CellArchetype, ParentTrans, itemList.size(), UpgradeCells, "Game.CS_HCManager", "The cell template carries no CS_HCCell: the gem items get no cells", this)) return;
     for (std::size_t i = 0; i < itemList.size(); ++i) {
         const Engine::Ref<Template::MetaDataStorageIdleHardCurrencyItem>& item = itemList[i];
         const Engine::Ref<CS_HCCell>& cell = UpgradeCells[i];

@@ -17,6 +17,7 @@
 #include "engine/ui/text/Text.h"
 #include "framework/services/device/HapticFeedback.h"
 #include "game/menus/CS_UIManager.h"
+#include "game/menus/MenuRows.h"
 #include "game/simulation/CS_AreaManager.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/MoneyFormat.h"
@@ -72,12 +73,7 @@ void CS_PurchaseButton::Initialise(const Engine::Ref<IdleGameManager>& a_idleMan
         enabledBlock = PurchaseButton->colors();
     }
     if (Background) EnabledColor = Background->color();
-    disabledBlock = enabledBlock;
-    disabledBlock.m_NormalColor = DisabledColor;
-    disabledBlock.m_HighlightedColor = DisabledColor;
-    disabledBlock.m_PressedColor = DisabledColor;
-    disabledBlock.m_SelectedColor = DisabledColor;
-    disabledBlock.m_ColorMultiplier = 1.0f;
+    disabledBlock = DisabledColours(enabledBlock, DisabledColor);
     if (idleManager) sMax = idleManager->TranslateLocal("loc_titles_maxed");
     SetUpPool();
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/text/Text.h"
 #include "framework/services/device/HapticFeedback.h"
 #include "game/menus/CS_UIManager.h"
+#include "game/menus/MenuRows.h"
 #include "game/simulation/CS_Gamemanager.h"
 #include "game/simulation/IdleGameManager.h"
 #include "game/simulation/MoneyFormat.h"
@@ -51,12 +52,7 @@ void WorldButton::Initialise(const Engine::Ref<IdleGameManager>& a_idleManager) 
         enabledBlock = PurchaseButton->colors();
     }
     if (Background) EnabledColor = Background->color();
-    disabledBlock = enabledBlock;
-    disabledBlock.m_NormalColor = DisabledColor;
-    disabledBlock.m_HighlightedColor = DisabledColor;
-    disabledBlock.m_PressedColor = DisabledColor;
-    disabledBlock.m_SelectedColor = DisabledColor;
-    disabledBlock.m_ColorMultiplier = 1.0f;
+    disabledBlock = DisabledColours(enabledBlock, DisabledColor);
     if (const Engine::Ref<PoolManager> pools = PoolManager::poolManager(); pools && Confetti) {
         Engine::Ref<Engine::Transform> parent;
         if (Background)

@@ -16,6 +16,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/menus/CS_DragUp.h"
 #include "game/menus/CS_UIManager.h"
+#include "game/menus/MenuRows.h"
 #include "game/menus/WorldCell.h"
 #include "game/simulation/IdleGameManager.h"
 #include "template/idle/economy/MetaDataStorageIdleModifier.h"
@@ -48,26 +49,7 @@ void WorldMenu::Initialise(const Engine::Ref<IdleGameManager>& idleGame) {
     if (Title) Title->SetText(idleManager->GetTranslation(menu));
     Worlds = idleManager->GetWorlds();
     // Rows are built once: a second set-up refreshes them rather than doubling them.
-    if (Cells.size() != Worlds.size()) {
-        for (const Engine::Ref<WorldCell>& cell : Cells)
-            if (cell) Engine::Object::Destroy(cell->sceneObject());
-        Cells.clear();
-        for (std::size_t i = 0; i < Worlds.size(); ++i) {
-            Engine::Ref<Engine::SceneObject> copy;
-            if (const auto archetype = CellsArchetype.As<Engine::SceneObjectTemplate>()) copy = Engine::Resources::Instantiate(archetype, ButtonParent);
-            else if (const auto object = CellsArchetype.As<Engine::SceneObject>()) copy = Engine::Resources::Instantiate(object, ButtonParent);
-            const Engine::Ref<WorldCell> cell = copy ? copy->GetComponent<WorldCell>() : Engine::Ref<WorldCell>();
-            if (!cell) {
-                Engine::Logger::Default().Log(Engine::LogType::Warning, "Game.WorldMenu", "The row template carries no WorldCell: the worlds get no rows", this);
-                if (copy) Engine::Object::Destroy(copy);
-                for (const Engine::Ref<WorldCell>& made : Cells) Engine::Object::Destroy(made->sceneObject());
-                Cells.clear();
-                return;
-            }
-            copy->SetActive(true);
-            Cells.push_back(cell);
-        }
-    }
+    if (!BuildRows<WorldCell>(CellsArchetype, ButtonParent, Worlds.size(), Cells, "Game.WorldMenu", "The row template carries no WorldCell: the worlds get no rows", this)) return;
     for (std::size_t i = 0; i < Worlds.size(); ++i) {
         const Engine::Ref<Template::MetaDataStorageIdleWorld>& world = Worlds[i];
         const Engine::Ref<WorldCell>& cell = Cells[i];
