@@ -79,12 +79,10 @@
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "template/idle/BaseTemplateInitialiser.h"
-// ---- offline earnings run ----
 #include "engine/runtime/DeviceClock.h"
 #include "template/idle/economy/IdleTemplateGameManager.h"
 #include "template/idle/menus/MainMenuPanel.h"
 #include "template/idle/menus/UiDataPanelIdleMainMenu.h"
-// ---- end of offline earnings run ----
 #include "template/idle/BasicTemplateGameManagerGdprPanel.h"
 #include "ui/UiTypes.h"
 
@@ -131,10 +129,8 @@ struct CommandLine {
     std::string scriptFile;
     Engine::Application::RunOptions run;
     ScreenOptions screen;
-    // ---- offline earnings run ----
     /// --away: seconds the virtual clock starts after now; none without the option.
     std::optional<double> awaySeconds;
-    // ---- end of offline earnings run ----
     // Consent answer.
     std::string consent;
 };
@@ -268,13 +264,11 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->type_name("X,Y,W,H")
         ->check(rectangle)
         ->take_last();
-    // ---- offline earnings run ----
     std::string awayText;
     app.add_option("--away", awayText, "With --fast: start S seconds after now, as after an absence since the last run")
         ->type_name("S")
         ->check(seconds)
         ->take_last();
-    // ---- end of offline earnings run ----
     // Consent answer.
     app.add_option("--consent", line.consent, "Answer the consent panel when it shows: accept or decline")
         ->type_name("ANSWER")
@@ -296,10 +290,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         app.parse(argc, argv);
         // Checked here rather than with excludes(), which would crowd the help's option column.
         if (realtimeFlag && fastFlag) throw CLI::ExcludesError("--fast", "--realtime");
-        // ---- offline earnings run ----
         // Only the virtual clock can be moved; the system clock is the device's.
         if (!awayText.empty() && !fastFlag) throw CLI::ValidationError("--away", "needs --fast (it moves the virtual clock)");
-        // ---- end of offline earnings run ----
         if (!safeAreaText.empty()) {
             const std::pair<int, int> size = screenText.empty() ? std::pair<int, int>(Engine::Screen::width(), Engine::Screen::height())
                                                                 : *ParseScreenSize(screenText);
@@ -313,13 +305,11 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         return code == 0 ? 0 : kExitUsage;
     }
     line.run.fast = fastFlag;
-    // ---- offline earnings run ----
     if (!awayText.empty()) {
         double away = 0.0;
         Engine::Text::TryParseDouble(awayText, Engine::Text::NumberStyles::AllowDecimalPoint, away);
         line.awaySeconds = away;
     }
-    // ---- end of offline earnings run ----
     if (!framesText.empty()) Engine::Text::TryParseInt64(framesText, Engine::Text::NumberStyles::None, line.run.maxFrames);
     if (!secondsText.empty())
         Engine::Text::TryParseDouble(secondsText, Engine::Text::NumberStyles::AllowDecimalPoint, line.run.maxSeconds);
@@ -383,9 +373,7 @@ std::string Mode(const CommandLine& line) {
     std::string mode = run.fast ? "fast" : "realtime";
     if (run.maxFrames >= 0) mode += fmt::format(", {} frames", run.maxFrames);
     if (run.maxSeconds >= 0.0) mode += fmt::format(", {} s", run.maxSeconds);
-    // ---- offline earnings run ----
     if (line.awaySeconds) mode += fmt::format(", away {} s", Engine::Text::ToString(*line.awaySeconds));
-    // ---- end of offline earnings run ----
     if (line.screen.size || line.screen.dpi || line.screen.orientation || line.screen.safeArea)
         mode += fmt::format(", screen {}x{} at {} dpi", Engine::Screen::width(), Engine::Screen::height(),
                             Engine::Text::ToString(Engine::Screen::dpi()));
@@ -424,7 +412,6 @@ struct SessionFacts {
 };
 SessionFacts sessionFacts;
 
-// ---- offline earnings run ----
 /// What the offline earnings dialog showed and what its collect paid; none when it never showed.
 struct OfflineFacts {
     double shown = 0.0;
@@ -438,7 +425,6 @@ std::string OfflineLine(const OfflineFacts& facts) {
     return fmt::format("game: offline earnings: the dialog showed {:.0f} and the collect paid it: currency {:.0f} -> {:.0f}", std::floor(facts.shown),
                        std::floor(facts.before), std::floor(facts.after));
 }
-// ---- end of offline earnings run ----
 /// The consent panel as this run met it: shown, the answer given (--consent), and the choices
 /// stored at the quit steps.
 struct ConsentFacts {
@@ -479,7 +465,6 @@ protected:
     }
 };
 
-// ---- offline earnings run ----
 /// Starts the run after the --away absence: moves the virtual clock forward once, in the first frame
 /// (the run sets its clocks as it starts), before the template's start-up reads the time.
 class AbsenceClock : public Engine::Behaviour {
@@ -499,10 +484,6 @@ protected:
 /// is pressed, and what it showed and paid is kept for the closing lines; on a kept object.
 class OfflineCollector : public Engine::Behaviour {
     ENGINE_COMPONENT(OfflineCollector, Engine::Behaviour)
-/// Watches for the consent panel until the start-up has finished, answers it one press a frame
-/// when --consent gave an answer, and takes the stored choices at the quit steps; on a kept object.
-class ConsentAnswerer : public Engine::Behaviour {
-    ENGINE_COMPONENT(ConsentAnswerer, Engine::Behaviour)
 
 protected:
     void FrameStep() override {
@@ -528,7 +509,15 @@ protected:
 private:
     Engine::Ref<Template::IdleTemplateGameManager> economy;
 };
-// ---- end of offline earnings run ----
+
+/// Watches for the consent panel until the start-up has finished, answers it one press a frame
+/// when --consent gave an answer, and takes the stored choices at the quit steps; on a kept object.
+class ConsentAnswerer : public Engine::Behaviour {
+    ENGINE_COMPONENT(ConsentAnswerer, Engine::Behaviour)
+
+protected:
+    void FrameStep() override {
+        Behaviour::FrameStep();
         if (done) return;
         const Engine::Ref<Template::BasicTemplateGameManager> game = Game();
         if (!game) return;
@@ -674,10 +663,8 @@ int main(int argc, char** argv) {
     Game::RegisterGameTypes(registry);
     registry.Class<App::SessionReporter>();
     registry.Class<App::ScriptRunner>();
-    // ---- offline earnings run ----
     registry.Class<App::AbsenceClock>();
     registry.Class<App::OfflineCollector>();
-    // ---- end of offline earnings run ----
     // Consent answer.
     registry.Class<App::ConsentAnswerer>();
     registry.Seal();
@@ -694,10 +681,8 @@ int main(int argc, char** argv) {
         Engine::Object::DontDestroyOnLoad(reporter);
         reporter->AddComponent<App::SessionReporter>();
         if (scriptedPlayer) reporter->AddComponent<App::ScriptRunner>();
-        // ---- offline earnings run ----
         if (line.awaySeconds) reporter->AddComponent<App::AbsenceClock>()->seconds = *line.awaySeconds;
         reporter->AddComponent<App::OfflineCollector>();
-        // ---- end of offline earnings run ----
         // Consent answer.
         consentFacts.answer = line.consent;
         reporter->AddComponent<App::ConsentAnswerer>();
@@ -729,8 +714,6 @@ int main(int argc, char** argv) {
     // Consent answer.
     if (consentFacts.shown) std::cout << ConsentLine() << std::endl;
     std::cout << SessionLine() << std::endl;
-    // ---- offline earnings run ----
     if (offlineFacts) std::cout << OfflineLine(*offlineFacts) << std::endl;
-    // ---- end of offline earnings run ----
     return exitCode;
 }
