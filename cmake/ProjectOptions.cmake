@@ -30,5 +30,7 @@ function(airport_test_executable name folder)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         DISCOVERY_MODE PRE_TEST
+        # Listing a sanitised test binary takes seconds on a loaded machine; the default 5 s is too tight.
+        DISCOVERY_TIMEOUT 300
         PROPERTIES ENVIRONMENT "AIRPORT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
