@@ -154,7 +154,13 @@ void MenuPanel::Setup(IdleTemplateGameManager& manager) {
     }
 
     // 15. The level and the balance as they are now.
-    Guarded("OnLevelUp", [this, &manager] { OnLevelUp(manager.Level()); });
+    // Not a level-up: the saved hint that the worlds button was pressed stays as it is, or every
+    // launch at a world's unlock level would make the button bounce again.
+    Guarded("OnLevelUp", [this, &manager] {
+        UpdateLevelUp(0, 0);
+        UpdateUnlockableButtons();
+        UpdateNextWorld(manager.Level(), false);
+    });
     Guarded("OnCurrencyChange", [this, &manager] { OnCurrencyChange(manager.Currency(), manager.Currency()); });
 
     // 16. The bus-side prompt for a player past its level whose bus side is still closed.

@@ -243,7 +243,8 @@ public:
     void UpdateZoneButtons();
     /// The next-world hint after a level-up to `level`; the worlds button bounces again when the
     /// level is some world's unlock level.
-    void UpdateNextWorld(std::int32_t level);
+    /// `levelReached` false (the set-up) leaves the saved bounce hint alone.
+    void UpdateNextWorld(std::int32_t level, bool levelReached = true);
     /// worldSelector := World + 1.
     void UpdateWorldSelector();
     /// "loc_worlds_" + the lower-cased world id (useWorldId) or "world_" + the 1-based number.

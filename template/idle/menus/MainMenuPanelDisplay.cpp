@@ -2,6 +2,7 @@
 // current world's currency prefix, the product value, the level with its bar and level-up
 // selector, the boost animations, and the pooled earn-effect markers that start where money was
 // earned in the scene and end with a bounce of the balance.
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -92,7 +93,14 @@ void Panel::UpdateCurrencyPrefix(std::int32_t world) {
 }
 
 void Panel::UpdateProductValue() {
-    if (PanelData && PanelData->productValueText && gameManager) PanelData->productValueText->SetNumber(gameManager->ProductValue());
+    if (!PanelData || !PanelData->productValueText || !gameManager) return;
+    // Runs inside the economy's world and zone events: an economy without a product for the current
+    // zone and country must not abort the change that raised them.
+    try {
+        PanelData->productValueText->SetNumber(gameManager->ProductValue());
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("The main menu's product value is unavailable: ") + error.what());
+    }
 }
 
 // ---- Level ----

@@ -216,11 +216,12 @@ void MainMenuPanel::UpdateZoneButtons() {
     }
 }
 
-void MainMenuPanel::UpdateNextWorld(std::int32_t level) {
+void MainMenuPanel::UpdateNextWorld(std::int32_t level, bool levelReached) {
     const std::vector<Engine::Ref<MetaDataStorageIdleWorld>>& worlds = gameManager->WorldList();
     if (worlds.empty()) return;
-    for (const Engine::Ref<MetaDataStorageIdleWorld>& world : worlds)
-        if (world && world->unlockLevel == level) SetCancelWorldsButtonBounce(false);
+    if (levelReached)
+        for (const Engine::Ref<MetaDataStorageIdleWorld>& world : worlds)
+            if (world && world->unlockLevel == level) SetCancelWorldsButtonBounce(false);
     // One choice for the level, the index and the name: the first world in list order with the
     // lowest unlock level above the player's. A world that unlocks at the current level is reached
     // already and is no longer the next one.

@@ -113,6 +113,8 @@ TEST_F(CS_GamemanagerResetTest, ANewWorldStartsEmptyWithTheFirstLanesAndTheirFre
 
     Play(5);
     EXPECT_EQ(InputCapacityLevel(0), economy->GetInitialInputCap());
+    // The economy's capacity is that of its current input lane, which any lane or menu may have moved.
+    economy->SetInputZone(0);
     EXPECT_EQ(director->CheckInSystem->GetLane(0)->iMaxPeople, economy->InputCapacity1());
     EXPECT_GE(Count(ListType::WAITING), 2) << "the new world's opening scene";
     EXPECT_EQ(Count(ListType::DEPARTURE), 0) << "without the first run's passengers at the gate";
