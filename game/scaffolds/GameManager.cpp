@@ -1,16 +1,8 @@
 #include "game/scaffolds/GameManager.h"
 
 #include "engine/lang/Exception.h"
-#include "template/idle/BaseTemplateInitialiser.h"
-#include "template/idle/ui/TemplateUiManager.h"
 
 namespace Game {
-
-Engine::Ref<Kestrune::Ui::UiManager> GameManager::UiManager() const {
-    const Engine::Ref<Template::BaseTemplateInitialiser> initialiser = TemplateInitialiser();
-    const Engine::Ref<Template::TemplateUiManager> ui = initialiser ? initialiser->UiManager() : Engine::Ref<Template::TemplateUiManager>();
-    return ui ? Engine::Ref<Kestrune::Ui::UiManager>(ui.TryGet()) : Engine::Ref<Kestrune::Ui::UiManager>();
-}
 
 void GameManager::LoadAssets(const HandlePtr&) {
     throw Engine::NotImplementedException("Load assets here that do not depend on what's in the scene");
@@ -24,14 +16,14 @@ void GameManager::SetupScene(const ScenePtr&) {
     throw Engine::NotImplementedException("Set up any objects in the scene here before the game is ready to start rendering");
 }
 
-void GameManager::StartGame(std::int32_t) { throw Engine::NotImplementedException("Start playing the game (interactive)"); }
+void GameManager::StartGame(StartGameReason) { throw Engine::NotImplementedException("Start playing the game (interactive)"); }
 
-void GameManager::StopGame(StopGameReason, const std::string&) {
-    // The flavour's bookkeeping of a stop comes with its manager; it has none to run yet.
+void GameManager::StopGame(StopGameReason reason, const std::string& reasonDescription) {
+    TemplateGameManager::StopGame(reason, reasonDescription);
     throw Engine::NotImplementedException("Stop playing the game (leaving interactive state)");
 }
 
-void GameManager::ResetGame(std::int32_t) { throw Engine::NotImplementedException("Reset the state of the game back to the start"); }
+void GameManager::ResetGame(StopGameReason) { throw Engine::NotImplementedException("Reset the state of the game back to the start"); }
 
 bool GameManager::ContinueGameAllowed() const {
     throw Engine::NotImplementedException("Return 'true' if the game is allowed to show the continue button");

@@ -1,6 +1,7 @@
 #include "engine/lang/Registry.h"
 #include "template/TemplateTypeLists.h"
 #include "template/level/TemplateGameManager.h"
+#include "template/level/TemplateGameManagerPanels.h"
 #include "template/level/TemplateInitialiser.h"
 
 namespace Template {
@@ -29,8 +30,33 @@ void TemplateInitialiserData::Reflect(Engine::TypeBuilder<TemplateInitialiserDat
 }
 
 void RegisterLevelTypes(Engine::Registry& registry) {
-    registry.Enum<TemplateGameManager::ContinueLayout>(ENGINE_ENUM_NAMES(Layout01, Layout02));
-    registry.Class<TemplateGameManager>().Abstract();
+    using Manager = TemplateGameManager;
+    registry.Enum<Manager::ContinueLayout>(ENGINE_ENUM_NAMES(Layout01, Layout02));
+    registry.Enum<Manager::State>(ENGINE_ENUM_NAMES(Reset, Started, Stopped));
+    registry.Enum<Manager::StartGameReason>(ENGINE_ENUM_NAMES(NewGame, Continuation, Skip, LevelComplete));
+    registry.Enum<Manager::StopGameReason>(ENGINE_ENUM_NAMES(Failed, LevelComplete));
+    registry.Enum<Manager::MenuState>(ENGINE_ENUM_NAMES(FirstLaunch, Launch, NewRecord, NoRecord, LevelComplete, None));
+    registry.Enum<Manager::DebugVideoMode>(ENGINE_ENUM_NAMES(Inactive, Active, Failed));
+    registry.Enum<Manager::BannerState>(ENGINE_ENUM_NAMES(Launch, Menu, Game, Continue));
+    registry.Enum<Manager::ContinueButton>(ENGINE_ENUM_NAMES(Skip, Continue, Share, ContinueTop)).FlagsEnum();
+    registry.Enum<Manager::SkipType>(ENGINE_ENUM_NAMES(Default));
+    registry.Enum<Manager::GdprMode>(ENGINE_ENUM_NAMES(None, Welcome, Confirm, Settings, Information, Access, BasicWelcome, BasicConfirm,
+                                                       CcpaSettings, Tracking));
+    registry.Class<Manager>().Abstract();
+    registry.Class<Manager::MainMenuPanel>();
+    registry.Class<Manager::InGamePanel>();
+    registry.Class<Manager::ContinuePanel>();
+    registry.Class<Manager::BusyPanel>();
+    registry.Class<Manager::BonusPanel>();
+    registry.Class<Manager::GdprPanel>();
+    registry.Class<Manager::GdprBannerPanel>();
+    registry.Class<UiDataStorageNodeSelectorContinueLayout>();
+    registry.Class<UiDataStorageNodeSelectorMenu>();
+    registry.Class<UiDataStorageNodeSelectorContinueState>();
+    registry.Class<UiDataPanelInGame>();
+    registry.Class<UiDataPanelBonus>();
+    registry.Class<UiDataPanelContinue>();
+    registry.Class<UiDataPanelGdprBanner>();
     registry.Enum<TemplateInitialiser::OperationMode>(ENGINE_ENUM_NAMES(AndroidOnly, IosOnly, Both));
     registry.Class<TemplateInitialiser::Experiment>();
     registry.Class<TemplateInitialiser>();

@@ -10,6 +10,7 @@
 #include "services/experiments/TemplateExperimentManager.h"
 #include "template/idle/IdleTemplateInitialiser.h"
 #include "template/idle/TemplateSaveGameManager.h"
+#include "template/level/TemplateGameManager.h"
 
 namespace Template {
 
@@ -178,8 +179,16 @@ void TemplateInitialiser::OnInitialise() {
 }
 
 void TemplateInitialiser::PrepareLoadAssets(Engine::Action<bool> completion) {
-    // The level game manager's start-up runs first once the level game exists; there is none here.
-    BaseTemplateInitialiser::PrepareLoadAssets(std::move(completion));
+    auto* game = dynamic_cast<TemplateGameManager*>(gameManager_.TryGet());
+    if (!game) {
+        BaseTemplateInitialiser::PrepareLoadAssets(std::move(completion));
+        return;
+    }
+    // The main menu is on screen before the scene's assets load.
+    const Engine::Ref<TemplateInitialiser> self(this);
+    game->Startup(Engine::Action<>([self, completion] {
+        if (TemplateInitialiser* initialiser = self.TryGet()) initialiser->BaseTemplateInitialiser::PrepareLoadAssets(completion);
+    }));
 }
 
 } // namespace Template

@@ -117,7 +117,7 @@ public:
 
 protected:
     void OnInitialise() override;
-    /// The game manager's start-up first (none here), then the template's prepare step.
+    /// The level game manager's start-up (its main menu) first, then the template's prepare step.
     void PrepareLoadAssets(Engine::Action<bool> completion) override;
     /// The level game's game and store managers, acquired last; none here. Answers the game manager.
     virtual Engine::Ref<BaseTemplateGameManager> AcquireGameManagers() { return {}; }

@@ -104,6 +104,7 @@ TEST_P(GameManagerStubs, RefuseWithTheirMessage) {
 }
 
 using StopReason = Template::TemplateGameManager::StopGameReason;
+using StartReason = Template::TemplateGameManager::StartGameReason;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GameManagerStubs,
@@ -113,14 +114,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "Load assets here that depend on what's in the scene"},
         StubRow{"setup scene", [](Game::GameManager& m) { m.SetupScene(nullptr); },
                 "Set up any objects in the scene here before the game is ready to start rendering"},
-        StubRow{"start game", [](Game::GameManager& m) { m.StartGame(0); }, "Start playing the game (interactive)"},
-        StubRow{"stop game", [](Game::GameManager& m) { m.StopGame(StopReason::Failed, "fell"); },
-                "Stop playing the game (leaving interactive state)"},
-        StubRow{"reset game", [](Game::GameManager& m) { m.ResetGame(0); }, "Reset the state of the game back to the start"},
+        StubRow{"start game", [](Game::GameManager& m) { m.StartGame(StartReason::NewGame); }, "Start playing the game (interactive)"},
+        StubRow{"reset game", [](Game::GameManager& m) { m.ResetGame(StopReason::Failed); }, "Reset the state of the game back to the start"},
         StubRow{"continue allowed", [](Game::GameManager& m) { static_cast<void>(m.ContinueGameAllowed()); },
                 "Return 'true' if the game is allowed to show the continue button"},
         StubRow{"extra life", [](Game::GameManager& m) { m.AddExtraLife(); }, "Add an extra life to the game here"}),
     TestSupport::RowName{});
+
+TEST(GameManagerStop, RunsTheFlavoursStopStepFirst) {
+    Engine::TestEngine engine;
+    const Engine::Ref<Game::GameManager> manager = Engine::SceneObject::Create("Level game")->AddComponent<Game::GameManager>();
+    // No game runs, so the flavour's own step refuses before the stub is reached.
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>([&] { manager->StopGame(StopReason::Failed, "fell"); },
+                                                                 "Game cannot be stopped in the: Reset: state");
+    // A running game gets through the flavour's bookkeeping to the game's reset hook, which refuses.
+    manager->SetGameState(Template::TemplateGameManager::State::Started);
+    TestSupport::ExpectThrows<Engine::NotImplementedException>([&] { manager->StopGame(StopReason::Failed, "fell"); },
+                                                               "Reset the state of the game back to the start");
+    EXPECT_EQ(manager->GameState(), Template::TemplateGameManager::State::Reset);
+}
 
 TEST(StandaloneGameManager, SoundSettingRefusesBothWays) {
     Engine::TestEngine engine;

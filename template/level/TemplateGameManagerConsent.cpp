@@ -1,0 +1,355 @@
+// The level-based game manager's own privacy choices, its consent panel and its consent banner.
+//
+// The consent panel shows the stored switches only once the advertising identifier is ready
+// (RefreshOptions). Accepting stores a switch only when the player saw or set it; before that the
+// stored choice stays, so an early accept never records a choice the player did not make.
+
+#include <exception>
+#include <utility>
+
+#include "engine/log/Logger.h"
+#include "framework/core/async/DefaultAsynchronousOperation.h"
+#include "framework/core/async/IError.h"
+#include "framework/core/savegame/SaveGameManager.h"
+#include "services/adverts/TemplateAdvertManager.h"
+#include "services/analytics/TemplateAnalyticsManager.h"
+#include "template/idle/ui/UiDataPanelGdpr.h"
+#include "template/idle/ui/UiDataStorageNodeSelectorGdprMode.h"
+#include "template/level/TemplateGameManagerPanels.h"
+#include "ui/data/UiDataStorageNodeRawText.h"
+
+namespace Template {
+
+namespace {
+
+Engine::Ref<TemplateGameManager> AsLevel(const Engine::Ref<BaseTemplateGameManager>& manager) {
+    auto* level = dynamic_cast<TemplateGameManager*>(manager.TryGet());
+    return level ? Engine::Ref<TemplateGameManager>(level) : Engine::Ref<TemplateGameManager>();
+}
+
+void SetToggle(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorToggle>& toggle, bool on) {
+    if (toggle) toggle->SetCurrentBooleanState(on);
+}
+
+void SetPressable(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeInteractable>& node, bool pressable) {
+    if (node) node->pressEnabled.SetValue(pressable);
+}
+
+template <typename TPanel>
+std::shared_ptr<Kestrune::DefaultAsynchronousOperation<std::shared_ptr<TPanel>>> ConsentOperation(
+    const std::string& sceneName, Engine::Action<std::shared_ptr<TPanel>> loaded) {
+    using Operation = Kestrune::DefaultAsynchronousOperation<std::shared_ptr<TPanel>>;
+    auto operation = std::make_shared<Operation>(typename Operation::CompletionAction(std::move(loaded)));
+    operation->failedAction += Engine::Action<std::shared_ptr<Kestrune::IError>>([sceneName](std::shared_ptr<Kestrune::IError> error) {
+        Engine::Debug::LogWarning("TemplateGameManager: the panel " + sceneName + " did not load");
+        if (error) error->Log();
+    });
+    operation->exceptionAction += Engine::Action<std::exception_ptr>([sceneName](std::exception_ptr exception) {
+        Engine::Debug::LogWarning("TemplateGameManager: the panel " + sceneName + " did not load");
+        Engine::Debug::LogException(exception);
+    });
+    return operation;
+}
+
+} // namespace
+
+// ---- Stored choices ----
+
+bool TemplateGameManager::AcceptedGdprAnalytics() const {
+    const Engine::Ref<Kestrune::SaveGameManager> save = SaveGameManager();
+    return save ? save->GetBoolean(GdprAnalyticsKey, GdprBasicWelcome()) : GdprBasicWelcome();
+}
+
+bool TemplateGameManager::GdprAgeConfirmed() const {
+    const Engine::Ref<Kestrune::SaveGameManager> save = SaveGameManager();
+    return save ? save->GetBoolean(GdprAgeKey, GdprBasicWelcome()) : GdprBasicWelcome();
+}
+
+bool TemplateGameManager::AcceptedGdprAds() const {
+    const Engine::Ref<Kestrune::SaveGameManager> save = SaveGameManager();
+    return save ? save->GetBoolean(GdprAdsKey, GdprBasicWelcome()) : GdprBasicWelcome();
+}
+
+bool TemplateGameManager::CompletedGdpr() const {
+    const Engine::Ref<Kestrune::SaveGameManager> save = SaveGameManager();
+    return save && save->GetBoolean(GdprCompletedKey, false);
+}
+
+namespace {
+
+void StoreBoolean(const Engine::Ref<Kestrune::SaveGameManager>& save, const std::string& key, bool value) {
+    if (!save) return;
+    save->SetBoolean(key, value);
+    save->Save();
+}
+
+} // namespace
+
+void TemplateGameManager::SetAcceptedGdprAnalytics(bool value) { StoreBoolean(SaveGameManager(), GdprAnalyticsKey, value); }
+void TemplateGameManager::SetGdprAgeConfirmed(bool value) { StoreBoolean(SaveGameManager(), GdprAgeKey, value); }
+void TemplateGameManager::SetAcceptedGdprAds(bool value) { StoreBoolean(SaveGameManager(), GdprAdsKey, value); }
+void TemplateGameManager::SetCompletedGdpr(bool value) { StoreBoolean(SaveGameManager(), GdprCompletedKey, value); }
+
+void TemplateGameManager::UpdateGdpr() {
+    const bool applicable = GdprApplicable();
+    if (const Engine::Ref<TemplateAnalyticsManager> analytics = AnalyticsManager()) {
+        if (!applicable || AcceptedGdprAnalytics()) analytics->Activate();
+        else analytics->Deactivate();
+    }
+    if (const Engine::Ref<TemplateAdvertManager> adverts = AdvertManager(); adverts && adverts->Available())
+        adverts->UpdateConsent(GdprAgeConfirmed(), AcceptedGdprAds());
+}
+
+// ---- Consent panel ----
+
+void TemplateGameManager::ShowGdpr(GdprMode mode, Engine::Action<> onComplete) {
+    LoadGdpr(GdprAgeConfirmed() ? mode : GdprWelcomeMode(), std::move(onComplete));
+}
+
+void TemplateGameManager::ShowGdprSettings(Engine::Action<> onComplete) {
+    LoadGdpr(CcpaApplicable() ? GdprMode::CcpaSettings : GdprMode::Settings, std::move(onComplete));
+}
+
+void TemplateGameManager::LoadGdpr(GdprMode mode, Engine::Action<> completionAction) {
+    const Engine::Ref<Template::TemplateUiManager> ui = TemplateUiManager();
+    if (!ui) {
+        Guarded(completionAction);
+        return;
+    }
+    const Engine::Ref<TemplateGameManager> self(this);
+    auto operation = ConsentOperation<GdprPanel>(GdprSceneName, Engine::Action<std::shared_ptr<GdprPanel>>([self](std::shared_ptr<GdprPanel> panel) {
+        TemplateGameManager* manager = self.TryGet();
+        if (!manager) return;
+        manager->gdprPanel = panel;
+        // A second open while a panel shows finds no menu: the state remembered the first time stays.
+        if (const std::optional<MenuState> state = manager->CloseMainMenu(true)) manager->gdprMenuState = state;
+        panel->menuState = manager->gdprMenuState;
+    }));
+    gdprPanelLoading = true;
+    ui->Load<GdprPanel, GdprPanelData>(GdprSceneName, self, std::make_shared<GdprPanelData>(mode), operation, nullptr,
+                                       Engine::Action<>([self, completionAction] {
+                                           if (TemplateGameManager* manager = self.TryGet()) manager->gdprPanelLoading = false;
+                                           Guarded(completionAction);
+                                       }));
+}
+
+void TemplateGameManager::CloseGdpr() {
+    if (!gdprPanel) return;
+    const std::shared_ptr<GdprPanel> panel = std::exchange(gdprPanel, nullptr);
+    const std::optional<MenuState> state = std::exchange(gdprMenuState, std::nullopt);
+    if (const Engine::Ref<Template::TemplateUiManager> ui = TemplateUiManager()) ui->Close(panel);
+    if (state) LoadMainMenu(*state, true, nullptr);
+}
+
+void TemplateGameManager::LoadGdprBanner(Engine::Action<> completionAction) {
+    const Engine::Ref<Template::TemplateUiManager> ui = TemplateUiManager();
+    if (!ui) {
+        Guarded(completionAction);
+        return;
+    }
+    const Engine::Ref<TemplateGameManager> self(this);
+    auto operation =
+        ConsentOperation<GdprBannerPanel>(GdprBannerSceneName, Engine::Action<std::shared_ptr<GdprBannerPanel>>([self](std::shared_ptr<GdprBannerPanel> panel) {
+                                              if (TemplateGameManager* manager = self.TryGet()) manager->gdprBannerPanel = panel;
+                                          }));
+    ui->Load<GdprBannerPanel, GdprBannerPanelData>(GdprBannerSceneName, self, std::make_shared<GdprBannerPanelData>(), operation, nullptr,
+                                                   Engine::Action<>([completionAction] { Guarded(completionAction); }));
+}
+
+void TemplateGameManager::CloseGdprBanner() {
+    if (!gdprBannerPanel) return;
+    const std::shared_ptr<GdprBannerPanel> panel = std::exchange(gdprBannerPanel, nullptr);
+    if (const Engine::Ref<Template::TemplateUiManager> ui = TemplateUiManager()) ui->Close(panel);
+}
+
+// ---- GdprPanel ----
+
+TemplateGameManager::GdprPanel::GdprPanel(ScenePtr scene, TemplateUiManager::DataStoragePtr data,
+                                          std::vector<TemplateUiManager::DataStoragePtr> secondaryDataList)
+    : DataPanel(std::move(scene), std::move(data), std::move(secondaryDataList)) {
+    PanelData = GetPanelData<UiDataPanelGdpr>();
+    if (!PanelData) Engine::Debug::LogWarning("GdprPanel: the panel " + Name() + " holds no UiDataPanelGdpr");
+}
+
+TemplateGameManager::GdprPanel::~GdprPanel() { Subscribe(false); }
+
+Engine::Ref<TemplateAdvertManager> TemplateGameManager::GdprPanel::AdvertManager() const {
+    return gameManager ? gameManager->AdvertManager() : Engine::Ref<TemplateAdvertManager>();
+}
+
+bool TemplateGameManager::GdprPanel::AgeConfirmed() const { return gameManager && gameManager->GdprAgeConfirmed(); }
+
+bool TemplateGameManager::GdprPanel::TrackingEnabled() const {
+    const Engine::Ref<TemplateAdvertManager> adverts = AdvertManager();
+    return adverts && adverts->TrackingEnabled();
+}
+
+void TemplateGameManager::GdprPanel::Subscribe(bool subscribe) {
+    if (subscribe == subscribed) return;
+    subscribed = subscribe;
+    if (PanelData) {
+        const auto button = [subscribe](const Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton>& node, const Engine::Action<>& action) {
+            if (!node) return;
+            if (subscribe) node->pressedAction.Add(action);
+            else node->pressedAction.Remove(action);
+        };
+        const auto toggle = [subscribe](const Engine::Ref<Kestrune::Ui::UiDataStorageNodeSwitch>& node, const Engine::Action<>& action) {
+            if (!node) return;
+            if (subscribe) node->toggledAction.Add(action);
+            else node->toggledAction.Remove(action);
+        };
+        button(PanelData->acceptButton, Engine::Action<>::Bind<&GdprPanel::OnAccept>(this));
+        button(PanelData->closeButton, Engine::Action<>::Bind<&GdprPanel::OnClosePressed>(this));
+        toggle(PanelData->analyticsSwitch, Engine::Action<>::Bind<&GdprPanel::OnAnalyticsToggled>(this));
+        toggle(PanelData->adsSwitch, Engine::Action<>::Bind<&GdprPanel::OnAdsToggled>(this));
+    }
+    const Engine::Ref<TemplateAdvertManager> adverts = subscribe ? AdvertManager() : registeredAdvertManager;
+    if (subscribe && adverts) {
+        registeredAdvertManager = adverts;
+        identifierActionsRegistered = true;
+        adverts->RegisterIdentifierReadyAction(Engine::Action<>::Bind<&GdprPanel::RefreshAvailability>(this));
+        adverts->RegisterIdentifierReadyAction(Engine::Action<>::Bind<&GdprPanel::RefreshAdvertIdentifier>(this));
+        adverts->RegisterIdentifierReadyAction(Engine::Action<>::Bind<&GdprPanel::RefreshOptions>(this));
+    } else if (!subscribe && identifierActionsRegistered) {
+        if (TemplateAdvertManager* registered = registeredAdvertManager.TryGet()) {
+            registered->UnregisterIdentifierReadyAction(Engine::Action<>::Bind<&GdprPanel::RefreshAvailability>(this));
+            registered->UnregisterIdentifierReadyAction(Engine::Action<>::Bind<&GdprPanel::RefreshAdvertIdentifier>(this));
+            registered->UnregisterIdentifierReadyAction(Engine::Action<>::Bind<&GdprPanel::RefreshOptions>(this));
+        }
+        identifierActionsRegistered = false;
+        registeredAdvertManager = nullptr;
+    }
+}
+
+void TemplateGameManager::GdprPanel::Setup(bool, const Engine::Ref<BaseTemplateGameManager>& manager, const std::shared_ptr<GdprPanelData>& data) {
+    Subscribe(false);
+    gameManager = AsLevel(manager);
+    mode = data ? data->Mode : GdprMode::None;
+    analyticsChoice.reset();
+    adsChoice.reset();
+    menuState.reset();
+    if (PanelData) {
+        if (PanelData->modeSelector) PanelData->modeSelector->SetCurrentState(static_cast<BasicTemplateGameManager::GdprMode>(mode));
+        if (PanelData->fadeAnimate) PanelData->fadeAnimate->SetAnimateState(Kestrune::Ui::UiDataStorageNodeAnimate::State::Forward);
+        SetPressable(PanelData->acceptButton, AgeConfirmed());
+    }
+    ClearIdentifier();
+    Subscribe(true);
+}
+
+void TemplateGameManager::GdprPanel::OnClose(bool recycle) {
+    Subscribe(false);
+    DataPanel::OnClose(recycle);
+}
+
+void TemplateGameManager::GdprPanel::OnPause(bool paused) {
+    DataPanel::OnPause(paused);
+    if (paused) ClearIdentifier();
+}
+
+void TemplateGameManager::GdprPanel::ClearIdentifier() {
+    if (!PanelData) return;
+    if (PanelData->idfaText) PanelData->idfaText->text.Unset();
+    SetToggle(PanelData->limitedSelector, false);
+    SetPressable(PanelData->adsSwitch, false);
+    SetPressable(PanelData->forgetButton, false);
+    SetPressable(PanelData->accessButton, false);
+}
+
+void TemplateGameManager::GdprPanel::RefreshAvailability() {
+    if (!TrackingEnabled() && mode == GdprMode::Access) mode = GdprMode::Information;
+}
+
+void TemplateGameManager::GdprPanel::RefreshAdvertIdentifier() {
+    const Engine::Ref<TemplateAdvertManager> adverts = AdvertManager();
+    if (!PanelData || !adverts) return;
+    if (PanelData->idfaText) PanelData->idfaText->text.SetValue(adverts->Identifier().value_or(std::string()));
+    const bool tracking = adverts->TrackingEnabled();
+    SetToggle(PanelData->limitedSelector, !tracking);
+    SetPressable(PanelData->adsSwitch, tracking && AgeConfirmed());
+    // Outside the authoring editor the data requests need tracking.
+    SetPressable(PanelData->forgetButton, tracking);
+    SetPressable(PanelData->accessButton, tracking);
+}
+
+void TemplateGameManager::GdprPanel::RefreshOptions() {
+    if (!gameManager) return;
+    analyticsChoice = gameManager->AcceptedGdprAnalytics();
+    adsChoice = TrackingEnabled() && gameManager->AcceptedGdprAds();
+    if (!PanelData) return;
+    if (PanelData->analyticsSwitch) PanelData->analyticsSwitch->state.SetValue(*analyticsChoice);
+    if (PanelData->adsSwitch) PanelData->adsSwitch->state.SetValue(*adsChoice);
+}
+
+void TemplateGameManager::GdprPanel::OnAnalyticsToggled() {
+    if (PanelData && PanelData->analyticsSwitch) analyticsChoice = PanelData->analyticsSwitch->state.Value();
+}
+
+void TemplateGameManager::GdprPanel::OnAdsToggled() {
+    if (PanelData && PanelData->adsSwitch) adsChoice = PanelData->adsSwitch->state.Value();
+}
+
+void TemplateGameManager::GdprPanel::OnAccept() {
+    const Engine::Ref<TemplateGameManager> manager = gameManager;
+    if (!manager || !IsSetUp()) return;
+    if (manager->GdprApplicable()) {
+        if (analyticsChoice) manager->SetAcceptedGdprAnalytics(*analyticsChoice);
+        if (adsChoice) manager->SetAcceptedGdprAds(*adsChoice);
+        manager->SetCompletedGdpr(true);
+    }
+    manager->UpdateGdpr();
+    if (PanelData && PanelData->fadeAnimate) PanelData->fadeAnimate->SetAnimateState(Kestrune::Ui::UiDataStorageNodeAnimate::State::Backward);
+    const bool banner = manager->GdprApplicable() && !manager->AcceptedAllGdpr();
+    manager->CloseGdpr();
+    if (banner) manager->LoadGdprBanner(nullptr);
+}
+
+void TemplateGameManager::GdprPanel::OnClosePressed() { OnAccept(); }
+
+// ---- GdprBannerPanel ----
+
+TemplateGameManager::GdprBannerPanel::GdprBannerPanel(ScenePtr scene, TemplateUiManager::DataStoragePtr data,
+                                                      std::vector<TemplateUiManager::DataStoragePtr> secondaryDataList)
+    : DataPanel(std::move(scene), std::move(data), std::move(secondaryDataList)) {
+    PanelData = GetPanelData<UiDataPanelGdprBanner>();
+    if (!PanelData) Engine::Debug::LogWarning("GdprBannerPanel: the panel " + Name() + " holds no UiDataPanelGdprBanner");
+}
+
+void TemplateGameManager::GdprBannerPanel::Subscribe(bool subscribe) {
+    if (subscribe == subscribed || !PanelData) return;
+    subscribed = subscribe;
+    const Engine::Action<> settings = Engine::Action<>::Bind<&GdprBannerPanel::OnSettings>(this);
+    const Engine::Action<> close = Engine::Action<>::Bind<static_cast<void (GdprBannerPanel::*)()>(&GdprBannerPanel::OnClose)>(this);
+    if (PanelData->settingsButton) {
+        if (subscribe) PanelData->settingsButton->pressedAction.Add(settings);
+        else PanelData->settingsButton->pressedAction.Remove(settings);
+    }
+    if (PanelData->closeButton) {
+        if (subscribe) PanelData->closeButton->pressedAction.Add(close);
+        else PanelData->closeButton->pressedAction.Remove(close);
+    }
+}
+
+void TemplateGameManager::GdprBannerPanel::Setup(bool, const Engine::Ref<BaseTemplateGameManager>& manager, const std::shared_ptr<GdprBannerPanelData>&) {
+    Subscribe(false);
+    gameManager = AsLevel(manager);
+    Subscribe(true);
+}
+
+void TemplateGameManager::GdprBannerPanel::OnClose(bool recycle) {
+    Subscribe(false);
+    DataPanel::OnClose(recycle);
+}
+
+void TemplateGameManager::GdprBannerPanel::OnClose() {
+    if (TemplateGameManager* manager = gameManager.TryGet()) manager->CloseGdprBanner();
+}
+
+void TemplateGameManager::GdprBannerPanel::OnSettings() {
+    const Engine::Ref<TemplateGameManager> manager = gameManager;
+    if (!manager) return;
+    manager->CloseGdprBanner();
+    manager->ShowGdpr(GdprMode::Settings, nullptr);
+}
+
+} // namespace Template
