@@ -2,6 +2,7 @@
 #include "template/TemplateTypeLists.h"
 #include "template/level/TemplateGameManager.h"
 #include "template/level/TemplateInitialiser.h"
+#include "template/level/TemplateStoreManager.h"
 
 namespace Template {
 
@@ -35,6 +36,13 @@ void RegisterLevelTypes(Engine::Registry& registry) {
     registry.Class<TemplateInitialiser::Experiment>();
     registry.Class<TemplateInitialiser>();
     registry.Class<TemplateInitialiserData>();
+    // The soft-currency store
+    registry.Enum<TemplateStoreManager::ProductClass>(ENGINE_ENUM_NAMES(Basic, Premium, Special, Environment));
+    registry.Enum<TemplateStoreManager::SelectMode>(ENGINE_ENUM_NAMES(None, Single, Multiple));
+    registry.Enum<TemplateStoreManager::PageMode>(ENGINE_ENUM_NAMES(Nine, Four));
+    registry.Class<TemplateStoreManager>().Abstract();
+    registry.Class<TemplateStoreManager::CurrencyChangeNotification>();
+    registry.Class<NotificationStoreChange>();
 }
 
 } // namespace Template
