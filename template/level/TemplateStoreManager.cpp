@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "engine/lang/Exception.h"
 #include "framework/core/initialisation/Initialiser.h"
@@ -160,8 +161,13 @@ TemplateStoreManager::ProductListPointer TemplateStoreManager::ProductList() {
     const std::shared_ptr<std::vector<ProductPointer>> products = Activate();
     if (!products) return nullptr;
     auto kept = std::make_shared<std::vector<ProductPointer>>();
-    for (const ProductPointer& product : *products)
-        if (product && IsProductClassAvailable(product->Class)) kept->push_back(product);
+    std::set<std::string> ids;
+    for (const ProductPointer& product : *products) {
+        if (!product) continue;
+        // Two products with one id would share their saved flags.
+        if (!ids.insert(product->Id).second) throw Engine::InvalidOperationException("Product id is used twice: " + product->Id);
+        if (IsProductClassAvailable(product->Class)) kept->push_back(product);
+    }
     cachedProductList = std::move(kept);
     OnActivate();
     return cachedProductList;

@@ -167,6 +167,7 @@ public:
 
     // ---- Products ----
     /// The game's products whose class is available, in the game's order; null while not ready.
+    /// InvalidOperationException "Product id is used twice: " + id (nothing kept).
     ProductListPointer ProductList();
     /// An entry for every class; every list empty while the product list is not ready.
     const ProductMapType& ProductMap();

@@ -22,6 +22,7 @@ using namespace StoreTesting;
 
 TEST_F(StoreFixture, CurrencyChangesAreSavedThenHeardAndAnUnchangedValueDoesNothing) {
     TestStore& store = Start();
+    EXPECT_TRUE(store.DebugManager());
     EXPECT_EQ(store.Currency(), 250) << "the game's default";
     store.SetCurrency(250);
     EXPECT_TRUE(store.heard.empty());
@@ -277,6 +278,15 @@ TEST_F(StoreFixture, CachesWaitForTheGamesListAndKeepOnlyAvailableClasses) {
     EXPECT_EQ(store.ProductsRemainingMap(), (TemplateStoreManager::ProductCountMap{{ProductClass::Basic, 1}, {ProductClass::Premium, 1}}));
     store.ProductList();
     EXPECT_EQ(store.activations, asked + 1) << "built once";
+}
+
+TEST_F(StoreFixture, TwoProductsWithOneIdAreRefused) {
+    TestStore& store = Start();
+    store.rows = {{"a"}, {"b", ProductClass::Premium}, {"a", ProductClass::Special}};
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>([&] { store.ProductList(); }, "Product id is used twice: a");
+    store.rows.pop_back();
+    ASSERT_TRUE(store.ProductList()) << "nothing was kept: the next read asks again";
+    EXPECT_EQ(Ids(*store.ProductList()), "a,b");
 }
 
 } // namespace
