@@ -5,6 +5,7 @@
 #include "game/scaffolds/GameIdleTemplateInitialiser.h"
 #include "game/scaffolds/GameManager.h"
 #include "game/scaffolds/GameStoreAsset.h"
+#include "game/scaffolds/GameStoreManager.h"
 #include "game/scaffolds/GameTemplateInitialiser.h"
 #include "game/scaffolds/StandaloneGameManager.h"
 
@@ -19,6 +20,7 @@ void RegisterScaffoldsTypes(Engine::Registry& registry) {
     registry.Class<GameIdleTemplateInitialiser>();
     registry.Class<GameTemplateInitialiser>();
     registry.Class<GameManager>();
+    registry.Class<GameStoreManager>();
     registry.Class<GameStoreAsset>();
     registry.Class<StandaloneGameManager>();
 }

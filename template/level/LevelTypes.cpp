@@ -3,6 +3,7 @@
 #include "template/level/TemplateGameManager.h"
 #include "template/level/TemplateGameManagerPanels.h"
 #include "template/level/TemplateInitialiser.h"
+#include "template/level/TemplateStoreManager.h"
 
 namespace Template {
 
@@ -61,6 +62,13 @@ void RegisterLevelTypes(Engine::Registry& registry) {
     registry.Class<TemplateInitialiser::Experiment>();
     registry.Class<TemplateInitialiser>();
     registry.Class<TemplateInitialiserData>();
+    // The soft-currency store
+    registry.Enum<TemplateStoreManager::ProductClass>(ENGINE_ENUM_NAMES(Basic, Premium, Special, Environment));
+    registry.Enum<TemplateStoreManager::SelectMode>(ENGINE_ENUM_NAMES(None, Single, Multiple));
+    registry.Enum<TemplateStoreManager::PageMode>(ENGINE_ENUM_NAMES(Nine, Four));
+    registry.Class<TemplateStoreManager>().Abstract();
+    registry.Class<TemplateStoreManager::CurrencyChangeNotification>();
+    registry.Class<NotificationStoreChange>();
 }
 
 } // namespace Template
