@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/lang/Registry.h"
@@ -21,6 +22,15 @@ void TrackingRequest::Activate(const Engine::Action<>& onComplete) {
     activated = true;
     onComplete_ = onComplete;
     timer = 0.0f;
+    const Engine::Ref<Engine::SceneObject> object = sceneObject();
+    if (!object || !object->activeInHierarchy()) {
+        // Nothing could fade or answer: the caller would wait for ever.
+        Engine::Debug::LogError("TrackingRequest on '" + (object ? object->name() : std::string()) +
+                                    "' was activated while inactive; it completes without asking for tracking",
+                                this);
+        Complete();
+        return;
+    }
     StartRoutine(FadeIn());
 }
 

@@ -7,7 +7,8 @@
 // The fade advances by the unscaled frame time capped at 1/15 s: a slow frame (a loading hitch)
 // moves the fade by one capped step instead of making it jump, and a run below 15 frames a second
 // still fades in and out. The completion runs once: at the end of the fade-out, or from the
-// destruction step when the overlay is destroyed before that, so a start-up waiting on it goes on.
+// destruction step when the overlay is destroyed before that, or at once (with an error) when it is
+// activated on an inactive object, so a start-up waiting on it goes on.
 // An exception thrown by the completion is logged, never passed on.
 
 #include "engine/lang/Delegate.h"

@@ -1,6 +1,7 @@
 // The tracking request overlay of the shipped object template "Tracking/TrackingRequest": its fade
 // in and out on unscaled time at a normal and at a very low frame rate, the completion once and
-// after the last frame at alpha 0, and a completion that throws or an overlay destroyed early.
+// after the last frame at alpha 0, and a completion that throws or an overlay destroyed early or
+// activated while inactive.
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,16 @@ TEST_F(TrackingRequestTest, AnOverlayDestroyedBeforeItsFadeEndedStillCompletesOn
     for (int frame = 0; frame < 30; ++frame) Engine::Application::Step(0.02);
     EXPECT_FALSE(quiet);
     Engine::Object::DestroyImmediate(Make(0.02)->sceneObject());
+
+    // Activated on an inactive object it cannot fade: it completes at once and says why.
+    const Engine::Ref<TrackingRequest> hidden = Make(0.02);
+    hidden->sceneObject()->SetActive(false);
+    hidden->Activate(Engine::Action<>([calls] { ++*calls; }));
+    EXPECT_EQ(*calls, 2);
+    EXPECT_EQ(log.Texts(Engine::LogType::Error),
+              (std::vector<std::string>{"Error: TrackingRequest on 'TrackingRequest' was activated while inactive; it completes without asking for tracking"}));
+    Engine::Object::DestroyImmediate(hidden->sceneObject());
+    EXPECT_EQ(*calls, 2);
 }
 
 } // namespace
