@@ -16,5 +16,9 @@ void RegisterConfigurationTypes(Engine::Registry& registry);
 void RegisterAdvertsTypes(Engine::Registry& registry);
 /// The social platforms' manager.
 void RegisterSocialTypes(Engine::Registry& registry);
+/// The publisher's SDK loader and cross-promotion.
+void RegisterZephraHelperTypes(Engine::Registry& registry);
+/// The local-notification hand-offs.
+void RegisterLocalNotificationsTypes(Engine::Registry& registry);
 
 } // namespace Template

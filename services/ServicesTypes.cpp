@@ -10,6 +10,8 @@ void RegisterServicesTypes(Engine::Registry& registry) {
     RegisterConfigurationTypes(registry);
     RegisterAdvertsTypes(registry);
     RegisterSocialTypes(registry);
+    RegisterZephraHelperTypes(registry);
+    RegisterLocalNotificationsTypes(registry);
 }
 
 } // namespace Template

@@ -4,6 +4,10 @@
 #include "services/adverts/AdvertEnums.h"
 #include "services/adverts/AdvertManager.h"
 #include "services/adverts/TemplateAdvertManager.h"
+#include "services/adverts/TrackingRequest.h"
+#include "services/adverts/UiDataStorageNodeIdleRandomRewardAdvert.h"
+#include "services/adverts/UiIdleRandomRewardAdvertPopulator.h"
+#include "services/adverts/UiSelectorPopulatorRandomAdvert.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
 
 namespace Kestrune::Analytics {
@@ -28,6 +32,11 @@ void RegisterAdvertsTypes(Engine::Registry& registry) {
     registry.Class<AdvertManager>().Abstract();
     registry.Class<TemplateAdvertManager>();
     registry.Class<NotificationAdvertLoaded>();
+    // The tracking request overlay and the random reward advert button.
+    registry.Class<TrackingRequest>();
+    registry.Class<UiDataStorageNodeIdleRandomRewardAdvert>();
+    registry.Class<UiIdleRandomRewardAdvertPopulator>();
+    registry.Class<UiSelectorPopulatorRandomAdvert>();
 }
 
 } // namespace Template

@@ -1,7 +1,8 @@
 #pragma once
 // The parameters of one analytics event: text keys to a string, 32-bit or 64-bit integer, float,
 // double or bool (boxed as Engine::Value, whose kind the controllers tell apart). An event's
-// dictionary is shared between the caller, the manager's cache and the controllers, not copied.
+// dictionary is shared between the caller and the controllers, not copied; the manager holds a copy
+// of it while analytics is inactive.
 
 #include <map>
 #include <memory>

@@ -8,6 +8,17 @@
 
 namespace Kestrune::Analytics {
 
+namespace {
+
+/// Appends to a held list, dropping the oldest entry when it is full.
+template <typename T>
+void Hold(std::deque<T>& list, T entry) {
+    while (list.size() >= AnalyticsManager::MaximumCachedRecords) list.pop_front();
+    list.push_back(std::move(entry));
+}
+
+} // namespace
+
 AnalyticsManager::AnalyticsManager() = default;
 AnalyticsManager::~AnalyticsManager() = default;
 
@@ -51,14 +62,14 @@ void AnalyticsManager::Activate() {
         }
     }
     // Taken out before sending: a controller that logs while being handed the cache adds to a fresh list.
-    const std::vector<Event> events = std::exchange(cachedEvents, {});
+    const std::deque<Event> events = std::exchange(cachedEvents, {});
     for (const Event& event : events)
         for (const auto& controller : analyticsControllers) controller->LogCustomEvent(event.Name, event.Data);
-    const std::vector<Advert> adverts = std::exchange(cachedAdverts, {});
+    const std::deque<Advert> adverts = std::exchange(cachedAdverts, {});
     for (const Advert& advert : adverts)
         for (const auto& controller : analyticsControllers)
             controller->LogAdvert(advert.Type, advert.Mode, AdvertProvider(), advert.Placement);
-    const std::vector<RevenueData> revenue = std::exchange(cachedAdvertRevenue, {});
+    const std::deque<RevenueData> revenue = std::exchange(cachedAdvertRevenue, {});
     for (const RevenueData& record : revenue)
         for (const auto& controller : analyticsControllers) controller->LogAdvertRevenue(record);
     activated = true;
@@ -94,7 +105,8 @@ void AnalyticsManager::LogCustomEvent(const std::string& eventName, EventDataPoi
     if (activated) {
         for (const auto& controller : analyticsControllers) controller->LogCustomEvent(eventName, data);
     } else {
-        cachedEvents.push_back({eventName, std::move(data)});
+        // A copy: the caller may go on changing its dictionary before consent sends it.
+        Hold(cachedEvents, Event{eventName, std::make_shared<EventData>(*data)});
     }
 }
 
@@ -102,7 +114,7 @@ void AnalyticsManager::LogAdvert(AdvertType type, AdvertMode mode, const std::st
     if (activated) {
         for (const auto& controller : analyticsControllers) controller->LogAdvert(type, mode, AdvertProvider(), placement);
     } else {
-        cachedAdverts.push_back({type, mode, placement});
+        Hold(cachedAdverts, Advert{type, mode, placement});
     }
 }
 
@@ -110,7 +122,7 @@ void AnalyticsManager::LogAdvertRevenue(const RevenueData& data) {
     if (activated) {
         for (const auto& controller : analyticsControllers) controller->LogAdvertRevenue(data);
     } else {
-        cachedAdvertRevenue.push_back(data);
+        Hold(cachedAdvertRevenue, data);
     }
     AccumulateAdvertRevenue(data.AdvertType, data.Currency, data.Revenue);
 }

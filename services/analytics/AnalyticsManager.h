@@ -3,7 +3,10 @@
 // parameters, advert records and advert revenue; each goes to every analytics controller, one per
 // external service, in creation order. Until analytics is activated (the player's consent) nothing
 // leaves the device: events, advert records and revenue are held in memory and sent at activation,
-// all events first (in logging order), then the advert records, then the revenue.
+// all events first (in logging order), then the advert records, then the revenue. Each held list
+// keeps at most MaximumCachedRecords entries, dropping the oldest, so a player who never consents
+// does not grow memory without end; a held event keeps a copy of the caller's dictionary as it was
+// when logged.
 //
 //   inactive, no controllers --first Activate--> active (controllers created, set up, given the
 //   player id, activated; pending experiment and segment passed) --Deactivate--> inactive with
@@ -12,6 +15,8 @@
 // The controllers come from a fixed factory list (the analytics SDK controller, then the attribution
 // controller); a subclass may supply others through CreateAnalyticsControllers. Main thread only.
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +61,8 @@ public:
     static inline const std::string ItemIdParameterKey = "ItemID";
     static inline const std::string AmountParameterKey = "Amount";
     static inline const std::string CurrencyParameterKey = "Currency";
+    /// The most entries each held list keeps while analytics is inactive.
+    static constexpr std::size_t MaximumCachedRecords = 1000;
     /// The manager's logging category.
     static inline const std::string LogCategory = "Kestrune.Analytics.AnalyticsManager";
 
@@ -105,6 +112,7 @@ public:
     void SetSegment(const std::string& segmentName);
 
     /// A new empty dictionary when `data` is null; the subclass's common parameters added when asked.
+    /// Sent as the caller's dictionary while active; held as a copy otherwise.
     void LogCustomEvent(const std::string& eventName, EventDataPointer data, bool addCommonParameters);
     void LogAdvert(AdvertType type, AdvertMode mode, const std::string& placement);
     void LogAdvert(AdvertType type, const std::string& placement) { LogAdvert(type, AdvertMode::Shown, placement); }
@@ -125,7 +133,7 @@ public:
     /// The controllers, in creation order.
     const std::vector<std::shared_ptr<IAnalyticsController>>& AnalyticsControllers() const { return analyticsControllers; }
     /// The held events, oldest first.
-    const std::vector<Event>& CachedEvents() const { return cachedEvents; }
+    const std::deque<Event>& CachedEvents() const { return cachedEvents; }
     /// The names of the held events, oldest first.
     std::vector<std::string> HeldEvents() const;
     /// The factories of the concrete controllers, in creation order.
@@ -154,9 +162,9 @@ private:
     bool activated = false;
     std::optional<std::string> experiement;
     std::optional<std::string> segment;
-    std::vector<Event> cachedEvents;
-    std::vector<Advert> cachedAdverts;
-    std::vector<RevenueData> cachedAdvertRevenue;
+    std::deque<Event> cachedEvents;
+    std::deque<Advert> cachedAdverts;
+    std::deque<RevenueData> cachedAdvertRevenue;
     std::string playerId;
     Engine::Event<> HasActivated;
     Engine::Ref<Kestrune::Execution::ExecutionManager> executionManager;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,43 @@ TEST_F(AnalyticsManagerTest, EventDataIsSharedAndCommonParametersAreAddedWhenAsk
     EXPECT_EQ(Setup::recorders[1]->lastData, data);
     EXPECT_EQ(data->at("Session_Count").GetKind(), Engine::Value::Kind::Int32);
     EXPECT_EQ(data->at("Session_Count").AsInt64(), 1);
+}
+
+TEST_F(AnalyticsManagerTest, HeldEventsAreCopiesTakenWhenLogged) {
+    const auto analytics = Start()->analytics;
+    const auto data = Data("k", Engine::Value(std::int32_t{1}));
+    analytics->LogCustomEvent("held", data, false);
+    (*data)["k"] = Engine::Value(std::int32_t{2});
+    (*data)["late"] = Engine::Value(true);
+    analytics->Activate();
+    EXPECT_EQ(LinesOfA().back(), "Event held k=1") << "the caller's later changes do not reach the held event";
+    EXPECT_NE(Setup::recorders[0]->lastData, data);
+}
+
+TEST_F(AnalyticsManagerTest, HeldListsKeepTheNewestEntriesUpToTheirBound) {
+    const auto analytics = Start()->analytics;
+    const std::size_t bound = AnalyticsManager::MaximumCachedRecords;
+    for (std::size_t index = 0; index < bound + 5; ++index) {
+        const std::string name = "e" + std::to_string(index);
+        analytics->LogCustomEvent(name, nullptr, false);
+        analytics->LogAdvert(AdvertType::Interstitial, name);
+        analytics->LogAdvertRevenue(AnalyticsManager::RevenueData(AdvertType::VideoReward, "max", "USD", 0.001));
+    }
+    ASSERT_EQ(analytics->CachedEvents().size(), bound);
+    EXPECT_EQ(analytics->CachedEvents().front().Name, "e5") << "the oldest are dropped (the start-up events first)";
+    EXPECT_EQ(analytics->CachedEvents().back().Name, "e" + std::to_string(bound + 4));
+    EXPECT_NEAR(analytics->GetAdvertRevenue(AdvertType::VideoReward)->at("USD"), 0.001 * static_cast<double>(bound + 5), 1e-9)
+        << "dropping a held record does not lose its accumulated revenue";
+
+    analytics->Activate();
+    const Strings sent = LinesOfA();
+    const auto count = [&sent](const std::string& prefix) {
+        return std::count_if(sent.begin(), sent.end(), [&prefix](const std::string& line) { return line.starts_with(prefix); });
+    };
+    EXPECT_EQ(count("Event "), static_cast<std::ptrdiff_t>(bound));
+    EXPECT_EQ(count("Advert "), static_cast<std::ptrdiff_t>(bound));
+    EXPECT_EQ(count("Revenue "), static_cast<std::ptrdiff_t>(bound));
+    EXPECT_EQ(*std::find_if(sent.begin(), sent.end(), [](const std::string& line) { return line.starts_with("Advert "); }), "Advert 1 0 applovin e5");
 }
 
 TEST_F(AnalyticsManagerTest, RevenueIsAccumulatedWhenLoggedEvenWhileHeld) {
