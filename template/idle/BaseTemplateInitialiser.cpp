@@ -29,6 +29,7 @@
 #include "framework/services/screencapture/ScreenCaptureManager.h"
 #include "framework/services/sharing/EmailHelper.h"
 #include "services/adverts/TemplateAdvertManager.h"
+#include "services/adverts/TrackingRequest.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
 #include "services/configuration/RuntimeConfiguration.h"
 #include "services/experiments/BaseTemplateExperimentManager.h"
@@ -236,6 +237,26 @@ Engine::Routine BaseTemplateInitialiser::WaitForSubsytems(Engine::Action<bool> c
     SceneInitialiser::PrepareLoadAssets(completion);
 }
 
+bool BaseTemplateInitialiser::ShowTrackingRequest(const Engine::Ref<TemplateAdvertManager>& adverts, const Engine::Action<>& onComplete) {
+    // A screen that does not load must not hold the start-up: the caller completes the step itself.
+    try {
+        const Engine::Ref<Engine::SceneObjectTemplate> screen = Engine::Resources::Load<Engine::SceneObjectTemplate>("Tracking/TrackingRequest");
+        const Engine::Ref<Engine::SceneObject> made = screen ? Engine::Resources::Instantiate(screen) : Engine::Ref<Engine::SceneObject>();
+        const Engine::Ref<TrackingRequest> overlay = made ? made->GetComponent<TrackingRequest>() : Engine::Ref<TrackingRequest>();
+        if (!overlay) {
+            Engine::Debug::LogWarning("The tracking request screen Tracking/TrackingRequest is not a resource with a TrackingRequest");
+            if (made) Engine::Object::Destroy(made);
+            return false;
+        }
+        overlay->Initialise(adverts);
+        overlay->Activate(onComplete);
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("The tracking request screen did not load: ") + e.what());
+        return false;
+    }
+}
+
 void BaseTemplateInitialiser::InitialiseTracking(const Engine::Action<>& onComplete) {
     if (!advertManager_ || !advertManager_->RequestTrackingOnLaunch()) {
         onComplete();
@@ -246,6 +267,7 @@ void BaseTemplateInitialiser::InitialiseTracking(const Engine::Action<>& onCompl
     const Engine::Ref<TemplateAdvertManager> adverts = advertManager_;
     *action = Engine::Action<>([adverts, action, onComplete] {
         if (adverts) adverts->UnregisterIdentifierReadyAction(*action);
+        if (adverts && !adverts->IdentifierSupported() && !adverts->TrackingEnabled() && ShowTrackingRequest(adverts, onComplete)) return;
         onComplete();
     });
     advertManager_->RegisterIdentifierReadyAction(*action);

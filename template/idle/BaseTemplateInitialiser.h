@@ -110,6 +110,9 @@ public:
     Engine::Ref<Kestrune::KeyboardManager> KeyboardManager() const { return keyboardManager_; }
     Engine::Ref<Kestrune::Ui::UiRenderTextureManager> RenderTextureManager() const { return renderTextureManager_; }
     Engine::Ref<TemplateAdvertManager> AdvertManager() const { return advertManager_; }
+    /// Shows the tracking request screen from the resource folder "Tracking", which runs `onComplete`
+    /// when it is done; false when it could not be shown.
+    static bool ShowTrackingRequest(const Engine::Ref<TemplateAdvertManager>& adverts, const Engine::Action<>& onComplete);
     Engine::Ref<Kestrune::Ui::UiSoundManager> UiSoundManager() const { return uiSoundManager_; }
     /// Empty unless the template data holds a piggy bank.
     Engine::Ref<TemplatePiggyBankManager> PiggyBankManager() const { return piggyBankManager_; }
