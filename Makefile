@@ -34,9 +34,16 @@ test: deps $(DEBUG_DIR)/CMakeCache.txt
 	@cmake --build $(DEBUG_DIR) -j $(JOBS)
 	@ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
 
+# Two runs on a fresh data folder, on a device where consent applies (the mediation stand-in's script
+# says so): the first goes through the consent panel to the first playable frame, the second comes
+# back after AWAY seconds and collects the offline earnings.
+AWAY ?= 3600
+RUN_DEVICE := AIRPORT_MEDIATION_SCRIPT=platform/mediationsdkscript_consentapplies
 run: deps $(RELEASE_DIR)/CMakeCache.txt
 	@cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
-	@./$(RELEASE_DIR)/app/game --data build/run-data --fast --frames $(FRAMES) --consent accept
+	@rm -rf build/run-data
+	@$(RUN_DEVICE) ./$(RELEASE_DIR)/app/game --data build/run-data --fast --frames $(FRAMES) --consent accept
+	@$(RUN_DEVICE) ./$(RELEASE_DIR)/app/game --data build/run-data --fast --frames $(FRAMES) --consent accept --away $(AWAY)
 
 # 30 minutes of game time with the scripted player buying and upgrading each station's second lane.
 SCRIPT ?= assets/scripts/second-lanes.script

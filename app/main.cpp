@@ -433,6 +433,8 @@ struct ConsentFacts {
     bool completed = false;
     bool analytics = false;
     bool adverts = false;
+    /// The start-up reached its first playable frame.
+    bool playable = false;
 };
 ConsentFacts consentFacts;
 
@@ -534,6 +536,7 @@ protected:
             consentFacts.completed = game->CompletedGdpr();
             consentFacts.analytics = game->AcceptedGdprAnalytics();
             consentFacts.adverts = game->AcceptedGdprAds();
+            consentFacts.playable = game->LoadCompleted();
         }
     }
 
@@ -579,12 +582,16 @@ std::string AirportLine(const Game::CS_Gamemanager::RunTally& tally, std::int64_
                        Game::CS_Gamemanager::ShortValue(earned), frames, meanMs);
 }
 
-/// The consent panel's account, when it showed: answered or not, and the choices stored.
+/// The consent panel's account, when it showed: answered or not, the choices stored, and whether the
+/// start-up went on to its first playable frame (an unanswered panel holds it for ever).
 std::string ConsentLine() {
-    if (!consentFacts.completed) return "game: consent: the panel showed and was not answered";
-    return fmt::format("game: consent: the panel showed and was answered ({}): analytics {}, personalised adverts {}",
+    const char* playable = consentFacts.playable ? "first playable frame reached" : "no playable frame";
+    if (!consentFacts.completed)
+        return fmt::format("game: consent: the panel showed and waited unanswered ({}); {}",
+                           consentFacts.answer.empty() ? "no --consent answer" : "the run ended first", playable);
+    return fmt::format("game: consent: the panel showed and was answered ({}): analytics {}, personalised adverts {}; {}",
                        consentFacts.answer.empty() ? std::string("by input") : consentFacts.answer, consentFacts.analytics ? "on" : "off",
-                       consentFacts.adverts ? "on" : "off");
+                       consentFacts.adverts ? "on" : "off", playable);
 }
 
 /// The start-up's account of the session: first or later, the save game as the quit steps stored it

@@ -39,6 +39,7 @@
 #include "template/idle/LogoSplash.h"
 #include "template/idle/TemplatePiggyBankManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
+#include "template/idle/economy/MetaDataStorageIdlePiggyBank.h"
 #include "template/idle/data/MetaDataStorageTemplateSegment.h"
 #include "template/idle/data/MetaDataStorageTemplateSegmentTier.h"
 #include "template/idle/data/TemplateDataManager.h"
@@ -203,7 +204,9 @@ void BaseTemplateInitialiser::OnShutdown() {
     SceneInitialiser::OnShutdown();
 }
 
-bool BaseTemplateInitialiser::TemplateMetaDataHoldsPiggyBank() const { return false; }
+bool BaseTemplateInitialiser::TemplateMetaDataHoldsPiggyBank() const {
+    return templateMetaData && templateMetaData->HasDataStorage<MetaDataStorageIdlePiggyBank>();
+}
 
 void BaseTemplateInitialiser::InitialiseInstallReferrer() {
     // Once per process: the plug-in answers once, and the answer goes to whichever initialiser is

@@ -232,8 +232,7 @@ protected:
     virtual std::optional<std::string> MatchSegment(const std::string& tier, std::int32_t day,
                                                     const std::map<std::int32_t, std::int32_t>& advertCountMap,
                                                     std::int32_t secondsSinceAdvert) const;
-    /// Whether the template data holds a piggy bank node; false here. The economy data model's piggy
-    /// bank node answers here once it exists.
+    /// Whether the template data holds a piggy bank node.
     virtual bool TemplateMetaDataHoldsPiggyBank() const;
 
 private:

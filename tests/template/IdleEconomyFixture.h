@@ -1,8 +1,9 @@
 #pragma once
 // The economy tests' start-up, shared by their fixtures: an idle initialiser of the test's own that
 // acquires the test's economy manager over economy data the fixture supplies, a preference store in
-// a temporary folder, a later session of the install run to its first playable frame (SetupScene
-// has run once), a relaunch of the same install, and the analytics reports made since a mark.
+// a temporary folder, a later session of the install on a device without advert service, run to
+// its first playable frame (SetupScene has run once), a relaunch of the same install, and the
+// analytics reports made since a mark.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "engine/object/DataObject.h"
 #include "engine/object/SceneObject.h"
 #include "engine/lang/DateTime.h"
+#include "engine/platform/MediationSdk.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/DeviceClock.h"
@@ -128,6 +130,11 @@ protected:
     /// A later session of the install, run to its first playable frame.
     void Start() {
         if (!store.HasKey(Template::BaseTemplateInitialiser::LaunchedKey)) store.SetInt(Template::BaseTemplateInitialiser::LaunchedKey, 1);
+        // A device without advert service, whatever the shipped configuration names: no consent step
+        // in any region, and analytics keeps its events for Reports().
+        const Engine::Ref<Engine::MediationSdkScript> noService = Engine::DataObject::CreateInstance<Engine::MediationSdkScript>();
+        noService->serviceAvailable = false;
+        Engine::MediationSdk::SetScript(*noService);
         BeforeStart();
         auto data = Engine::DataObject::CreateInstance<Template::IdleTemplateInitialiserData>();
         data->defaultMetaData = EconomyData();

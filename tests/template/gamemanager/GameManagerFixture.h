@@ -124,7 +124,7 @@ public:
     Engine::Ref<TestGameManager> Game() const { return game; }
 
 protected:
-    /// The shipped configuration names no advert units; the tests' advert service has some.
+    /// The tests' own advert units, so that what they expect does not follow the shipped ones.
     void Configure() override {
         const Engine::Ref<Template::RuntimeConfiguration> configuration = RuntimeConfiguration();
         if (!configuration || !configuration->advertConfiguration) return;

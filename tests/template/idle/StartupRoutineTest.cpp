@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "StartupFixture.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Time.h"
 #include "framework/core/scenemanagement/SceneManager.h"
 #include "framework/core/managers/BaseManager.h"
 #include "services/adverts/TemplateAdvertManager.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
 #include "template/idle/LogoSplash.h"
+#include "template/idle/TemplatePiggyBankManager.h"
 #include "template/idle/TemplateSaveGameManager.h"
+#include "template/idle/economy/MetaDataStorageIdle.h"
+#include "template/idle/economy/MetaDataStorageIdleAsset.h"
 
 namespace {
 
@@ -82,6 +86,36 @@ TEST_F(StartupRoutine, ManagersAreAcquiredInTheFixedOrder) {
                               "UiSoundManager"}));
     EXPECT_FALSE(initialiser->PiggyBankManager()) << "the template data holds no piggy bank";
     EXPECT_FALSE(initialiser->GameManager()) << "no game manager without the game's initialiser";
+}
+
+/// A storage over the shipped economy data, which holds a piggy bank node.
+class EconomyStorage : public Template::MetaDataStorageIdle {
+    ENGINE_COMPONENT(EconomyStorage, Template::MetaDataStorageIdle)
+
+public:
+    void Use(const Engine::Ref<Kestrune::DataStorageAsset>& data) { asset = data; }
+};
+
+class StartupWithPiggyBank : public StartupFixture {
+protected:
+    Engine::Registry::Scope piggyBankScope{
+        TemplateTesting::RegistryWith<TestIdleInitialiser, EconomyStorage>("Test.TestIdleInitialiser", "Test.EconomyStorage")};
+};
+
+TEST_F(StartupWithPiggyBank, TemplateDataHoldingAPiggyBankAcquiresItsManagerAfterTheSoundManager) {
+    MarkLaunched();
+    const auto initialiser = Create();
+    const auto storage = initialiser->sceneObject()->AddComponent<EconomyStorage>();
+    storage->Use(Engine::Resources::Load<Template::MetaDataStorageIdleAsset>("MetaData/EconomyData"));
+    initialiser->templateMetaData = storage;
+    Engine::Application::Step(0.5);
+    const Engine::Ref<Template::TemplatePiggyBankManager> bank = initialiser->PiggyBankManager();
+    ASSERT_TRUE(bank);
+    const auto managers = initialiser->GetManagerImplementerList<Kestrune::BaseManager>();
+    ASSERT_GE(managers.size(), 2u);
+    EXPECT_EQ(managers[managers.size() - 2]->GetType().Name(), "UiSoundManager");
+    EXPECT_EQ(managers.back()->GetType().Name(), "TemplatePiggyBankManager");
+    EXPECT_DOUBLE_EQ(bank->PiggyBank(), 10.0) << "the economy data's starting amount";
 }
 
 TEST_F(StartupRoutine, TheGameSceneStartsUpAndLoadsItsAssetScene) {
