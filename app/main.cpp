@@ -565,6 +565,11 @@ protected:
         if (!scriptedPlayer) return;
         for (const std::string& outcome : scriptedPlayer->Apply(Engine::Time::timeAsDouble())) std::cout << outcome << std::endl;
     }
+    void QuitStep() override {
+        Behaviour::QuitStep();
+        // The player watches the economy's events: it leaves them while the economy still lives.
+        scriptedPlayer.reset();
+    }
 };
 
 /// Watches the player's purchases from the frame the airport's menus are up; takes them at the quit

@@ -1,7 +1,8 @@
 #pragma once
 // A scripted player for headless runs: lane unlocks and purchases at given game times, made through
 // the operations the station menus call (CS_AreaManager::BuyZone for a lane, the area manager's
-// upgrades, which buy through the economy; the economy's level-up). One step a line:
+// upgrades, which buy through the economy; the economy's level-up), or taps on the screen that the
+// menus' own buttons answer. One step a line:
 //
 //   <seconds> unlock <LANE>            LANE: PASSPORT1..3, SECURITY1..3, BUS1..3
 //   <seconds> upgrade <AREA> <kind>    AREA: a lane or BAGGAGE; kind: rate or capacity (a bus also product)
