@@ -16,7 +16,7 @@ FRAMES ?= 600
 MAKEFLAGS += --no-print-directory
 CONFIGURE := cmake -S . -DCMAKE_RULE_MESSAGES=OFF --log-level=WARNING
 
-.PHONY: all deps run run-scripted test bench clean
+.PHONY: all deps run run-scripted run-taps test bench clean
 
 all: test
 
@@ -51,6 +51,12 @@ run-scripted: deps $(RELEASE_DIR)/CMakeCache.txt
 	@cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
 	@rm -rf build/run-scripted-data
 	@./$(RELEASE_DIR)/app/game --data build/run-scripted-data --fast --frames 108000 --script $(SCRIPT) --consent accept
+
+# 23 s of game time with the scripted player buying through taps on the menus' buttons.
+run-taps: deps $(RELEASE_DIR)/CMakeCache.txt
+	@cmake --build $(RELEASE_DIR) --target game -j $(JOBS)
+	@rm -rf build/run-taps-data
+	@./$(RELEASE_DIR)/app/game --data build/run-taps-data --fast --frames 1380 --script assets/scripts/menu-taps.script --consent accept
 
 bench: deps $(RELEASE_DIR)/CMakeCache.txt
 	@cmake --build $(RELEASE_DIR) --target benchmarks -j $(JOBS)

@@ -12,7 +12,7 @@
 // (frames, game time, wall time), then the session line of the template's start-up (first or later
 // session, the save game's key count and digest, player id, first launch, asset scene). When the
 // airport ran, a line between the two tells the passengers each station served, the currency earned,
-// the frames and the mean frame time. Errors go to standard error. SIGINT and SIGTERM end the run
+// the levels bought and the currency spent, the frames and the mean frame time. Errors go to standard error. SIGINT and SIGTERM end the run
 // through the quit steps. The screen options set the headless screen (Engine::Screen) before the
 // first scene: its size in pixels (the orientation follows the shape unless given), density and safe
 // area. --consent answers the consent panel when the start-up shows it (one press a frame); a run in
@@ -440,6 +440,9 @@ ConsentFacts consentFacts;
 
 /// The airport director's tally, taken at the quit steps when an airport ran.
 std::optional<Game::CS_Gamemanager::RunTally> airportTally;
+/// What the player bought, watched by App::PurchaseWatcher and read at the quit steps.
+Game::PurchaseTally purchaseTally;
+Game::PurchaseTally::Counts purchases;
 
 
 } // namespace
@@ -565,6 +568,28 @@ protected:
         if (!scriptedPlayer) return;
         for (const std::string& outcome : scriptedPlayer->Apply(Engine::Time::timeAsDouble())) std::cout << outcome << std::endl;
     }
+    void QuitStep() override {
+        Behaviour::QuitStep();
+        // The player watches the economy's events: it leaves them while the economy still lives.
+        scriptedPlayer.reset();
+    }
+};
+
+/// Watches the player's purchases from the frame the airport's menus are up; takes them at the quit
+/// steps, while the economy still lives; on a kept object.
+class PurchaseWatcher : public Engine::Behaviour {
+    ENGINE_COMPONENT(PurchaseWatcher, Engine::Behaviour)
+
+protected:
+    void FrameStep() override {
+        Behaviour::FrameStep();
+        purchaseTally.Watch();
+    }
+    void QuitStep() override {
+        Behaviour::QuitStep();
+        purchases = purchaseTally.Read();
+        purchaseTally = Game::PurchaseTally();
+    }
 };
 
 } // namespace App
@@ -572,14 +597,18 @@ protected:
 namespace {
 
 /// The airport's account of the run: passengers served per station, the currency its products
-/// earned, and the frames with their mean wall time.
-std::string AirportLine(const Game::CS_Gamemanager::RunTally& tally, std::int64_t frames, double wallSeconds) {
+/// earned, the levels bought and the currency spent, and the frames with their mean wall time.
+std::string AirportLine(const Game::CS_Gamemanager::RunTally& tally, const Game::PurchaseTally::Counts& bought, std::int64_t frames,
+                        double wallSeconds) {
     const double earned = std::floor(tally.currencyEarned);
+    const double spent = std::floor(bought.spent);
     const double meanMs = frames > 0 ? wallSeconds * 1000.0 / static_cast<double>(frames) : 0.0;
     return fmt::format("game: airport: passengers served at security {}, passport {}, carousel {}, bus {}, boarded {}; "
-                       "currency earned {:.0f} (${}); {} frames, mean frame time {:.3f} ms",
+                       "currency earned {:.0f} (${}); bought upgrade levels {}, lanes {}, destinations {}, planes {}; "
+                       "currency spent {:.0f} (${}); {} frames, mean frame time {:.3f} ms",
                        tally.security, tally.passport, tally.carousel, tally.bus, tally.boarded, earned,
-                       Game::CS_Gamemanager::ShortValue(earned), frames, meanMs);
+                       Game::CS_Gamemanager::ShortValue(earned), bought.upgradeLevels, bought.lanes, bought.destinations, bought.planes,
+                       spent, Game::CS_Gamemanager::ShortValue(spent), frames, meanMs);
 }
 
 /// The consent panel's account, when it showed: answered or not, the choices stored, and whether the
@@ -670,6 +699,7 @@ int main(int argc, char** argv) {
     Game::RegisterGameTypes(registry);
     registry.Class<App::SessionReporter>();
     registry.Class<App::ScriptRunner>();
+    registry.Class<App::PurchaseWatcher>();
     registry.Class<App::AbsenceClock>();
     registry.Class<App::OfflineCollector>();
     // Consent answer.
@@ -688,6 +718,7 @@ int main(int argc, char** argv) {
         Engine::Object::DontDestroyOnLoad(reporter);
         reporter->AddComponent<App::SessionReporter>();
         if (scriptedPlayer) reporter->AddComponent<App::ScriptRunner>();
+        reporter->AddComponent<App::PurchaseWatcher>();
         if (line.awaySeconds) reporter->AddComponent<App::AbsenceClock>()->seconds = *line.awaySeconds;
         reporter->AddComponent<App::OfflineCollector>();
         // Consent answer.
@@ -717,7 +748,7 @@ int main(int argc, char** argv) {
     std::cout << fmt::format("game: {} frames, {:.3f} s game time, {} wall time{}", summary.frames, summary.gameSeconds,
                              wallText, stopText)
               << std::endl;
-    if (airportTally) std::cout << AirportLine(*airportTally, summary.frames, wall) << std::endl;
+    if (airportTally) std::cout << AirportLine(*airportTally, purchases, summary.frames, wall) << std::endl;
     // Consent answer.
     if (consentFacts.shown) std::cout << ConsentLine() << std::endl;
     std::cout << SessionLine() << std::endl;

@@ -2,14 +2,29 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "engine/input/Input.h"
 #include "engine/lang/Exception.h"
 #include "engine/lang/Text.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/world/camera/Camera.h"
+#include "engine/world/physics/Collider.h"
+#include "game/menus/CS_Button.h"
+#include "game/menus/CS_UIManager.h"
 #include "game/simulation/CS_AreaManager.h"
 #include "game/simulation/CS_Cam.h"
 #include "game/simulation/CS_Gamemanager.h"
@@ -85,6 +100,137 @@ std::vector<std::string> Tokens(std::string_view line) {
 
 std::string Money(double value) { return "$" + CS_Gamemanager::ShortValue(value); }
 
+/// The rest of a tap line after its operation word, inner spaces kept.
+std::string TapPath(std::string_view line) {
+    const auto skipSpace = [&](std::size_t at) {
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        return at;
+    };
+    const auto skipWord = [&](std::size_t at) {
+        while (at < line.size() && !std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        return at;
+    };
+    std::size_t at = skipSpace(skipWord(skipSpace(skipWord(skipSpace(0)))));
+    std::size_t end = line.size();
+    while (end > at && std::isspace(static_cast<unsigned char>(line[end - 1]))) --end;
+    return std::string(line.substr(at, end - at));
+}
+
+/// One name of a path: the name and which of the children of that name (1-based).
+struct PathPart {
+    std::string name;
+    std::int32_t nth = 1;
+};
+
+std::vector<std::string> Split(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1) parts.push_back(path.substr(start, slash - start));
+    parts.push_back(path.substr(start));
+    return parts;
+}
+
+/// A name with an optional "[N]"; false when the brackets do not hold a whole number from 1.
+bool ReadPart(const std::string& text, PathPart& part) {
+    part = {text, 1};
+    if (text.empty() || text.back() != ']') return true;
+    const std::size_t open = text.rfind('[');
+    if (open == std::string::npos || open == 0) return false;
+    std::int32_t nth = 0;
+    if (!Engine::Text::TryParseInt32(text.substr(open + 1, text.size() - open - 2), Engine::Text::NumberStyles::None, nth) || nth < 1)
+        return false;
+    part = {text.substr(0, open), nth};
+    return true;
+}
+
+std::optional<std::string> BadPath(const std::string& path) {
+    for (const std::string& text : Split(path)) {
+        PathPart part;
+        if (text.empty()) return "'" + path + "' is not a scene path (names joined by '/', e.g. Airport/TabCanvas/SecurityTab)";
+        if (!ReadPart(text, part))
+            return "'" + text + "' in '" + path + "' has a bad index (a whole number from 1 in brackets, e.g. DestinationRow[2])";
+    }
+    return std::nullopt;
+}
+
+/// The n-th object of that name among `objects`, or none.
+Engine::Ref<Engine::SceneObject> NthNamed(const std::vector<Engine::Ref<Engine::SceneObject>>& objects, const PathPart& part) {
+    std::int32_t seen = 0;
+    for (const Engine::Ref<Engine::SceneObject>& object : objects)
+        if (object && object->name() == part.name && ++seen == part.nth) return object;
+    return {};
+}
+
+/// The object at a checked path, or why there is none.
+Engine::Ref<Engine::SceneObject> FindByPath(const std::string& path, std::string& why) {
+    const std::vector<std::string> texts = Split(path);
+    std::vector<Engine::Ref<Engine::SceneObject>> roots;
+    std::vector<std::int32_t> seen;
+    const auto addScene = [&](const Engine::Scene& scene) {
+        if (!scene.IsValid() || std::find(seen.begin(), seen.end(), scene.handle()) != seen.end()) return;
+        seen.push_back(scene.handle());
+        for (Engine::Ref<Engine::SceneObject>& root : scene.GetRootSceneObjects()) roots.push_back(std::move(root));
+    };
+    for (std::int32_t i = 0; i < Engine::SceneRegistry::sceneCount(); ++i) addScene(Engine::SceneRegistry::GetSceneAt(i));
+    addScene(Engine::SceneRegistry::KeptAcrossLoadsScene());
+
+    PathPart part;
+    ReadPart(texts[0], part);
+    Engine::Ref<Engine::SceneObject> object = NthNamed(roots, part);
+    if (!object) {
+        why = "no loaded scene has the root object '" + texts[0] + "'";
+        return {};
+    }
+    std::string reached = texts[0];
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        std::vector<Engine::Ref<Engine::SceneObject>> children;
+        const Engine::Ref<Engine::Transform> transform = object->transform();
+        for (std::int32_t c = 0; c < transform->childCount(); ++c) children.push_back(transform->GetChild(c)->sceneObject());
+        ReadPart(texts[i], part);
+        object = NthNamed(children, part);
+        if (!object) {
+            why = reached + " has no child '" + texts[i] + "'";
+            return {};
+        }
+        reached += "/" + texts[i];
+    }
+    return object;
+}
+
+/// Where a tap on the object lands on the screen: false with why when no camera shows it.
+bool ScreenPointOf(const Engine::Ref<Engine::SceneObject>& object, Engine::Vector3& point, std::string& why) {
+    Engine::Ref<Engine::Camera> camera = Engine::Camera::main();
+    Engine::Vector3 centre;
+    if (const Engine::Ref<Engine::UI::RectTransform> rect = object->GetComponent<Engine::UI::RectTransform>()) {
+        Engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        centre = (corners[0] + corners[2]) * 0.5f;
+        const Engine::Ref<Engine::UI::Canvas> canvas = object->GetComponentInParent<Engine::UI::Canvas>(true);
+        const Engine::Ref<Engine::UI::Canvas> root = canvas ? canvas->rootCanvas() : Engine::Ref<Engine::UI::Canvas>();
+        if (!root) {
+            why = "the UI element is on no canvas";
+            return false;
+        }
+        if (root->renderMode() == Engine::UI::RenderMode::ScreenSpaceOverlay) {
+            // In front of the screen, as WorldToScreenPoint gives a visible point.
+            point = Engine::Vector3(centre.x, centre.y, 1.0f);
+            return true;
+        }
+        if (root->renderMode() == Engine::UI::RenderMode::ScreenSpaceCamera && root->worldCamera()) camera = root->worldCamera();
+    } else if (const Engine::Ref<Engine::Collider> collider = object->GetComponent<Engine::Collider>()) {
+        centre = collider->bounds().center();
+    } else {
+        centre = object->transform()->position();
+    }
+    if (!camera) {
+        why = "no main camera shows it";
+        return false;
+    }
+    point = camera->WorldToScreenPoint(centre);
+    return true;
+}
+
+
 /// The area's index in the area manager's list of its kind; -1 when the scene has none.
 std::int32_t IndexOf(const CS_AreaManager& manager, Area area) {
     const std::vector<Engine::Ref<CS_TapAreas>>* list = nullptr;
@@ -105,6 +251,37 @@ PartialZone StationOf(Zone zone) {
     case Zone::OUTPUT: return PartialZone::OUTPUT;
     default: return PartialZone::BUS;
     }
+}
+
+/// The airport's purchases of the current world, counted as PurchaseTally compares them.
+PurchaseTally::Counts Holdings(IdleGameManager& economy) {
+    PurchaseTally::Counts counts;
+    const std::int32_t world = economy.World();
+    const std::int32_t zone = economy.Zone();
+    if (const Engine::Ref<CS_AreaManager> areas = CS_AreaManager::Instance()) {
+        for (const auto* list : {&areas->CheckIns, &areas->Passport, &areas->Buses, &areas->Baggage})
+            for (const Engine::Ref<CS_TapAreas>& area : *list) {
+                if (!area) continue;
+                const bool lane = area->zone != Zone::NONE;
+                if (lane && area->IsUnlocked()) ++counts.lanes;
+                for (const IdleUpgrade kind : area->upgrades)
+                    counts.upgradeLevels += lane ? economy.GetUpgradeLevel(kind, world, zone, StationOf(area->zone), area->GetZoneNum())
+                                                 : economy.GetUpgradeLevel(kind, world, zone);
+            }
+    }
+    if (const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance()) {
+        for (const Engine::Ref<CS_Button>& row : menus->CountryButtons) {
+            if (!row) continue;
+            if (row->Unlocked()) ++counts.destinations;
+            counts.upgradeLevels += economy.GetUpgradeLevel(IdleUpgrade::Product, world, zone, row->iCountry);
+        }
+        for (const Engine::Ref<CS_Button>& row : menus->PlaneButtons) {
+            if (!row) continue;
+            if (row->Unlocked()) ++counts.planes;
+            counts.upgradeLevels += economy.GetUpgradeLevel(IdleUpgrade::ProcessingCapacity1, world, zone, 0, row->iPlane);
+        }
+    }
+    return counts;
 }
 
 } // namespace
@@ -134,7 +311,7 @@ ScriptedPlayer ScriptedPlayer::Parse(std::string_view text, const std::string& f
         if (!player.steps_.empty() && step.seconds < player.steps_.back().seconds)
             fail(fmt::format("{} s is before the previous step's {} s (times never go back)", Engine::Text::ToString(step.seconds),
                              Engine::Text::ToString(player.steps_.back().seconds)));
-        if (tokens.size() < 2) fail("the time has no operation (unlock, upgrade, levelup, currency, level or popup)");
+        if (tokens.size() < 2) fail("the time has no operation (unlock, upgrade, levelup, currency, level, popup or tap)");
         const std::string& operation = tokens[1];
         const std::size_t arguments = tokens.size() - 2;
         if (operation == "unlock") {
@@ -176,8 +353,13 @@ ScriptedPlayer ScriptedPlayer::Parse(std::string_view text, const std::string& f
             step.operation = ScriptStep::Operation::PopUp;
             if (arguments != 1 || (tokens[2] != "left" && tokens[2] != "bus")) fail("popup takes left or bus (e.g. 300 popup left)");
             step.kind = tokens[2];
+        } else if (operation == "tap") {
+            step.operation = ScriptStep::Operation::Tap;
+            if (arguments == 0) fail("tap takes a scene path (e.g. 30 tap Airport/TabCanvas/SecurityTab)");
+            step.path = TapPath(line);
+            if (const std::optional<std::string> bad = BadPath(step.path)) fail(*bad);
         } else {
-            fail("'" + operation + "' is not an operation (unlock, upgrade, levelup, currency, level or popup)");
+            fail("'" + operation + "' is not an operation (unlock, upgrade, levelup, currency, level, popup or tap)");
         }
         player.steps_.push_back(step);
     }
@@ -193,16 +375,129 @@ ScriptedPlayer ScriptedPlayer::Load(const std::filesystem::path& path, const std
     return Parse(text.str(), file);
 }
 
+struct PurchaseTally::State {
+    Engine::Ref<IdleGameManager> economy;
+    Engine::Action<double, double> onCurrency;
+    Counts start;
+    double spent = 0.0;
+    /// The world of the last balance change: the first change after a switch is the new world's start.
+    std::int32_t world = 0;
+};
+
+PurchaseTally& PurchaseTally::operator=(PurchaseTally&& other) noexcept {
+    if (this != &other) {
+        Leave();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+PurchaseTally::~PurchaseTally() { Leave(); }
+
+void PurchaseTally::Leave() noexcept {
+    if (state_ && state_->economy) state_->economy->CurrencyHasChanged().Remove(state_->onCurrency);
+    state_.reset();
+}
+
+bool PurchaseTally::Watch() {
+    if (state_) return true;
+    const Engine::Ref<CS_Gamemanager> director = CS_Gamemanager::Instance();
+    const Engine::Ref<IdleGameManager> economy = director ? director->GetIdleManager() : Engine::Ref<IdleGameManager>();
+    const Engine::Ref<CS_UIManager> menus = CS_UIManager::Instance();
+    // The menus' rows and the first lanes are set up by then, so nothing the airport starts with counts.
+    if (!economy || !director->AirportRan() || !menus || !menus->bBeenInitialised) return false;
+    auto state = std::make_shared<State>();
+    state->economy = economy;
+    state->start = Holdings(*economy);
+    state->world = economy->World();
+    State* raw = state.get();
+    state->onCurrency = Engine::Action<double, double>([raw](double before, double after) {
+        const std::int32_t world = raw->economy ? raw->economy->World() : raw->world;
+        if (world != raw->world) {
+            raw->world = world;
+            return;
+        }
+        if (after < before) raw->spent += before - after;
+    });
+    economy->CurrencyHasChanged().Add(state->onCurrency);
+    state_ = std::move(state);
+    return true;
+}
+
+PurchaseTally::Counts PurchaseTally::Read() const {
+    Counts counts;
+    if (!state_) return counts;
+    counts.spent = state_->spent;
+    if (!state_->economy) return counts;
+    const Counts now = Holdings(*state_->economy);
+    counts.upgradeLevels = now.upgradeLevels - state_->start.upgradeLevels;
+    counts.lanes = now.lanes - state_->start.lanes;
+    counts.destinations = now.destinations - state_->start.destinations;
+    counts.planes = now.planes - state_->start.planes;
+    return counts;
+}
+
+double PurchaseTally::Spent() const { return state_ ? state_->spent : 0.0; }
+
 std::vector<std::string> ScriptedPlayer::Apply(double seconds) {
     std::vector<std::string> lines;
+    tally_.Watch();
+    const auto line = [&](const ScriptStep& step, const std::string& outcome) {
+        lines.push_back(fmt::format("script: {} s: {}", Engine::Text::ToString(step.seconds), outcome));
+    };
+    if (pending_) {
+        // Later steps wait until the tap has been handled, so the file's order holds.
+        if (Engine::Time::frameCount() < pending_->doneFrame) return lines;
+        line(steps_[pending_->step], TapOutcome(*pending_));
+        pending_.reset();
+    }
     while (next_ < steps_.size() && steps_[next_].seconds <= seconds) {
-        const ScriptStep& step = steps_[next_++];
-        lines.push_back(fmt::format("script: {} s: {}", Engine::Text::ToString(step.seconds), Run(step)));
+        const std::size_t index = next_++;
+        const ScriptStep& step = steps_[index];
+        if (step.operation == ScriptStep::Operation::Tap) {
+            if (const std::optional<std::string> refusal = StartTap(step, index)) {
+                line(step, *refusal);
+                continue;
+            }
+            break;
+        }
+        line(step, Run(step));
     }
     return lines;
 }
 
-std::string ScriptedPlayer::Run(const ScriptStep& step) const {
+std::optional<std::string> ScriptedPlayer::StartTap(const ScriptStep& step, std::size_t index) {
+    const auto refused = [&step](const std::string& why) { return "refused: tap " + step.path + ": " + why; };
+    std::string why;
+    const Engine::Ref<Engine::SceneObject> object = FindByPath(step.path, why);
+    if (!object) return refused(why);
+    if (!object->activeInHierarchy()) return refused("the object is inactive");
+    Engine::Vector3 point;
+    if (!ScreenPointOf(object, point, why)) return refused(why);
+    const std::int32_t width = Engine::Screen::width();
+    const std::int32_t height = Engine::Screen::height();
+    const std::string at = fmt::format("({}, {})", Engine::Text::ToString(std::round(point.x)), Engine::Text::ToString(std::round(point.y)));
+    if (!(point.z > 0.0f) || !(point.x >= 0.0f && point.x < static_cast<float>(width)) ||
+        !(point.y >= 0.0f && point.y < static_cast<float>(height)))
+        return refused(fmt::format("off screen at {} (the screen is {}x{})", at, width, height));
+    try {
+        Engine::Input::BeginTouch(0, Engine::Vector2(point.x, point.y));
+    } catch (const Engine::InvalidOperationException&) {
+        return refused("finger 0 is down already");
+    }
+    Engine::Input::EndTouch(0);
+    // Down in the next frame, up in the one after; its handlers have run by the frame after that.
+    pending_ = PendingTap{index, at, Engine::Time::frameCount() + 3, tally_.Spent()};
+    return std::nullopt;
+}
+
+std::string ScriptedPlayer::TapOutcome(const PendingTap& tap) const {
+    const double spent = tally_.Spent() - tap.spentBefore;
+    const std::string text = "tapped " + steps_[tap.step].path + " at " + tap.where;
+    return spent > 0.0 ? text + ", spent " + Money(spent) : text + ", nothing spent";
+}
+
+std::string ScriptedPlayer::Run(const ScriptStep& step) {
     const std::string name = ScriptAreaName(step.area);
     const std::string what = step.operation == ScriptStep::Operation::Unlock    ? "unlock " + name
                              : step.operation == ScriptStep::Operation::Upgrade ? "upgrade " + name + " " + step.kind

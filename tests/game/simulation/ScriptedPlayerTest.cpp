@@ -44,6 +44,7 @@ std::string Describe(const ScriptStep& step) {
     case ScriptStep::Operation::LevelUp: return fmt::format("{} levelup @{}", time, step.line);
     case ScriptStep::Operation::PopUp: return fmt::format("{} popup {} @{}", time, step.kind, step.line);
     case ScriptStep::Operation::Level: return fmt::format("{} level {} @{}", time, step.amount, step.line);
+    case ScriptStep::Operation::Tap: return fmt::format("{} tap <{}> @{}", time, step.path, step.line);
     default: return fmt::format("{} currency {} @{}", time, step.amount, step.line);
     }
 }
@@ -65,6 +66,9 @@ const GoodRow kGood[] = {
      {"30 unlock PASSPORT2 @3", "45.25 upgrade BAGGAGE rate=DeliveryRate @5"}},
     {"EqualTimesKeepFileOrder", "10 currency 1\n10 currency 2.5\n10 levelup", {"10 currency 1 @1", "10 currency 2.5 @2", "10 levelup @3"}},
     {"EmptyScript", "", {}},
+    {"TapPaths", "5 tap Airport/TabCanvas/SecurityTab\n  6.5\ttap   Airport/Pop Up  Canvas/DestinationRow[12]/Unlock  \r\n7 tap Solo\n8 tap A/B[x",
+     {"5 tap <Airport/TabCanvas/SecurityTab> @1", "6.5 tap <Airport/Pop Up  Canvas/DestinationRow[12]/Unlock> @2", "7 tap <Solo> @3",
+      "8 tap <A/B[x> @4"}},
 };
 
 TEST(ScriptedPlayer, ReadsGoodLinesIntoSteps) {
@@ -101,9 +105,9 @@ const BadRow kBad[] = {
     {"NegativeTime", "-5 unlock SECURITY2", "s.script:1: '-5' is not a time in seconds (digits and a decimal point)"},
     {"TimeWithExponent", "1e3 unlock SECURITY2", "s.script:1: '1e3' is not a time in seconds (digits and a decimal point)"},
     {"TimeGoesBack", "60 unlock SECURITY2\n\n30 unlock PASSPORT2", "s.script:3: 30 s is before the previous step's 60 s (times never go back)"},
-    {"TimeAlone", "# c\n60", "s.script:2: the time has no operation (unlock, upgrade, levelup, currency, level or popup)"},
-    {"UnknownOperation", "60 buy SECURITY2", "s.script:1: 'buy' is not an operation (unlock, upgrade, levelup, currency, level or popup)"},
-    {"OperationIsCaseSensitive", "60 Unlock SECURITY2", "s.script:1: 'Unlock' is not an operation (unlock, upgrade, levelup, currency, level or popup)"},
+    {"TimeAlone", "# c\n60", "s.script:2: the time has no operation (unlock, upgrade, levelup, currency, level, popup or tap)"},
+    {"UnknownOperation", "60 buy SECURITY2", "s.script:1: 'buy' is not an operation (unlock, upgrade, levelup, currency, level, popup or tap)"},
+    {"OperationIsCaseSensitive", "60 Unlock SECURITY2", "s.script:1: 'Unlock' is not an operation (unlock, upgrade, levelup, currency, level, popup or tap)"},
     {"UnlockWithoutLane", "60 unlock", "s.script:1: unlock takes one lane (e.g. 60 unlock SECURITY2)"},
     {"UnlockTwoLanes", "60 unlock SECURITY2 PASSPORT2", "s.script:1: unlock takes one lane (e.g. 60 unlock SECURITY2)"},
     {"UnlockTheCarousel", "60 unlock BAGGAGE",
@@ -128,6 +132,18 @@ const BadRow kBad[] = {
     {"LevelWithoutNumber", "60 level", "s.script:1: level takes one level (e.g. 600 level 8)"},
     {"PopUpWithoutSide", "60 popup", "s.script:1: popup takes left or bus (e.g. 300 popup left)"},
     {"PopUpUnknownSide", "60 popup right", "s.script:1: popup takes left or bus (e.g. 300 popup left)"},
+    {"TapWithoutPath", "60 tap  ", "s.script:1: tap takes a scene path (e.g. 30 tap Airport/TabCanvas/SecurityTab)"},
+    {"TapEmptyName", "60 tap Airport//SecurityTab",
+     "s.script:1: 'Airport//SecurityTab' is not a scene path (names joined by '/', e.g. Airport/TabCanvas/SecurityTab)"},
+    {"TapLeadingSlash", "60 tap /Airport", "s.script:1: '/Airport' is not a scene path (names joined by '/', e.g. Airport/TabCanvas/SecurityTab)"},
+    {"TapTrailingSlash", "60 tap Airport/", "s.script:1: 'Airport/' is not a scene path (names joined by '/', e.g. Airport/TabCanvas/SecurityTab)"},
+    {"TapIndexZero", "60 tap Airport/Row[0]",
+     "s.script:1: 'Row[0]' in 'Airport/Row[0]' has a bad index (a whole number from 1 in brackets, e.g. DestinationRow[2])"},
+    {"TapIndexNotANumber", "60 tap Airport/Row[two]/Cost",
+     "s.script:1: 'Row[two]' in 'Airport/Row[two]/Cost' has a bad index (a whole number from 1 in brackets, e.g. DestinationRow[2])"},
+    {"TapIndexSigned", "60 tap Row[+2]", "s.script:1: 'Row[+2]' in 'Row[+2]' has a bad index (a whole number from 1 in brackets, e.g. DestinationRow[2])"},
+    {"TapIndexWithoutName", "60 tap Airport/[2]",
+     "s.script:1: '[2]' in 'Airport/[2]' has a bad index (a whole number from 1 in brackets, e.g. DestinationRow[2])"},
     {"FirstBadLineAfterGoodOnes", "10 levelup\n20 unlock PASSPORT2\n30 upgrade PASSPORT2 rate\n40 unlock X\n50 unlock Y",
      "s.script:4: 'X' is not a lane (PASSPORT1 to PASSPORT3, SECURITY1 to SECURITY3, BUS1 to BUS3)"},
 };
