@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/lang/Registry.h"
@@ -33,6 +34,32 @@ std::string MenuName(TabCell::Menu menu) {
     }
     return std::to_string(static_cast<std::int32_t>(menu));
 }
+
+/// Keeps the economy's current lanes: refreshing a menu's rows points them at each row's lane in turn,
+/// and a tab's background refresh must not leave the economy reading another lane.
+class KeepCurrentLanes {
+public:
+    explicit KeepCurrentLanes(Engine::Ref<IdleGameManager> economy) : economy_(std::move(economy)) {
+        if (!economy_) return;
+        input_ = economy_->InputZone();
+        output_ = economy_->OutputZone();
+        bus_ = economy_->BusZone();
+    }
+    ~KeepCurrentLanes() {
+        if (!economy_) return;
+        economy_->SetInputZone(input_);
+        economy_->SetOutputZone(output_);
+        economy_->SetBusZone(bus_);
+    }
+    KeepCurrentLanes(const KeepCurrentLanes&) = delete;
+    KeepCurrentLanes& operator=(const KeepCurrentLanes&) = delete;
+
+private:
+    Engine::Ref<IdleGameManager> economy_;
+    std::int32_t input_ = 0;
+    std::int32_t output_ = 0;
+    std::int32_t bus_ = 0;
+};
 
 } // namespace
 
@@ -159,6 +186,8 @@ bool TabCell::NewUnlock(bool a_bSetToClicked) {
 void TabCell::FrameStep() {
     if (!bBeenInitialised) return;
     Follow();
+    // An economy between two airports (its save game gone) has nothing to count.
+    if (!idleManager || !idleManager->TemplateSaveGameManager()) return;
     if (++iCurrentFrame < iFrameBreak) return;
     iCurrentFrame = 0;
     // The economy may cache its menu titles after the tabs were set up.
@@ -182,7 +211,10 @@ void TabCell::CheckBadge() {
         if (NewUnlock(false)) {
             if (!jiggling) {
                 if (anim) anim->SetBool(iJiggleHash, true);
-                if (popUpMenu) popUpMenu->UpdateInfo();
+                if (popUpMenu) {
+                    const KeepCurrentLanes keep(idleManager);
+                    popUpMenu->UpdateInfo();
+                }
             }
         } else if (jiggling) {
             anim->SetBool(iJiggleHash, false);
