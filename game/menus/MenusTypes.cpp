@@ -1,5 +1,6 @@
 #include "engine/lang/Registry.h"
 #include "game/GameTypeLists.h"
+#include "game/menus/CS_BottomButtons.h"
 #include "game/menus/CS_Button.h"
 #include "game/menus/CS_DragUp.h"
 #include "game/menus/CS_HCCell.h"
@@ -16,6 +17,7 @@
 #include "game/menus/PopUpMenu.h"
 #include "game/menus/RichTextPopulateLoc.h"
 #include "game/menus/TabCell.h"
+#include "game/menus/UiOffscreenTargetIndicator.h"
 #include "game/menus/WorldButton.h"
 #include "game/menus/WorldCell.h"
 #include "game/menus/WorldMenu.h"
@@ -34,6 +36,7 @@ void RegisterMenusTypes(Engine::Registry& registry) {
     registry.Class<CS_RewardMenu>();
     registry.Class<CS_MenuButton>();
     registry.Class<RichTextPopulateLoc>();
+    registry.Class<UiOffscreenTargetIndicator>();
     // Buttons and menus.
     registry.Class<CS_PurchaseButton>();
     registry.Class<CS_Button>();
@@ -47,6 +50,7 @@ void RegisterMenusTypes(Engine::Registry& registry) {
     registry.Class<CS_HCCell>();
     registry.Class<CS_HCManager>();
     registry.Class<CS_UIManager>();
+    registry.Class<CS_BottomButtons>();
 }
 
 } // namespace Game
