@@ -197,14 +197,29 @@ Engine::Ref<Engine::SceneObject> FindByPath(const std::string& path, std::string
     return object;
 }
 
-/// Where a tap on the object lands on the screen: false with why when no camera shows it.
+/// The middle of the part of a screen rectangle (lower-left `a`, upper-right `b`) that lies on the
+/// screen; a rectangle wholly off screen keeps its middle, which the caller then refuses.
+Engine::Vector3 VisibleMiddle(const Engine::Vector3& a, const Engine::Vector3& b) {
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    const float left = std::max(std::min(a.x, b.x), 0.0f);
+    const float right = std::min(std::max(a.x, b.x), width - 1.0f);
+    const float bottom = std::max(std::min(a.y, b.y), 0.0f);
+    const float top = std::min(std::max(a.y, b.y), height - 1.0f);
+    const float z = (a.z + b.z) * 0.5f;
+    if (left > right || bottom > top) return Engine::Vector3((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, z);
+    return Engine::Vector3((left + right) * 0.5f, (bottom + top) * 0.5f, z);
+}
+
+/// Where a tap on the object lands on the screen: false with why when no camera shows it. A UI
+/// element partly off screen (a side tab at the edge) is tapped in the middle of its visible part,
+/// as a player would.
 bool ScreenPointOf(const Engine::Ref<Engine::SceneObject>& object, Engine::Vector3& point, std::string& why) {
     Engine::Ref<Engine::Camera> camera = Engine::Camera::main();
     Engine::Vector3 centre;
     if (const Engine::Ref<Engine::UI::RectTransform> rect = object->GetComponent<Engine::UI::RectTransform>()) {
         Engine::Vector3 corners[4];
         rect->GetWorldCorners(corners);
-        centre = (corners[0] + corners[2]) * 0.5f;
         const Engine::Ref<Engine::UI::Canvas> canvas = object->GetComponentInParent<Engine::UI::Canvas>(true);
         const Engine::Ref<Engine::UI::Canvas> root = canvas ? canvas->rootCanvas() : Engine::Ref<Engine::UI::Canvas>();
         if (!root) {
@@ -213,11 +228,18 @@ bool ScreenPointOf(const Engine::Ref<Engine::SceneObject>& object, Engine::Vecto
         }
         if (root->renderMode() == Engine::UI::RenderMode::ScreenSpaceOverlay) {
             // In front of the screen, as WorldToScreenPoint gives a visible point.
-            point = Engine::Vector3(centre.x, centre.y, 1.0f);
+            point = VisibleMiddle(Engine::Vector3(corners[0].x, corners[0].y, 1.0f), Engine::Vector3(corners[2].x, corners[2].y, 1.0f));
             return true;
         }
         if (root->renderMode() == Engine::UI::RenderMode::ScreenSpaceCamera && root->worldCamera()) camera = root->worldCamera();
-    } else if (const Engine::Ref<Engine::Collider> collider = object->GetComponent<Engine::Collider>()) {
+        if (!camera) {
+            why = "no main camera shows it";
+            return false;
+        }
+        point = VisibleMiddle(camera->WorldToScreenPoint(corners[0]), camera->WorldToScreenPoint(corners[2]));
+        return true;
+    }
+    if (const Engine::Ref<Engine::Collider> collider = object->GetComponent<Engine::Collider>()) {
         centre = collider->bounds().center();
     } else {
         centre = object->transform()->position();
@@ -229,7 +251,6 @@ bool ScreenPointOf(const Engine::Ref<Engine::SceneObject>& object, Engine::Vecto
     point = camera->WorldToScreenPoint(centre);
     return true;
 }
-
 
 /// The area's index in the area manager's list of its kind; -1 when the scene has none.
 std::int32_t IndexOf(const CS_AreaManager& manager, Area area) {

@@ -83,7 +83,7 @@ TEST_F(ScriptedTapsAirportTest, ATapFindsItsObjectOrSaysWhyNotAndTheSideTabOpens
         << "the open menu's own tab does nothing";
     EXPECT_TRUE(Shown(Security()->sceneObject()));
     EXPECT_EQ(menus->currentMenu, Security());
-    EXPECT_EQ(DesignEvents("SECURITY Tab Clicked").size(), 2u) << "both taps reached the tab through the input module";
+    EXPECT_EQ(DesignEvents("SECURITY Tab Clicked").size(), 1u) << "the first tap reached the tab through the input module; the open menu hides it";
 
     // Its close control, now shown, closes it.
     const std::vector<std::string> closed = Run(player, t + 3.0);
