@@ -55,6 +55,7 @@ namespace Template {
 
 class TemplateExperimentManager;
 class TemplateInitialiser;
+class TemplateStoreManager;
 class UiConfigurationDataStorageAsset;
 
 /// The level-based flavour's game manager (abstract; see the top of this header).
@@ -92,6 +93,13 @@ public:
     static inline const std::string GdprAgeKey = "GameManager_GDPRAge";
     static inline const std::string GdprAdsKey = "GameManager_GDPRAds";
     static inline const std::string GdprCompletedKey = "GameManager_GDPR";
+    static inline const std::string SoundEnabledKey = "GameManager_SoundEnabled";
+    static inline const std::string MusicEnabledKey = "GameManager_MusicEnabled";
+    static inline const std::string VolumeKey = "GameManager_Volume";
+    static inline const std::string HapticEnabledKey = "GameManager_HapticEnabled";
+    static inline const std::string PlayerNameKey = "GameManager_PlayerName";
+    static inline const std::string DebugMarketingKey = "GameManager_DebugMarketing";
+    static inline const std::string ReviewLastSeenDayKey = "GameManager_ReviewLastSeenDay";
     static inline const std::string MainMenuSceneName = "uiscene_main_menu";
     static inline const std::string InGameMenuSceneName = "uiscene_ingame_menu";
     static inline const std::string ContinueSceneName = "uiscene_continue";
@@ -138,6 +146,30 @@ public:
     // ---- Virtual operations, in slot order ----
 
     virtual bool GdprBasicWelcome() const { return true; }
+    /// The stored flag, and only while the runtime configuration enables sound.
+    virtual bool SoundEnabled() const;
+    /// Unless muted, the listener volume becomes 1 (on) or 0 (off), not Volume.
+    virtual void SetSoundEnabled(bool value);
+    virtual bool MusicEnabled() const;
+    /// Only kept: the game plays its music accordingly.
+    virtual void SetMusicEnabled(bool value);
+    /// The stored volume; a stored value that is not a number or lies outside 0..1 is logged and
+    /// read as 1 or clamped.
+    virtual float Volume() const;
+    /// ArgumentOutOfRangeException for a value that is not a number or lies outside 0..1.
+    virtual void SetVolume(float value);
+    virtual bool Muted() const { return soundMuted; }
+    /// Set and cleared around full-screen adverts.
+    virtual void SetMuted(bool muted);
+    virtual bool HapticEnabled() const;
+    /// Sets the platform's haptics flag; a change is stored and confirmed by a selection vibration.
+    virtual void SetHapticEnabled(bool value);
+    virtual std::string DefaultPlayerName() const { return {}; }
+    /// Characters kept of a player name; 0: no limit.
+    virtual std::int32_t MaximumPlayerNameLength() const { return 0; }
+    virtual std::string PlayerName() const;
+    /// Cut to MaximumPlayerNameLength characters (never inside a character), stored and saved.
+    virtual void SetPlayerName(const std::string& value);
     /// Continues allowed per game; 0: no limit.
     virtual std::int32_t MaximumContinueCount() const { return 1; }
     virtual void AddExtraLife() = 0;
@@ -167,6 +199,8 @@ public:
     virtual bool ContinueGameAllowed() const = 0;
     virtual ContinueButton ContinueButtonsState() const { return ContinueButton::Continue; }
     virtual void ContinueShare() {}
+    virtual bool LeaderboardVisible() const { return false; }
+    virtual void DisplayLeaderboard() {}
     virtual void LoadAssets(const HandlePtr& parentHandle) = 0;
     virtual void LoadAssetsAfterScene(const ScenePtr& scene, const HandlePtr& parentHandle) = 0;
     virtual void SetupScene(const ScenePtr& scene) = 0;
@@ -227,11 +261,43 @@ public:
     float InterstitialShownTime() const { return interstitialShownTime; }
     float RewardedShownTime() const { return rewardedShownTime; }
     float AdvertShownTime() const { return interstitialShownTime > rewardedShownTime ? interstitialShownTime : rewardedShownTime; }
-    /// The selected environment of the store; none without a store.
-    std::optional<std::string> SelectedEnvironmentId() const { return std::nullopt; }
-    /// The store's currency; -1 without a store.
-    std::int32_t Currency() const { return -1; }
+    /// The store's selected product of class Environment when that class is selected singly; none otherwise.
+    std::optional<std::string> SelectedEnvironmentId() const;
+    /// The store's currency while it has products; -1 otherwise.
+    std::int32_t Currency() const;
     Engine::Event<EventDictionary&>& GameCompleteAnalyticsEvent() { return gameCompleteAnalyticsEvent; }
+
+    // ---- Settings, records and review request (TemplateGameManagerSettings.cpp) ----
+
+    /// Gives the stored sound, music and haptic settings to their setters, which applies them to the
+    /// listener volume and the haptics flag without vibrating.
+    void ApplyStoredSettings();
+    bool DebugMarketingMode() const;
+    void SetDebugMarketingMode(bool value);
+    std::int32_t ReviewLastSeenDay() const;
+    void SetReviewLastSeenDay(std::int32_t day);
+    /// Whole days from 1970-01-01 00:00 to the local date and time now.
+    std::int32_t RequestDay() const;
+    bool ReviewSeenToday() const { return ReviewLastSeenDay() == RequestDay(); }
+    bool ReviewDisabled() const;
+    std::int32_t AppReviewMinimumGamePlays() const;
+    std::int32_t AppReviewMinimumHighScore() const;
+    std::int32_t AppReviewMinimumLevel() const;
+    /// After a game ends, with the menu state it loads: a qualifying result marks the review request.
+    void EvaluateDisplayRequest(MenuState menuState);
+    /// At a game start: a marked request is recorded for today and cleared. True when it was recorded.
+    bool DisplayRequest();
+    /// iOS: the application identifier + ".score"; Android: the configured leaderboard; else empty.
+    std::string ScoreLeaderboardId() const;
+    std::int32_t StreakDays() const { return 0; }
+    double GameExperimentMultiplier1() const;
+    double GameExperimentMultiplier2() const;
+    double GameExperimentMultiplier3() const;
+    std::int32_t GameExperimentLimit1() const;
+    std::int32_t GameExperimentLimit2() const;
+    std::int32_t GameExperimentLimit3() const;
+    /// The initialiser's store manager; none before the managers are acquired or without a store.
+    Engine::Ref<Template::TemplateStoreManager> StoreManager() const;
 
     // ---- Flow ----
 
@@ -325,8 +391,6 @@ public:
     bool ExtraLifeAvailable();
     void ShowExtraLifeAdvert();
     bool RecoverLifeAvailable();
-    bool Muted() const { return soundMuted; }
-    void SetMuted(bool muted);
     bool LaunchBannerVisible() const { return false; }
     bool MenuBannerVisible() const { return false; }
     bool GameBannerVisible() const { return false; }
@@ -444,6 +508,8 @@ private:
     DebugVideoMode debugVideoMode = DebugVideoMode::Inactive;
     bool seenExtraLifeAdvert = false;
     bool soundMuted = false;
+    /// A qualifying result is waiting for the next game start to record the review request.
+    bool shouldDisplayReview = false;
     BannerPosition currentBannerPosition = BannerPosition::Bottom;
     Engine::Event<EventDictionary&> gameCompleteAnalyticsEvent;
     Engine::Event<AdType, bool> onAdvertAvailable;
