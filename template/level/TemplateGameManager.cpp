@@ -190,6 +190,7 @@ void TemplateGameManager::HandleStartGame(StartGameReason reason) {
         analytics->LogStartMinigame(now - enterMenuTime, SelectedEnvironmentId().value_or(std::string()));
     }
     previousHighScore = HighScore();
+    DisplayRequest();
     ProcessStartGame(reason);
     OnInterstitialFailed(AdvertServedReason::StartGame);
 }
@@ -260,6 +261,7 @@ void TemplateGameManager::ProcessStopGame(StopGameReason reason, const std::stri
     } else {
         const MenuState state = levelCompleted ? MenuState::LevelComplete : RecordState();
         LoadMainMenu(state, false, Engine::Action<>::Bind<&TemplateGameManager::OnRestartGameReady>(this));
+        EvaluateDisplayRequest(state);
     }
     ResetGame(reason);
     SetTotalGamesPlayed(TotalGamesPlayed() + 1);
@@ -412,7 +414,7 @@ void TemplateGameManager::SetContinueDebugVideoMode(bool) {
 
 void TemplateGameManager::OnInitialise() {
     BaseTemplateGameManager::OnInitialise();
-    // The stored sound, music and haptic settings come with the player settings.
+    ApplyStoredSettings();
 }
 
 void TemplateGameManager::OnActivate(bool firstActivation) {

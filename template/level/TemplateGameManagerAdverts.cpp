@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/lang/Exception.h"
 #include "engine/log/Logger.h"
 #include "services/adverts/TemplateAdvertManager.h"
@@ -104,7 +105,10 @@ void TemplateGameManager::OnAdvertManagerAvailability(AdType type, bool availabl
 
 // ---- Display ----
 
-void TemplateGameManager::SetMuted(bool muted) { soundMuted = muted; }
+void TemplateGameManager::SetMuted(bool muted) {
+    soundMuted = muted;
+    if (SoundEnabled()) Engine::AudioListener::SetVolume(muted ? 0.0f : Volume());
+}
 
 void TemplateGameManager::OnVideoAdvertEnd() {
     TakePause(advertPause, false);

@@ -172,6 +172,16 @@ TEST_F(LevelSettings, AVolumeSetWhileMutedIsStoredAndLeavesTheListener) {
     EXPECT_FLOAT_EQ(Listener(), muted) << "sound switched on while muted stays silent";
 }
 
+TEST_F(LevelSettings, MutingSilencesTheListenerAndUnmutingRestoresTheStoredVolume) {
+    LevelTestGame& game = StartToScene();
+    game.RuntimeConfiguration()->gameSettings->enableSound = true;
+    game.SetVolume(0.6f);
+    game.SetMuted(true);
+    EXPECT_FLOAT_EQ(Listener(), 0.0f);
+    game.SetMuted(false);
+    EXPECT_FLOAT_EQ(Listener(), 0.6f);
+}
+
 TEST_F(LevelSettings, SoundSwitchedOffByTheConfigurationReadsOffAndSilencesTheListener) {
     LevelTestGame& game = StartToScene();
     game.SetSoundEnabled(true);
@@ -240,6 +250,17 @@ TEST_F(LevelSettings, AQualifyingResultIsRecordedOnceAndNotAgainThatDay) {
     EndWith(game, MenuState::LevelComplete);
     EXPECT_TRUE(game.DisplayRequest()) << "a new day";
     EXPECT_EQ(game.ReviewLastSeenDay(), game.RequestDay());
+}
+
+TEST_F(LevelSettings, TheStopEvaluatesTheRequestAndTheNextStartRecordsIt) {
+    LevelTestGame& game = StartToScene();
+    Remote(Experiments().AppReviewMinimumGamePlays(), "0");
+    PlayTo(game, 5);
+    game.StopGame(Manager::StopGameReason::Failed, "fell");
+    EXPECT_EQ(game.ReviewLastSeenDay(), 0);
+    Frames(2);
+    PlayTo(game, 1);
+    EXPECT_EQ(game.ReviewLastSeenDay(), game.RequestDay()) << "a new record, recorded at the next start";
 }
 
 TEST_F(LevelSettings, OnlyARecordOrACompletedLevelPastTheMinimumsQualifies) {
