@@ -38,6 +38,7 @@
 #include "template/idle/AdvertServedTypes.h"
 #include "template/idle/BaseTemplateGameManager.h"
 #include "template/idle/ui/TemplateUiManager.h"
+#include "template/level/TemplateStoreManager.h"
 
 namespace Kestrune {
 class DebugManager;
@@ -55,7 +56,6 @@ namespace Template {
 
 class TemplateExperimentManager;
 class TemplateInitialiser;
-class TemplateStoreManager;
 class UiConfigurationDataStorageAsset;
 
 /// The level-based flavour's game manager (abstract; see the top of this header).
@@ -80,6 +80,10 @@ public:
     /// The continue offer's buttons (flags).
     enum class ContinueButton { Skip = 1, Continue = 2, Share = 4, ContinueTop = 16 };
     enum class SkipType { Default = 0 };
+    /// What the main menu's settings sub-menu offers (flags).
+    enum class SettingsAvailability { Sound = 1, Haptic = 2, Name = 4, Music = 16, Gdpr = 32 };
+    /// A product's look in the store.
+    enum class StoreProductState { Unpurchased = 0, Highlighted = 1, Purchased = 2, Selected = 3 };
     /// The consent panel's modes, as the live flavour numbers them.
     enum class GdprMode { None = 0, Welcome = 1, Confirm = 2, Settings = 3, Information = 4, Access = 5, BasicWelcome = 6,
                           BasicConfirm = 7, CcpaSettings = 8, Tracking = 9 };
@@ -107,6 +111,7 @@ public:
     static inline const std::string BonusSceneName = "uiscene_bonus";
     static inline const std::string GdprSceneName = "uiscene_gdpr";
     static inline const std::string GdprBannerSceneName = "uiscene_gdpr_banner";
+    static inline const std::string StoreSceneName = "uiscene_store";
     static inline const std::string UiConfigurationPath = "configuration/archetype_ui_configuration";
     static constexpr float SleepThreshold = 60.0f;
     static constexpr float MaximumAdvertWaitTime = 5.0f;
@@ -134,6 +139,12 @@ public:
         GdprMode Mode;
     };
     struct GdprBannerPanelData : TemplateUiManager::IPanelData {};
+    struct StorePanelData : TemplateUiManager::IPanelData {
+        StorePanelData(TemplateStoreManager::ProductClass initialProductClass, TemplateStoreManager::ProductMapType productMap)
+            : InitialProductClass(initialProductClass), ProductMap(std::move(productMap)) {}
+        TemplateStoreManager::ProductClass InitialProductClass;
+        TemplateStoreManager::ProductMapType ProductMap;
+    };
 
     class MainMenuPanel;
     class InGamePanel;
@@ -142,6 +153,7 @@ public:
     class BonusPanel;
     class GdprPanel;
     class GdprBannerPanel;
+    class StorePanel;
 
     // ---- Virtual operations, in slot order ----
 
@@ -357,6 +369,15 @@ public:
     const std::shared_ptr<ContinuePanel>& OpenContinue() const { return continuePanel; }
     const std::shared_ptr<BusyPanel>& LoadedBusyPanel() const { return busyPanel; }
     const std::shared_ptr<BonusPanel>& LoadedBonusPanel() const { return bonusPanel; }
+
+    // ---- Store (TemplateGameManagerStore.cpp) ----
+
+    /// Opens the store on the class's page in place of the main menu; `completionAction` once loaded,
+    /// `closedAction` once the store panel closes.
+    void LoadStore(TemplateStoreManager::ProductClass productClass, Engine::Action<> completionAction = {}, Engine::Action<> closedAction = {});
+    /// Closes the open store and brings the main menu back.
+    void CloseStore();
+    const std::shared_ptr<StorePanel>& OpenStore() const { return storePanel; }
     /// The load-actions routine reached SetupScene.
     bool SceneSetUp() const { return sceneSetUp; }
     /// Identifier-ready action: advertising identifiers without tracking withdraw the advert consent.
@@ -531,6 +552,7 @@ private:
     std::shared_ptr<BonusPanel> bonusPanel;
     std::shared_ptr<GdprPanel> gdprPanel;
     std::shared_ptr<GdprBannerPanel> gdprBannerPanel;
+    std::shared_ptr<StorePanel> storePanel;
     bool gdprPanelLoading = false;
     /// The main menu's state that the consent panel closed, restored when it closes.
     std::optional<MenuState> gdprMenuState;

@@ -39,6 +39,7 @@
 #include "template/level/TemplateGameManager.h"
 #include "template/level/TemplateGameManagerPanels.h"
 #include "template/level/TemplateInitialiser.h"
+#include "template/level/store/StoreFixture.h"
 
 namespace LevelTesting {
 
@@ -54,11 +55,13 @@ struct Play {
     static inline bool autoRestart = false;
     static inline bool allowBonus = false;
     static inline bool throwOnStart = false;
+    /// The test game acquires a store (StoreTesting::TestStore) right after its game manager.
+    static inline bool withStore = false;
     static void Reset() {
         log.clear();
         allowContinue = true;
         buttons = Manager::ContinueButton::Continue;
-        autoStart = autoRestart = allowBonus = throwOnStart = false;
+        autoStart = autoRestart = allowBonus = throwOnStart = withStore = false;
     }
 };
 
@@ -90,6 +93,7 @@ class LevelTestInitialiser : public Template::TemplateInitialiser {
 public:
     LevelTestInitialiser() { assetSceneName = "LevelTestGame"; }
     Engine::Ref<LevelTestGame> Game() const { return game; }
+    Engine::Ref<StoreTesting::TestStore> Store() const { return store; }
 
 protected:
     void Configure() override {
@@ -108,15 +112,18 @@ protected:
     }
     Engine::Ref<Template::BaseTemplateGameManager> AcquireGameManagers() override {
         game = AcquireManager<LevelTestGame>();
+        if (Play::withStore) store = AcquireManager<StoreTesting::TestStore>();
         return game;
     }
 
 private:
     Engine::Ref<LevelTestGame> game;
+    Engine::Ref<StoreTesting::TestStore> store;
 };
 
 inline Engine::Registry& TestRegistry() {
-    return TemplateTesting::RegistryWith<LevelTestInitialiser, LevelTestGame>("Test.LevelTestInitialiser", "Test.LevelTestGame");
+    return TemplateTesting::RegistryWith<LevelTestInitialiser, LevelTestGame, StoreTesting::TestStore>("Test.LevelTestInitialiser", "Test.LevelTestGame",
+                                                                                                      "Test.TestStore");
 }
 
 class LevelGameFixture : public ::testing::Test {
