@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,11 +58,14 @@ struct Play {
     static inline bool throwOnStart = false;
     /// The test game acquires a store (StoreTesting::TestStore) right after its game manager.
     static inline bool withStore = false;
+    /// Sets the store's products and class settings as it is acquired, before anything reads them.
+    static inline std::function<void(StoreTesting::TestStore&)> configureStore;
     static void Reset() {
         log.clear();
         allowContinue = true;
         buttons = Manager::ContinueButton::Continue;
         autoStart = autoRestart = allowBonus = throwOnStart = withStore = false;
+        configureStore = nullptr;
     }
 };
 
@@ -112,7 +116,10 @@ protected:
     }
     Engine::Ref<Template::BaseTemplateGameManager> AcquireGameManagers() override {
         game = AcquireManager<LevelTestGame>();
-        if (Play::withStore) store = AcquireManager<StoreTesting::TestStore>();
+        if (Play::withStore) {
+            store = AcquireManager<StoreTesting::TestStore>();
+            if (store && Play::configureStore) Play::configureStore(*store);
+        }
         return game;
     }
 
