@@ -7,26 +7,22 @@
 #include "engine/lang/Exception.h"
 #include "engine/lang/TypeOf.h"
 #include "engine/log/Logger.h"
-#include "engine/platform/AndroidBridge.h"
 #include "engine/runtime/Time.h"
 #include "framework/core/async/DefaultAsynchronousOperation.h"
 #include "framework/core/async/IError.h"
 #include "framework/services/device/DeviceSettings.h"
-#include "framework/services/localisation/LocalisationString.h"
-#include "framework/services/sharing/EmailHelper.h"
 #include "services/adverts/TemplateAdvertManager.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
 #include "services/configuration/RuntimeConfiguration.h"
 #include "services/social/SocialManager.h"
 #include "template/idle/BasicTemplateGameManagerGdprPanel.h"
 #include "template/idle/data/TemplateDataManager.h"
+#include "template/idle/ui/GdprDataRequest.h"
 #include "template/idle/ui/UiDataPanelGdpr.h"
 #include "template/idle/ui/UiDataStorageNodeSelectorGdprMode.h"
-#include "template/idle/ui/WebView.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
 #include "ui/data/UiDataStorageNodeButton.h"
 #include "ui/data/UiDataStorageNodeRawText.h"
-#include "ui/data/UiDataStorageNodeSelectorDevice.h"
 #include "ui/data/UiDataStorageNodeSelectorToggle.h"
 #include "ui/data/UiDataStorageNodeSwitch.h"
 #include "ui/data/UiDataStorageNodeText.h"
@@ -58,15 +54,6 @@ void SetPressable(const Engine::Ref<Node>& node, bool pressable) {
 
 void SetToggle(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorToggle>& node, bool on) {
     if (node) node->SetCurrentBooleanState(on);
-}
-
-/// Entered text as one line: line breaks and other control characters removed.
-std::string OneLine(const std::string& text) {
-    std::string line;
-    line.reserve(text.size());
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) line.push_back(c);
-    return line;
 }
 
 } // namespace
@@ -384,11 +371,7 @@ void ConsentPanel::RefreshAccept() {
 }
 
 void ConsentPanel::RefreshSend() {
-    if (!PanelData) return;
-    std::string address = email;
-    const bool valid = Kestrune::Helper::EmailHelper::ValidateAddress(address);
-    if (valid) email = address;
-    SetPressable(PanelData->sendButton, !name.empty() && valid);
+    if (PanelData) SetPressable(PanelData->sendButton, GdprRequestReady(name, email));
 }
 
 void ConsentPanel::OnClose() {
@@ -471,8 +454,7 @@ void ConsentPanel::OnAccess(const Engine::Ref<UiDataStorageNodeButton>& button) 
     if (!Live() || !PanelData) return;
     delete_ = button && button == PanelData->forgetButton;
     SetMode(GdprMode::Access);
-    if (PanelData->accessTitleText)
-        PanelData->accessTitleText->text.SetValue(std::make_shared<Kestrune::LocalisationString>(delete_ ? PanelData->deleteTitle : PanelData->accessTitle));
+    ShowGdprRequestTitle(*PanelData, delete_);
 }
 
 void ConsentPanel::OnNameChanged(const std::string& text) {
@@ -511,28 +493,14 @@ void ConsentPanel::OnDeviceSettings() {
 }
 
 void ConsentPanel::OnUrl(const Engine::Ref<UiDataStorageNodeUrlButton>& urlData) {
-    if (!Live() || !urlData || !PanelData) return;
-    const Engine::Ref<TemplateDataManager> data = gameManager->DataManager();
-    const std::string closeText = data ? data->ConvertLocalisationText(PanelData->webClose) : PanelData->webClose;
-    WebView::OpenWebView(urlData->Url(), urlData->Title(), closeText, true, true, -1, false, "");
+    if (Live() && urlData && PanelData) OpenGdprLink(*PanelData, *urlData, gameManager->DataManager());
 }
 
 void ConsentPanel::OnSend() {
     if (!Live() || !PanelData) return;
     const Engine::Ref<TemplateAdvertManager> adverts = AdvertManager();
     if (!adverts || !adverts->IdentifierReady()) return;
-    const std::string w = delete_ ? "Delete" : "Access";
-    const std::string id = adverts->Identifier().value_or(std::string());
-    const std::string platform = PanelData->deviceSelector ? PanelData->deviceSelector->CurrentStateString() : std::string();
-    const std::string body = "mode: " + w + "\nname: " + OneLine(name) + "\nemail: " + OneLine(email) + "\nadvertising_identifier: [" + id +
-                             "]\nplatform: " + platform + "\ngame: " + Engine::AndroidBridge::ApplicationProductName();
-    bool sent = false;
-    try {
-        sent = Kestrune::Helper::EmailHelper::SendEmail(gameManager->PrivacyContactAddress(), w + " my data [" + id + "]", body);
-    } catch (...) {
-        Engine::Debug::LogException(std::current_exception());
-    }
-    if (!sent) {
+    if (!SendGdprDataRequest(*PanelData, *adverts, delete_, name, email, gameManager->PrivacyContactAddress())) {
         Log("the data request mail could not be opened; the request page stays open");
         return;
     }

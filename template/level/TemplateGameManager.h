@@ -454,6 +454,8 @@ public:
     void CloseGdpr();
     bool ShowingGdpr() const { return gdprPanel != nullptr || gdprPanelLoading; }
     void UpdateGdpr();
+    /// Where the consent panel's data requests go (the runtime configuration's support address).
+    std::string PrivacyContactAddress() const;
     void LoadGdprBanner(Engine::Action<> completionAction);
     void CloseGdprBanner();
     const std::shared_ptr<GdprPanel>& OpenGdprPanel() const { return gdprPanel; }

@@ -2,7 +2,9 @@
 //
 // The consent panel shows the stored switches only once the advertising identifier is ready
 // (RefreshOptions). Accepting stores a switch only when the player saw or set it; before that the
-// stored choice stays, so an early accept never records a choice the player did not make.
+// stored choice stays, so an early accept never records a choice the player did not make. The
+// choices are stored whatever the region. The panel fades out only when it closes: the welcome
+// that moves on to the confirmation stays visible.
 
 #include <exception>
 #include <utility>
@@ -13,10 +15,14 @@
 #include "framework/core/savegame/SaveGameManager.h"
 #include "services/adverts/TemplateAdvertManager.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
+#include "services/configuration/RuntimeConfiguration.h"
+#include "template/idle/ui/GdprDataRequest.h"
 #include "template/idle/ui/UiDataPanelGdpr.h"
 #include "template/idle/ui/UiDataStorageNodeSelectorGdprMode.h"
 #include "template/level/TemplateGameManagerPanels.h"
 #include "ui/data/UiDataStorageNodeRawText.h"
+#include "ui/data/UiDataStorageNodeTextEntryButton.h"
+#include "ui/data/UiDataStorageNodeUrlButton.h"
 
 namespace Template {
 
@@ -98,6 +104,11 @@ void TemplateGameManager::UpdateGdpr() {
     }
     if (const Engine::Ref<TemplateAdvertManager> adverts = AdvertManager(); adverts && adverts->Available())
         adverts->UpdateConsent(GdprAgeConfirmed(), AcceptedGdprAds());
+}
+
+std::string TemplateGameManager::PrivacyContactAddress() const {
+    const Engine::Ref<Template::RuntimeConfiguration> configuration = RuntimeConfiguration();
+    return configuration ? configuration->supportEmail : std::string();
 }
 
 // ---- Consent panel ----
@@ -198,10 +209,38 @@ void TemplateGameManager::GdprPanel::Subscribe(bool subscribe) {
             if (subscribe) node->toggledAction.Add(action);
             else node->toggledAction.Remove(action);
         };
+        // Buttons and links that pass themselves to the handler.
+        const auto shared = [subscribe](const auto& node, const auto& action) {
+            if (!node) return;
+            if (subscribe) node->pressedActionShared.Add(action);
+            else node->pressedActionShared.Remove(action);
+        };
+        const auto changed = [subscribe](const Engine::Ref<Kestrune::Ui::UiDataStorageNodeTextEntryButton>& node,
+                                         const Engine::Action<const std::string&>& action) {
+            if (!node) return;
+            if (subscribe) node->changedActionWithValue.Add(action);
+            else node->changedActionWithValue.Remove(action);
+        };
         button(PanelData->acceptButton, Engine::Action<>::Bind<&GdprPanel::OnAccept>(this));
         button(PanelData->closeButton, Engine::Action<>::Bind<&GdprPanel::OnClosePressed>(this));
+        button(PanelData->rejectButton, Engine::Action<>::Bind<&GdprPanel::OnReject>(this));
+        button(PanelData->settingsButton, Engine::Action<>::Bind<&GdprPanel::OnSettings>(this));
+        button(PanelData->informationButton, Engine::Action<>::Bind<&GdprPanel::OnInformation>(this));
+        button(PanelData->backButton, Engine::Action<>::Bind<&GdprPanel::OnBack>(this));
+        button(PanelData->sendButton, Engine::Action<>::Bind<&GdprPanel::OnSend>(this));
         toggle(PanelData->analyticsSwitch, Engine::Action<>::Bind<&GdprPanel::OnAnalyticsToggled>(this));
         toggle(PanelData->adsSwitch, Engine::Action<>::Bind<&GdprPanel::OnAdsToggled>(this));
+        toggle(PanelData->ageSwitch, Engine::Action<>::Bind<&GdprPanel::OnAgeToggled>(this));
+        using Shared = Engine::Action<const Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton>&>;
+        shared(PanelData->forgetButton, Shared::Bind<&GdprPanel::OnAccess>(this));
+        shared(PanelData->accessButton, Shared::Bind<&GdprPanel::OnAccess>(this));
+        using Text = Engine::Action<const std::string&>;
+        changed(PanelData->nameButton, Text::Bind<&GdprPanel::OnNameChanged>(this));
+        changed(PanelData->emailButton, Text::Bind<&GdprPanel::OnEmailChanged>(this));
+        using Link = Engine::Action<const Engine::Ref<Kestrune::Ui::UiDataStorageNodeUrlButton>&>;
+        for (const Engine::Ref<Kestrune::Ui::UiDataStorageNodeUrlButton>* node :
+             {&PanelData->policyButton, &PanelData->partnerButton, &PanelData->iosResetButton, &PanelData->androidResetButton})
+            shared(*node, Link::Bind<&GdprPanel::OnUrl>(this));
     }
     const Engine::Ref<TemplateAdvertManager> adverts = subscribe ? AdvertManager() : registeredAdvertManager;
     if (subscribe && adverts) {
@@ -224,15 +263,17 @@ void TemplateGameManager::GdprPanel::Subscribe(bool subscribe) {
 void TemplateGameManager::GdprPanel::Setup(bool, const Engine::Ref<BaseTemplateGameManager>& manager, const std::shared_ptr<GdprPanelData>& data) {
     Subscribe(false);
     gameManager = AsLevel(manager);
-    mode = data ? data->Mode : GdprMode::None;
+    SetMode(data ? data->Mode : GdprMode::None);
     analyticsChoice.reset();
     adsChoice.reset();
     menuState.reset();
-    if (PanelData) {
-        if (PanelData->modeSelector) PanelData->modeSelector->SetCurrentState(static_cast<BasicTemplateGameManager::GdprMode>(mode));
-        if (PanelData->fadeAnimate) PanelData->fadeAnimate->SetAnimateState(Kestrune::Ui::UiDataStorageNodeAnimate::State::Forward);
-        SetPressable(PanelData->acceptButton, AgeConfirmed());
-    }
+    closing = false;
+    delete_ = false;
+    name.clear();
+    email.clear();
+    if (PanelData && PanelData->fadeAnimate) PanelData->fadeAnimate->SetAnimateState(Kestrune::Ui::UiDataStorageNodeAnimate::State::Forward);
+    RefreshAccept();
+    RefreshSend();
     ClearIdentifier();
     Subscribe(true);
 }
@@ -256,8 +297,23 @@ void TemplateGameManager::GdprPanel::ClearIdentifier() {
     SetPressable(PanelData->accessButton, false);
 }
 
+void TemplateGameManager::GdprPanel::SetMode(GdprMode value) {
+    mode = value;
+    if (PanelData && PanelData->modeSelector) PanelData->modeSelector->SetCurrentState(static_cast<BasicTemplateGameManager::GdprMode>(value));
+}
+
+bool TemplateGameManager::GdprPanel::Live() const { return IsSetUp() && !closing && gameManager; }
+
+void TemplateGameManager::GdprPanel::RefreshAccept() {
+    if (PanelData) SetPressable(PanelData->acceptButton, AgeConfirmed());
+}
+
+void TemplateGameManager::GdprPanel::RefreshSend() {
+    if (PanelData) SetPressable(PanelData->sendButton, GdprRequestReady(name, email));
+}
+
 void TemplateGameManager::GdprPanel::RefreshAvailability() {
-    if (!TrackingEnabled() && mode == GdprMode::Access) mode = GdprMode::Information;
+    if (!TrackingEnabled() && mode == GdprMode::Access) SetMode(GdprMode::Information);
 }
 
 void TemplateGameManager::GdprPanel::RefreshAdvertIdentifier() {
@@ -289,22 +345,94 @@ void TemplateGameManager::GdprPanel::OnAdsToggled() {
     if (PanelData && PanelData->adsSwitch) adsChoice = PanelData->adsSwitch->state.Value();
 }
 
+void TemplateGameManager::GdprPanel::OnAgeToggled() {
+    if (!Live() || !PanelData || !PanelData->ageSwitch) return;
+    gameManager->SetGdprAgeConfirmed(PanelData->ageSwitch->state.Assigned() && PanelData->ageSwitch->state.Value());
+    RefreshAccept();
+    if (const Engine::Ref<TemplateAdvertManager> adverts = AdvertManager(); adverts && adverts->IdentifierReady()) RefreshAdvertIdentifier();
+}
+
 void TemplateGameManager::GdprPanel::OnAccept() {
+    if (!Live()) return;
     const Engine::Ref<TemplateGameManager> manager = gameManager;
-    if (!manager || !IsSetUp()) return;
-    if (manager->GdprApplicable()) {
-        if (analyticsChoice) manager->SetAcceptedGdprAnalytics(*analyticsChoice);
-        if (adsChoice) manager->SetAcceptedGdprAds(*adsChoice);
-        manager->SetCompletedGdpr(true);
-    }
+    // A switch the player neither saw nor set counts as the stored choice: nothing is rejected or stored for it.
+    const bool a = analyticsChoice.value_or(manager->AcceptedGdprAnalytics());
+    const bool b = adsChoice.value_or(manager->AcceptedGdprAds());
+    const bool rejectedAnalytics = !a && manager->AcceptedGdprAnalytics();
+    const bool rejectedAds = !b && manager->AcceptedGdprAds();
+    if (analyticsChoice) manager->SetAcceptedGdprAnalytics(a);
+    if (adsChoice) manager->SetAcceptedGdprAds(b);
+    manager->SetCompletedGdpr(true);
     manager->UpdateGdpr();
+    if (manager->AcceptedAllGdpr()) Close(false);
+    // The welcome stays open, visible, for the confirmation.
+    else if (mode == GdprMode::Welcome) SetMode(GdprMode::Confirm);
+    else if (mode == GdprMode::Confirm) Close(true);
+    else Close(rejectedAnalytics || rejectedAds);
+}
+
+void TemplateGameManager::GdprPanel::OnClosePressed() { OnAccept(); }
+
+void TemplateGameManager::GdprPanel::Close(bool banner) {
+    closing = true;
+    const Engine::Ref<TemplateGameManager> manager = gameManager;
     if (PanelData && PanelData->fadeAnimate) PanelData->fadeAnimate->SetAnimateState(Kestrune::Ui::UiDataStorageNodeAnimate::State::Backward);
-    const bool banner = manager->GdprApplicable() && !manager->AcceptedAllGdpr();
+    SetMode(GdprMode::None);
     manager->CloseGdpr();
     if (banner) manager->LoadGdprBanner(nullptr);
 }
 
-void TemplateGameManager::GdprPanel::OnClosePressed() { OnAccept(); }
+void TemplateGameManager::GdprPanel::OnReject() {
+    if (Live() && mode == GdprMode::BasicWelcome) SetMode(GdprMode::BasicConfirm);
+}
+
+void TemplateGameManager::GdprPanel::OnSettings() {
+    if (Live()) SetMode(GdprMode::Settings);
+}
+
+void TemplateGameManager::GdprPanel::OnInformation() {
+    if (Live()) SetMode(GdprMode::Information);
+}
+
+void TemplateGameManager::GdprPanel::OnBack() {
+    if (!Live()) return;
+    if (mode == GdprMode::Access) SetMode(GdprMode::Information);
+    else if (mode == GdprMode::Information) SetMode(GdprMode::Settings);
+}
+
+void TemplateGameManager::GdprPanel::OnAccess(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton>& button) {
+    if (!Live() || !PanelData) return;
+    delete_ = button && button == PanelData->forgetButton;
+    SetMode(GdprMode::Access);
+    ShowGdprRequestTitle(*PanelData, delete_);
+}
+
+void TemplateGameManager::GdprPanel::OnNameChanged(const std::string& text) {
+    if (!Live()) return;
+    name = text;
+    RefreshSend();
+}
+
+void TemplateGameManager::GdprPanel::OnEmailChanged(const std::string& text) {
+    if (!Live()) return;
+    email = text;
+    RefreshSend();
+}
+
+void TemplateGameManager::GdprPanel::OnUrl(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeUrlButton>& urlData) {
+    if (Live() && urlData && PanelData) OpenGdprLink(*PanelData, *urlData, gameManager->DataManager());
+}
+
+void TemplateGameManager::GdprPanel::OnSend() {
+    if (!Live() || !PanelData) return;
+    const Engine::Ref<TemplateAdvertManager> adverts = AdvertManager();
+    if (!adverts || !adverts->IdentifierReady()) return;
+    if (!SendGdprDataRequest(*PanelData, *adverts, delete_, name, email, gameManager->PrivacyContactAddress())) {
+        Engine::Debug::LogWarning("TemplateGameManager: the data request mail could not be opened; the request page stays open");
+        return;
+    }
+    OnBack();
+}
 
 // ---- GdprBannerPanel ----
 

@@ -23,6 +23,10 @@
 #include "ui/data/UiDataStorageNodeSwitch.h"
 #include "ui/data/UiDataStorageNodeText.h"
 
+namespace Kestrune::Ui {
+class UiDataStorageNodeUrlButton;
+}
+
 namespace Template {
 
 class UiDataPanelBusy;
@@ -233,12 +237,24 @@ public:
     GdprMode Mode() const { return mode; }
     bool AgeConfirmed() const;
     Engine::Ref<TemplateAdvertManager> AdvertManager() const;
-    /// Accepts: the welcome modes accept everything; the settings store what the player set.
+    /// The accept and close buttons: stores the switches the player saw or set, then closes, moves
+    /// from the welcome to the confirmation, or follows with the banner.
     void OnAccept();
     /// The player's flip of a switch.
     void OnAnalyticsToggled();
     void OnAdsToggled();
+    void OnAgeToggled();
     void OnClosePressed();
+    // Page changes and the data request.
+    void OnReject();
+    void OnSettings();
+    void OnInformation();
+    void OnBack();
+    void OnAccess(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton>& button);
+    void OnNameChanged(const std::string& text);
+    void OnEmailChanged(const std::string& text);
+    void OnUrl(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeUrlButton>& urlData);
+    void OnSend();
     void RefreshAvailability();
     void RefreshAdvertIdentifier();
     void RefreshOptions();
@@ -246,13 +262,23 @@ public:
     Engine::Ref<TemplateGameManager> gameManager;
     /// The main menu's state that was open when the panel opened.
     std::optional<MenuState> menuState;
+    /// The data request is a deletion.
+    bool delete_ = false;
+    std::string name;
+    std::string email;
 
 private:
+    void SetMode(GdprMode value);
+    void Close(bool banner);
+    bool Live() const;
+    void RefreshAccept();
+    void RefreshSend();
     void ClearIdentifier();
     void Subscribe(bool subscribe);
     bool TrackingEnabled() const;
     GdprMode mode = GdprMode::None;
     bool subscribed = false;
+    bool closing = false;
     bool identifierActionsRegistered = false;
     Engine::Ref<TemplateAdvertManager> registeredAdvertManager;
     /// The switches' values as the player set them or the identifier step showed them; none before.
