@@ -299,18 +299,21 @@ void StorePanel::BuildPages(TemplateStoreManager& store, const StorePanelData& d
 void StorePanel::AddPage(TemplateStoreManager& store, ProductClass productClass) {
     const bool nine = store.GetProductClassPageMode(productClass) == TemplateStoreManager::PageMode::Nine;
     const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& archetype = nine ? PanelData->pageListX9 : PanelData->pageListX4;
-    if (!archetype) throw Engine::InvalidOperationException(std::string("The store panel has no page list node: ") + (nine ? "pageListX9" : "pageListX4"));
+    if (!archetype)
+        throw Engine::InvalidOperationException(std::string("The store panel has no page list node: ") + (nine ? "pageListX9" : "pageListX4"));
     const auto self = std::dynamic_pointer_cast<Kestrune::Ui::UiManager::Panel>(shared_from_this());
     const std::int32_t page = PageCount();
-    gridList.push_back(Kestrune::Ui::UiManager::CloneListElement<Kestrune::Ui::UiDataStorageNodeList>(self, archetype, std::to_string(page), false));
+    gridList.push_back(
+        Kestrune::Ui::UiManager::CloneListElement<Kestrune::Ui::UiDataStorageNodeList>(self, archetype, std::to_string(page), false));
     pageClassMap[page] = productClass;
     pageProductMap[page];
 }
 
 void StorePanel::AddProduct(TemplateStoreManager& store, std::int32_t page, const ProductPointer& product) {
     const auto self = std::dynamic_pointer_cast<Kestrune::Ui::UiManager::Panel>(shared_from_this());
+    const Engine::Ref<Kestrune::Ui::UiDataStorageNodeList>& pageList = gridList[static_cast<std::size_t>(page)];
     const Engine::Ref<Kestrune::Ui::UiDataStorageNodeCell> cell =
-        Kestrune::Ui::UiManager::CloneListElement<Kestrune::Ui::UiDataStorageNodeCell>(self, gridList[static_cast<std::size_t>(page)], product->Id, false);
+        Kestrune::Ui::UiManager::CloneListElement<Kestrune::Ui::UiDataStorageNodeCell>(self, pageList, product->Id, false);
     ProductCell nodes;
     nodes.StateSelector = cell->FindNode<UiDataStorageNodeSelectorStoreProductState>(PanelData->productState);
     nodes.Transform = cell->FindNode<Kestrune::Ui::UiDataStorageNodeTransform>(PanelData->productTransform);
@@ -341,24 +344,27 @@ void StorePanel::AddProduct(TemplateStoreManager& store, std::int32_t page, cons
 }
 
 void StorePanel::Subscribe() {
-    if (PanelData->backButton) Bind(PanelData->backButton, PanelData->backButton->pressedAction, Engine::Action<>::Bind<&StorePanel::OnBackButton>(this));
-    if (const auto& snap = PanelData->productsPageSnap) {
-        Bind(snap, snap->instanceRegistered, Engine::Action<const std::string&>::Bind<&StorePanel::OnInstanceRegistered>(this));
-        Bind(snap, snap->instancePageChanged, Engine::Action<const std::string&>::Bind<&StorePanel::OnInstancePageChanged>(this));
-        Bind(snap, snap->instanceDraggedOverLimit,
-             Engine::Action<const std::string&, const Engine::Vector2&, bool>::Bind<&StorePanel::OnDraggedOverLimit>(this));
+    using Pressed = Engine::Action<>;
+    using PageEvent = Engine::Action<const std::string&>;
+    using DragEvent = Engine::Action<const std::string&, const Engine::Vector2&, bool>;
+    UiDataPanelStore& data = *PanelData;
+    if (const auto& button = data.backButton) Bind(button, button->pressedAction, Pressed::Bind<&StorePanel::OnBackButton>(this));
+    if (const auto& snap = data.productsPageSnap) {
+        Bind(snap, snap->instanceRegistered, PageEvent::Bind<&StorePanel::OnInstanceRegistered>(this));
+        Bind(snap, snap->instancePageChanged, PageEvent::Bind<&StorePanel::OnInstancePageChanged>(this));
+        Bind(snap, snap->instanceDraggedOverLimit, DragEvent::Bind<&StorePanel::OnDraggedOverLimit>(this));
     }
-    if (PanelData->purchaseEffectBounce)
-        Bind(PanelData->purchaseEffectBounce, PanelData->purchaseEffectBounce->finishedAction, Engine::Action<>::Bind<&StorePanel::OnPurchaseEffectBounceFinished>(this));
-    if (PanelData->purchaseButton) Bind(PanelData->purchaseButton, PanelData->purchaseButton->pressedAction, Engine::Action<>::Bind<&StorePanel::OnPurchaseButton>(this));
-    if (PanelData->rewardButton) Bind(PanelData->rewardButton, PanelData->rewardButton->pressedAction, Engine::Action<>::Bind<&StorePanel::OnRewardButton>(this));
-    if (PanelData->rootAnimate) {
-        Bind(PanelData->rootAnimate, PanelData->rootAnimate->reachedEndOfPlaybackEvent, Engine::Action<>::Bind<&StorePanel::OnRootReachedEnd>(this));
-        Bind(PanelData->rootAnimate, PanelData->rootAnimate->reachedStartOfPlaybackEvent, Engine::Action<>::Bind<&StorePanel::OnRootReachedStart>(this));
+    if (const auto& bounce = data.purchaseEffectBounce)
+        Bind(bounce, bounce->finishedAction, Pressed::Bind<&StorePanel::OnPurchaseEffectBounceFinished>(this));
+    if (const auto& button = data.purchaseButton) Bind(button, button->pressedAction, Pressed::Bind<&StorePanel::OnPurchaseButton>(this));
+    if (const auto& button = data.rewardButton) Bind(button, button->pressedAction, Pressed::Bind<&StorePanel::OnRewardButton>(this));
+    if (const auto& root = data.rootAnimate) {
+        Bind(root, root->reachedEndOfPlaybackEvent, Pressed::Bind<&StorePanel::OnRootReachedEnd>(this));
+        Bind(root, root->reachedStartOfPlaybackEvent, Pressed::Bind<&StorePanel::OnRootReachedStart>(this));
     }
-    if (PanelData->purchaseEffectAnimation) {
-        Bind(PanelData->purchaseEffectAnimation, PanelData->purchaseEffectAnimation->reachedEndOfPlaybackEvent, Engine::Action<>::Bind<&StorePanel::OnPurchaseEffectReachedEnd>(this));
-        Bind(PanelData->purchaseEffectAnimation, PanelData->purchaseEffectAnimation->reachedStartOfPlaybackEvent, Engine::Action<>::Bind<&StorePanel::OnPurchaseEffectReachedStart>(this));
+    if (const auto& effect = data.purchaseEffectAnimation) {
+        Bind(effect, effect->reachedEndOfPlaybackEvent, Pressed::Bind<&StorePanel::OnPurchaseEffectReachedEnd>(this));
+        Bind(effect, effect->reachedStartOfPlaybackEvent, Pressed::Bind<&StorePanel::OnPurchaseEffectReachedStart>(this));
     }
 }
 
@@ -556,8 +562,8 @@ bool StorePanel::IsPurchaseAvailable(TemplateStoreManager& store) const {
 
 void StorePanel::EnablePurchaseButton(bool enable, bool individualCost) {
     if (!PanelData) return;
-    if (PanelData->purchaseBounce)
-        PanelData->purchaseBounce->animation.SetValue(enable ? UiDataStorageNodeBounce::Animation::Attract : UiDataStorageNodeBounce::Animation::None);
+    using Animation = UiDataStorageNodeBounce::Animation;
+    if (PanelData->purchaseBounce) PanelData->purchaseBounce->animation.SetValue(enable ? Animation::Attract : Animation::None);
     if (PanelData->purchaseButton) PanelData->purchaseButton->pressEnabled.SetValue(enable);
     SetText(PanelData->purchaseText, individualCost ? "BUY NOW" : "UNLOCK RANDOM");
 }

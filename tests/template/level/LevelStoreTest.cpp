@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,8 @@ protected:
 
     /// Opens the store on the class's page and steps through its play-in.
     Panel& Open(LevelTestGame& game, ProductClass productClass) {
-        game.LoadStore(
-            productClass, Engine::Action<>([] { Play::log.push_back("store loaded"); }), Engine::Action<>([] { Play::log.push_back("store closed"); }));
+        game.LoadStore(productClass, Engine::Action<>([] { Play::log.push_back("store loaded"); }),
+                       Engine::Action<>([] { Play::log.push_back("store closed"); }));
         Frames(2);
         EXPECT_TRUE(game.OpenStore()) << "the store is open";
         Panel& panel = *game.OpenStore();
@@ -66,6 +67,16 @@ protected:
     }
     void Press(Panel& panel, const std::string& id) const { Tap(panel.Cell(Store().Find(id))->Button); }
     static bool PurchaseEnabled(Panel& panel) { return panel.PanelData->purchaseButton->pressEnabled.Value(); }
+    /// The "Store_Opened" events so far (held or sent), as their class.
+    std::vector<std::string> StoresOpened() const {
+        std::vector<std::string> classes;
+        for (const auto& event : initialiser->AnalyticsManager()->CachedEvents())
+            if (event.Name == "Store_Opened") classes.push_back(event.Data->at("Product_Class").ToString());
+        for (const Engine::AnalyticsSdk::Call& call : Engine::AnalyticsSdk::Events())
+            for (const std::string& argument : call.arguments)
+                if (argument.find("Store_Opened") != std::string::npos) classes.push_back(call.arguments.back());
+        return classes;
+    }
     static int Count(const std::string& entry) { return static_cast<int>(std::count(Play::log.begin(), Play::log.end(), entry)); }
     /// Products "<prefix>1" .. "<prefix>N" of a class.
     static std::vector<ProductRow> Rows(const std::string& prefix, int count, ProductClass productClass, std::int32_t cost = 0) {
@@ -193,7 +204,9 @@ TEST_F(LevelStore, PressingAnOwnedProductOfASingleClassSelectsItAndDeselectsTheO
 TEST_F(LevelStore, AnIndividualPriceIsBoughtBySelectingTheProductThenBuyNow) {
     LevelTestGame& game = Ready([](TestStore& store) {
         store.settings[ProductClass::Premium].cost = 0;
-        store.rows = {{"p50", ProductClass::Premium, false, 50}, {"p150", ProductClass::Premium, false, 150}, {"p300", ProductClass::Premium, false, 300}};
+        store.rows = {{"p50", ProductClass::Premium, false, 50},
+                      {"p150", ProductClass::Premium, false, 150},
+                      {"p300", ProductClass::Premium, false, 300}};
     });
     Panel& panel = Open(game, ProductClass::Premium);
     Show(panel, 0);
@@ -266,6 +279,7 @@ TEST_F(LevelStore, APurchaseEffectPlaysInShowsTheEffectObjectAndPlaysOutOnItsBut
 struct UnlockRow {
     const char* name;
     int products;
+    friend void PrintTo(const UnlockRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class LevelStoreUnlock : public LevelStore, public ::testing::WithParamInterface<UnlockRow> {};
@@ -377,6 +391,7 @@ TEST_F(LevelStore, BackingOutRestoresTheMainMenuReleasesThePauseAndNotifiesOnlyA
     ASSERT_TRUE(panel.menuState);
     EXPECT_EQ(*panel.menuState, menuState);
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(StoresOpened().size(), 1u);
 
     // Back twice: one visit, one close.
     Tap(panel.PanelData->backButton);
