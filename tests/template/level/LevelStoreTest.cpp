@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LevelGameFixture.h"
+#include "support/ExpectThrow.h"
 #include "support/RecordingLogHandler.h"
 #include "template/level/TemplateGameManagerStore.h"
 
@@ -178,6 +179,14 @@ TEST_F(LevelStore, ProductClassPageIsTheFirstWithAnUnpurchasedProductTheLastWhen
     EXPECT_TRUE(PurchaseEnabled(panel)) << "250 covers the class cost of 100";
     EXPECT_EQ(panel.PanelData->purchaseBounce->animation.Value(), Template::UiDataStorageNodeBounce::Animation::Attract);
     EXPECT_TRUE(panel.PanelData->purchaseBadgeSelector->CurrentBooleanState());
+}
+
+TEST_F(LevelStore, AGameWithoutAStoreRefusesToOpenOne) {
+    LevelTestGame& game = StartToScene();
+    TestSupport::ExpectThrows<Engine::InvalidOperationException>([&] { game.LoadStore(ProductClass::Basic, nullptr, nullptr); },
+                                                                 "The store cannot open: the game has no store manager");
+    EXPECT_TRUE(game.OpenMainMenu());
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "no pause taken";
 }
 
 // ---- Selection and individual prices ----
