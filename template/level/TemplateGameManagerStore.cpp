@@ -318,6 +318,7 @@ void StorePanel::AddProduct(TemplateStoreManager& store, std::int32_t page, cons
     nodes.StateSelector = cell->FindNode<UiDataStorageNodeSelectorStoreProductState>(PanelData->productState);
     nodes.Transform = cell->FindNode<Kestrune::Ui::UiDataStorageNodeTransform>(PanelData->productTransform);
     nodes.Image = cell->FindNode<Kestrune::Ui::UiDataStorageNodeImage>(PanelData->productIcon);
+    nodes.Button = cell->FindNode<Kestrune::Ui::UiDataStorageNodeButton>(PanelData->productButton);
     const auto footer = cell->FindNode<Kestrune::Ui::UiDataStorageNodeText>(PanelData->productFooter);
     const auto header = cell->FindNode<Kestrune::Ui::UiDataStorageNodeText>(PanelData->productHeader);
     const auto headerSelector = cell->FindNode<Kestrune::Ui::UiDataStorageNodeSelectorToggle>(PanelData->productHeaderSelector);
@@ -332,8 +333,6 @@ void StorePanel::AddProduct(TemplateStoreManager& store, std::int32_t page, cons
     productCellMap[product] = nodes;
     RefreshCellImage(product);
     ShowState(product, ProductState(store, product));
-    nodes.Button = cell->FindNode<Kestrune::Ui::UiDataStorageNodeButton>(PanelData->productButton);
-    productCellMap[product].Button = nodes.Button;
     if (const auto& button = nodes.Button) {
         const std::weak_ptr<ProductPointer::element_type> weak = product;
         Bind(button, button->pressedAction, Engine::Action<>([this, weak] {
