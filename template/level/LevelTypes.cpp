@@ -2,6 +2,7 @@
 #include "template/TemplateTypeLists.h"
 #include "template/level/TemplateGameManager.h"
 #include "template/level/TemplateGameManagerPanels.h"
+#include "template/level/TemplateGameManagerStore.h"
 #include "template/level/TemplateInitialiser.h"
 #include "template/level/TemplateStoreManager.h"
 
@@ -69,6 +70,11 @@ void RegisterLevelTypes(Engine::Registry& registry) {
     registry.Class<TemplateStoreManager>().Abstract();
     registry.Class<TemplateStoreManager::CurrencyChangeNotification>();
     registry.Class<NotificationStoreChange>();
+    // The store panel
+    registry.Enum<Manager::StoreProductState>(ENGINE_ENUM_NAMES(Unpurchased, Highlighted, Purchased, Selected));
+    registry.Class<Manager::StorePanel>();
+    registry.Class<UiDataStorageNodeSelectorStoreProductState>();
+    registry.Class<UiDataPanelStore>();
 }
 
 } // namespace Template

@@ -1,7 +1,8 @@
 #pragma once
 // The store tests: the template's initialiser with its whole start-up, then a test store whose
 // per-class settings and products each test sets before the first read of the product list. The
-// store hears its own currency notifications and writes each as a line.
+// store hears its own currency notifications and writes each as a line, and counts the game
+// manager's store-change notifications.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/RemoteConfiguration.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneObjectTemplate.h"
 #include "engine/ui/sprites/Sprite.h"
@@ -35,6 +37,7 @@ namespace StoreTesting {
 using Template::TemplateStoreManager;
 using ProductClass = TemplateStoreManager::ProductClass;
 using SelectMode = TemplateStoreManager::SelectMode;
+using PageMode = TemplateStoreManager::PageMode;
 using ProductPointer = TemplateStoreManager::ProductPointer;
 using Strings = std::vector<std::string>;
 
@@ -44,6 +47,9 @@ struct ClassSetting {
     SelectMode mode = SelectMode::Single;
     bool available = true;
     bool combined = false;
+    PageMode pageMode = PageMode::Nine;
+    /// The store panel plays the purchase effect after a purchase of the class.
+    bool showEffect = false;
 };
 
 /// One product the game makes.
@@ -52,6 +58,8 @@ struct ProductRow {
     ProductClass productClass = ProductClass::Basic;
     bool prePurchased = false;
     std::int32_t cost = 0;
+    /// The product has a preview icon (shown while not purchased).
+    bool preview = false;
 };
 
 /// A game's store: settings and products from its public fields; no products while `ready` is false.
@@ -66,7 +74,15 @@ public:
     std::vector<ProductRow> rows;
     bool ready = true;
     std::int32_t defaultCurrency = 250;
+    std::int32_t rewardCurrency = 25;
+    /// Every product's icon and preview icon, made at the first activation.
+    Engine::Ref<Engine::UI::Sprite> icon;
+    Engine::Ref<Engine::UI::Sprite> previewIcon;
+    /// The object template of every class's purchase effect.
+    Engine::Ref<Engine::SceneObjectTemplate> effectObject;
     int activations = 0;
+    /// NotificationStoreChange heard so far.
+    int storeChanges = 0;
     /// "from to" per currency notification, with what the listener saw (see CurrencyTest).
     Strings heard;
     /// Called inside each currency notification.
@@ -80,19 +96,24 @@ public:
     bool IsProductClassAvailable(ProductClass c) const override { return settings.at(c).available; }
     bool UseCombinedButtonForProductClass(ProductClass c) const override { return settings.at(c).combined; }
     SelectMode GetProductClassSelectMode(ProductClass c) const override { return settings.at(c).mode; }
-    PageMode GetProductClassPageMode(ProductClass) const override { return PageMode::Nine; }
-    Engine::Ref<Engine::SceneObjectTemplate> GetPurchaseEffectObject(ProductClass) const override { return {}; }
-    bool ShowPurchaseEffect(ProductClass) const override { return false; }
+    PageMode GetProductClassPageMode(ProductClass c) const override { return settings.at(c).pageMode; }
+    Engine::Ref<Engine::SceneObjectTemplate> GetPurchaseEffectObject(ProductClass) const override { return effectObject; }
+    bool ShowPurchaseEffect(ProductClass c) const override { return settings.at(c).showEffect; }
     std::int32_t DefaultCurrency() const override { return defaultCurrency; }
-    std::int32_t RewardCurrency() const override { return 25; }
+    std::int32_t RewardCurrency() const override { return rewardCurrency; }
     std::shared_ptr<std::vector<ProductPointer>> Activate() override {
         ++activations;
         if (!ready) return nullptr;
+        if (!icon) {
+            const Engine::Ref<Engine::Texture> atlas = Engine::Texture::Create("Store", 8, 8);
+            icon = Engine::UI::Sprite::Create(atlas, Engine::Rect(0, 0, 4, 4), Engine::Vector2(0.5f, 0.5f));
+            previewIcon = Engine::UI::Sprite::Create(atlas, Engine::Rect(4, 4, 4, 4), Engine::Vector2(0.5f, 0.5f));
+        }
         auto products = std::make_shared<std::vector<ProductPointer>>();
         for (const ProductRow& row : rows)
-            products->push_back(std::make_shared<Product>(Engine::Ref<TemplateStoreManager>(this), row.id, "name_" + row.id,
-                                                          Engine::Ref<Engine::UI::Sprite>(), Engine::Ref<Engine::UI::Sprite>(),
-                                                          row.productClass, row.prePurchased, row.cost));
+            products->push_back(std::make_shared<Product>(Engine::Ref<TemplateStoreManager>(this), row.id, "name_" + row.id, icon,
+                                                          row.preview ? previewIcon : Engine::Ref<Engine::UI::Sprite>(), row.productClass,
+                                                          row.prePurchased, row.cost));
         return products;
     }
 
@@ -111,6 +132,8 @@ protected:
                                                heard.push_back(std::to_string(n.From) + " " + std::to_string(n.To));
                                                if (onHeard) onHeard(n);
                                            }));
+        Listen<Template::NotificationStoreChange>(this, Engine::Action<Template::NotificationStoreChange&>(
+                                                            [this](Template::NotificationStoreChange&) { ++storeChanges; }));
     }
 };
 
