@@ -69,6 +69,11 @@ void RegisterLevelTypes(Engine::Registry& registry) {
     registry.Class<TemplateStoreManager>().Abstract();
     registry.Class<TemplateStoreManager::CurrencyChangeNotification>();
     registry.Class<NotificationStoreChange>();
+    // The main menu
+    registry.Enum<Manager::SettingsAvailability>(ENGINE_ENUM_NAMES(Sound, Haptic, Name, Music, Gdpr)).FlagsEnum();
+    registry.Class<UiDataStorageNodeSelectorSettingsAvailability>();
+    registry.Class<UiDataStorageNodeSelectorBannerSetting>();
+    registry.Class<UiDataPanelMainMenu>();
 }
 
 } // namespace Template

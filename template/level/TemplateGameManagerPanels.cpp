@@ -339,15 +339,6 @@ void UiDataPanelGdprBanner::RemapReferences(const ReferenceMap& map) {
     settingsButton = map.Remap(settingsButton);
 }
 
-// ---- MainMenuPanel ----
-
-void TemplateGameManager::MainMenuPanel::Setup(bool, const Engine::Ref<BaseTemplateGameManager>& manager, const std::shared_ptr<MainMenuPanelData>& data) {
-    gameManager = AsLevelManager(manager);
-    state = data ? data->State : MenuState::None;
-}
-
-void TemplateGameManager::MainMenuPanel::OnClose(bool recycle) { DataPanel::OnClose(recycle); }
-
 // ---- InGamePanel ----
 
 TemplateGameManager::InGamePanel::InGamePanel(ScenePtr scene, TemplateUiManager::DataStoragePtr data,
