@@ -74,6 +74,8 @@ void RegisterLevelTypes(Engine::Registry& registry) {
     registry.Class<UiDataStorageNodeSelectorSettingsAvailability>();
     registry.Class<UiDataStorageNodeSelectorBannerSetting>();
     registry.Class<UiDataPanelMainMenu>();
+    registry.Class<UiDataPanelStreak>();
+    registry.Class<UiDataPanelTips>();
 }
 
 } // namespace Template

@@ -605,4 +605,40 @@ void UiDataPanelMainMenu::RemapReferences(const ReferenceMap& map) {
 
 #undef MAIN_MENU_NODES
 
+#define STREAK_NODES(X)                                                                                                                        \
+    X(backButton) X(streakButton) X(uploadButton) X(gamesSectionTransform) X(aspectRatioFitter) X(pageList) X(gridList) X(gameCell)          \
+        X(streakDayCount) X(streakDaysText) X(gameIcon) X(gameHighScore) X(gameButton) X(gamePlayedToggle)
+
+void UiDataPanelStreak::Reflect(Engine::TypeBuilder<UiDataPanelStreak>& builder) {
+#define STREAK_FIELD(name) builder.Field(#name, &UiDataPanelStreak::name);
+    STREAK_NODES(STREAK_FIELD)
+#undef STREAK_FIELD
+}
+
+void UiDataPanelStreak::RemapReferences(const ReferenceMap& map) {
+    UiDataStorageNodePanel::RemapReferences(map);
+#define STREAK_REMAP(name) name = map.Remap(name);
+    STREAK_NODES(STREAK_REMAP)
+#undef STREAK_REMAP
+}
+
+#undef STREAK_NODES
+
+#define TIPS_NODES(X) X(rootCanvas) X(rootCanvasGroup) X(tapButton) X(titleText) X(bodyText) X(pageNumber) X(pageCount) X(titleSelector) X(pageSelector)
+
+void UiDataPanelTips::Reflect(Engine::TypeBuilder<UiDataPanelTips>& builder) {
+#define TIPS_FIELD(name) builder.Field(#name, &UiDataPanelTips::name);
+    TIPS_NODES(TIPS_FIELD)
+#undef TIPS_FIELD
+}
+
+void UiDataPanelTips::RemapReferences(const ReferenceMap& map) {
+    UiDataStorageNodePanel::RemapReferences(map);
+#define TIPS_REMAP(name) name = map.Remap(name);
+    TIPS_NODES(TIPS_REMAP)
+#undef TIPS_REMAP
+}
+
+#undef TIPS_NODES
+
 } // namespace Template

@@ -17,15 +17,22 @@
 #include "services/configuration/RuntimeConfiguration.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
 #include "ui/data/UiDataStorageNodeAntiButton.h"
+#include "ui/data/UiDataStorageNodeAspectRatioFitter.h"
 #include "ui/data/UiDataStorageNodeButton.h"
 #include "ui/data/UiDataStorageNodeCanvas.h"
+#include "ui/data/UiDataStorageNodeCanvasGroup.h"
+#include "ui/data/UiDataStorageNodeCell.h"
 #include "ui/data/UiDataStorageNodeImage.h"
+#include "ui/data/UiDataStorageNodeImageUrl.h"
+#include "ui/data/UiDataStorageNodeList.h"
 #include "ui/data/UiDataStorageNodeNumberText.h"
 #include "ui/data/UiDataStorageNodePanel.h"
 #include "ui/data/UiDataStorageNodeProgress.h"
 #include "ui/data/UiDataStorageNodeRawText.h"
+#include "ui/data/UiDataStorageNodeRectTransform.h"
 #include "ui/data/UiDataStorageNodeSelectorBitmaskEnumeration.h"
 #include "ui/data/UiDataStorageNodeSelectorEnumeration.h"
+#include "ui/data/UiDataStorageNodeSelectorIndex.h"
 #include "ui/data/UiDataStorageNodeSelectorNavigationBarBitmask.h"
 #include "ui/data/UiDataStorageNodeSelectorToggle.h"
 #include "ui/data/UiDataStorageNodeSwitch.h"
@@ -222,6 +229,47 @@ public:
     Button gdprButton;
     Engine::Ref<Kestrune::Ui::UiDataStorageNodeAnimate> settingsMenuAnimate;
     Engine::Ref<UiDataStorageNodeSelectorSettingsAvailability> settingsAvailability;
+};
+
+/// The streak screen's data (no panel of the flavour drives it).
+class UiDataPanelStreak : public Kestrune::Ui::UiDataStorageNodePanel {
+    ENGINE_REFLECTED(UiDataPanelStreak, Kestrune::Ui::UiDataStorageNodePanel)
+    static void Reflect(Engine::TypeBuilder<UiDataPanelStreak>& builder);
+
+public:
+    void RemapReferences(const ReferenceMap& map) override;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> backButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> streakButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> uploadButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeRectTransform> gamesSectionTransform;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeAspectRatioFitter> aspectRatioFitter;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeList> pageList;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeList> gridList;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeCell> gameCell;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeNumberText> streakDayCount;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeText> streakDaysText;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeImageUrl> gameIcon;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeNumberText> gameHighScore;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> gameButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorToggle> gamePlayedToggle;
+};
+
+/// The tips screen's data (no panel of the flavour drives it).
+class UiDataPanelTips : public Kestrune::Ui::UiDataStorageNodePanel {
+    ENGINE_REFLECTED(UiDataPanelTips, Kestrune::Ui::UiDataStorageNodePanel)
+    static void Reflect(Engine::TypeBuilder<UiDataPanelTips>& builder);
+
+public:
+    void RemapReferences(const ReferenceMap& map) override;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeCanvas> rootCanvas;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeCanvasGroup> rootCanvasGroup;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> tapButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeText> titleText;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeText> bodyText;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeNumberText> pageNumber;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeNumberText> pageCount;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorIndex> titleSelector;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorIndex> pageSelector;
 };
 
 /// The consent banner's data.

@@ -184,6 +184,7 @@ TEST_F(LevelMainMenu, AffordableBasicAndEnvironmentProductsBadgeBothButtonsAndBo
     EXPECT_FALSE(Flag(ButtonId::StorePremium)) << "no products";
     EXPECT_FALSE(Flag(ButtonId::StoreSpecial));
     EXPECT_FALSE(Flag(ButtonId::StoreCombined));
+    EXPECT_EQ(Nodes().navigationButtonMask->CurrentStateString(), "StoreBasic,StoreEnvironment,Settings");
     EXPECT_EQ(Key(Nodes().storeBasicText), "menu_Basic");
     EXPECT_EQ(Key(Nodes().storeEnvironmentText), "menu_Environment");
     EXPECT_TRUE(On(Nodes().storeBasicButtonBadgeSelector));
@@ -456,13 +457,26 @@ TEST_F(LevelMainMenu, WhereConsentAppliesTheSettingsOfferTheConsentPanelOnceTheA
                     R"({"GameManager_GDPR":true,"GameManager_GDPRAge":true,"GameManager_GDPRAnalytics":true,"GameManager_GDPRAds":true})");
     LevelTestGame& game = StartToScene();
     ASSERT_TRUE(Menu());
-    EXPECT_TRUE(Nodes().settingsAvailability->HasState(Availability::Gdpr));
+    Template::UiDataPanelMainMenu& nodes = Nodes();
+    EXPECT_TRUE(nodes.settingsAvailability->HasState(Availability::Gdpr));
 
-    Press(Nodes().gdprButton);
+    Press(nodes.gdprButton);
     StepUntil([&game] { return game.OpenGdprPanel() != nullptr; }, 60);
     ASSERT_TRUE(game.OpenGdprPanel());
     EXPECT_EQ(game.OpenGdprPanel()->Mode(), Manager::GdprMode::Settings);
     EXPECT_FALSE(game.OpenMainMenu()) << "the menu makes way for the panel";
+    EXPECT_EQ(game.InactivePauseCount(), 1);
+
+    // A second press finds no menu open: the state remembered at the first stays, and the menu
+    // comes back with it and without a pause left over.
+    Press(nodes.gdprButton);
+    Frames(2);
+    EXPECT_EQ(game.InactivePauseCount(), 1);
+    game.CloseGdpr();
+    Frames(2);
+    ASSERT_TRUE(Menu());
+    EXPECT_EQ(Menu()->State(), MenuState::FirstLaunch);
+    EXPECT_EQ(game.InactivePauseCount(), 0);
 }
 
 TEST_F(LevelMainMenu, WithoutConsentTheSettingsDoNotOfferTheConsentPanel) {
