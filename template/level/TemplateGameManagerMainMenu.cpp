@@ -567,28 +567,23 @@ void TemplateGameManager::MainMenuPanel::OnNamePressed() {
 
 // ---- Data ----
 
-#define MAIN_MENU_NODES(X)                                                                                                                     \
-    X(rootCanvas) X(startButton) X(logo) X(highScore) X(previousScore) X(currency) X(navigationButtonMask) X(shareButton) X(uploadButton)    \
-        X(leaderboardButton) X(rateButton) X(streakButton) X(streakSelector) X(streakNotificationSelector) X(streakNoticationCount)          \
-            X(stateSelector) X(bannerSelector) X(extraLifeSelector) X(extraLifeButton) X(startButtonSelector) X(scoreSelector)               \
-                X(currencySelector) X(storeBasicButton) X(storePremiumButton) X(storeSpecialButton) X(storeEnvironmentButton)                \
-                    X(storeCombinedButton) X(storeBasicButtonBadgeSelector) X(storePremiumButtonBadgeSelector)                               \
-                        X(storeSpecialButtonBadgeSelector) X(storeEnvironmentButtonBadgeSelector) X(storeCombinedButtonBadgeSelector)        \
-                            X(storeBasicBadgeText) X(storePremiumBadgeText) X(storeSpecialBadgeText) X(storeEnvironmentBadgeText)            \
-                                X(storeCombinedBadgeText) X(rewardButton) X(rewardAmountText) X(likeText) X(uploadText) X(leaderboardText)   \
-                                    X(rateText) X(storeBasicText) X(storePremiumText) X(storeSpecialText) X(storeEnvironmentText)            \
-                                        X(storeCombinedText) X(likeTextBackingImage) X(uploadTextBackingImage)                               \
-                                            X(leaderboardTextBackingImage) X(rateTextBackingImage) X(storeBasicTextBackingImage)             \
-                                                X(storePremiumTextBackingImage) X(storeSpecialTextBackingImage)                              \
-                                                    X(storeEnvironmentTextBackingImage) X(storeCombinedTextBackingImage) X(likeBounce)       \
-                                                        X(uploadBounce) X(leaderboardBounce) X(rateBounce) X(storeBasicBounce)               \
-                                                            X(storePremiumBounce) X(storeSpecialBounce) X(storeEnvironmentBounce)            \
-                                                                X(storeCombinedBounce) X(rewardBounce) X(settingsButton)                     \
-                                                                    X(settingsCloseButton) X(settingsMenuSelector) X(soundButton)            \
-                                                                        X(soundEnabledSelector) X(musicButton) X(musicEnabledSelector)       \
-                                                                            X(hapticButton) X(hapticEnabledSelector) X(nameButton)           \
-                                                                                X(nameText) X(gdprButton) X(settingsMenuAnimate)             \
-                                                                                    X(settingsAvailability)
+// Every node of the main menu's data, in declaration order.
+#define MAIN_MENU_NODES(X)                                                                                                          \
+    X(rootCanvas) X(startButton) X(logo) X(highScore) X(previousScore) X(currency) X(navigationButtonMask) X(shareButton)           \
+    X(uploadButton) X(leaderboardButton) X(rateButton) X(streakButton) X(streakSelector) X(streakNotificationSelector)              \
+    X(streakNoticationCount) X(stateSelector) X(bannerSelector) X(extraLifeSelector) X(extraLifeButton) X(startButtonSelector)      \
+    X(scoreSelector) X(currencySelector) X(storeBasicButton) X(storePremiumButton) X(storeSpecialButton) X(storeEnvironmentButton)  \
+    X(storeCombinedButton) X(storeBasicButtonBadgeSelector) X(storePremiumButtonBadgeSelector) X(storeSpecialButtonBadgeSelector)   \
+    X(storeEnvironmentButtonBadgeSelector) X(storeCombinedButtonBadgeSelector) X(storeBasicBadgeText) X(storePremiumBadgeText)      \
+    X(storeSpecialBadgeText) X(storeEnvironmentBadgeText) X(storeCombinedBadgeText) X(rewardButton) X(rewardAmountText)             \
+    X(likeText) X(uploadText) X(leaderboardText) X(rateText) X(storeBasicText) X(storePremiumText) X(storeSpecialText)              \
+    X(storeEnvironmentText) X(storeCombinedText) X(likeTextBackingImage) X(uploadTextBackingImage) X(leaderboardTextBackingImage)   \
+    X(rateTextBackingImage) X(storeBasicTextBackingImage) X(storePremiumTextBackingImage) X(storeSpecialTextBackingImage)           \
+    X(storeEnvironmentTextBackingImage) X(storeCombinedTextBackingImage) X(likeBounce) X(uploadBounce) X(leaderboardBounce)         \
+    X(rateBounce) X(storeBasicBounce) X(storePremiumBounce) X(storeSpecialBounce) X(storeEnvironmentBounce) X(storeCombinedBounce)  \
+    X(rewardBounce) X(settingsButton) X(settingsCloseButton) X(settingsMenuSelector) X(soundButton) X(soundEnabledSelector)         \
+    X(musicButton) X(musicEnabledSelector) X(hapticButton) X(hapticEnabledSelector) X(nameButton) X(nameText) X(gdprButton)         \
+    X(settingsMenuAnimate) X(settingsAvailability)
 
 void UiDataPanelMainMenu::Reflect(Engine::TypeBuilder<UiDataPanelMainMenu>& builder) {
 #define MAIN_MENU_FIELD(name) builder.Field(#name, &UiDataPanelMainMenu::name);
@@ -605,9 +600,9 @@ void UiDataPanelMainMenu::RemapReferences(const ReferenceMap& map) {
 
 #undef MAIN_MENU_NODES
 
-#define STREAK_NODES(X)                                                                                                                        \
-    X(backButton) X(streakButton) X(uploadButton) X(gamesSectionTransform) X(aspectRatioFitter) X(pageList) X(gridList) X(gameCell)          \
-        X(streakDayCount) X(streakDaysText) X(gameIcon) X(gameHighScore) X(gameButton) X(gamePlayedToggle)
+#define STREAK_NODES(X)                                                                                                  \
+    X(backButton) X(streakButton) X(uploadButton) X(gamesSectionTransform) X(aspectRatioFitter) X(pageList) X(gridList)  \
+    X(gameCell) X(streakDayCount) X(streakDaysText) X(gameIcon) X(gameHighScore) X(gameButton) X(gamePlayedToggle)
 
 void UiDataPanelStreak::Reflect(Engine::TypeBuilder<UiDataPanelStreak>& builder) {
 #define STREAK_FIELD(name) builder.Field(#name, &UiDataPanelStreak::name);
