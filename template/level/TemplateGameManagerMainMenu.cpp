@@ -113,12 +113,12 @@ TemplateGameManager::MainMenuPanel::MainMenuPanel(ScenePtr scene, TemplateUiMana
 
 TemplateGameManager::MainMenuPanel::~MainMenuPanel() {
     StopListeningToCurrency();
-    if (TemplateGameManager* manager = listeningManager.TryGet()) {
-        try {
-            manager->StopListener(&listener);
-        } catch (...) {
-            // The manager's notifications may already be gone at shutdown; nothing is left to remove then.
-        }
+    try {
+        // A panel unloaded with its sub-menu open does not leave the game paused.
+        if (TemplateGameManager* manager = gameManager.TryGet()) manager->TakePause(settingsPause, false);
+        if (TemplateGameManager* manager = listeningManager.TryGet()) manager->StopListener(&listener);
+    } catch (...) {
+        // The manager's notifications may already be gone at shutdown; nothing is left to remove then.
     }
 }
 
