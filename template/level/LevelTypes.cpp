@@ -75,6 +75,13 @@ void RegisterLevelTypes(Engine::Registry& registry) {
     registry.Class<Manager::StorePanel>();
     registry.Class<UiDataStorageNodeSelectorStoreProductState>();
     registry.Class<UiDataPanelStore>();
+    // The main menu
+    registry.Enum<Manager::SettingsAvailability>(ENGINE_ENUM_NAMES(Sound, Haptic, Name, Music, Gdpr)).FlagsEnum();
+    registry.Class<UiDataStorageNodeSelectorSettingsAvailability>();
+    registry.Class<UiDataStorageNodeSelectorBannerSetting>();
+    registry.Class<UiDataPanelMainMenu>();
+    registry.Class<UiDataPanelStreak>();
+    registry.Class<UiDataPanelTips>();
 }
 
 } // namespace Template

@@ -264,6 +264,7 @@ void TemplateGameManager::ReleasePanels() {
     bonusPanel.reset();
     gdprPanel.reset();
     gdprBannerPanel.reset();
+    storePanel.reset();
     gdprPanelLoading = false;
 }
 
@@ -338,15 +339,6 @@ void UiDataPanelGdprBanner::RemapReferences(const ReferenceMap& map) {
     closeButton = map.Remap(closeButton);
     settingsButton = map.Remap(settingsButton);
 }
-
-// ---- MainMenuPanel ----
-
-void TemplateGameManager::MainMenuPanel::Setup(bool, const Engine::Ref<BaseTemplateGameManager>& manager, const std::shared_ptr<MainMenuPanelData>& data) {
-    gameManager = AsLevelManager(manager);
-    state = data ? data->State : MenuState::None;
-}
-
-void TemplateGameManager::MainMenuPanel::OnClose(bool recycle) { DataPanel::OnClose(recycle); }
 
 // ---- InGamePanel ----
 

@@ -3,6 +3,7 @@
 // recycles it (OnClose(true), scene deactivated) and the next load of its scene sets it up again,
 // so Setup subscribes and OnClose unsubscribes. A node missing from a panel's data is skipped.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,17 +12,36 @@
 #include "engine/lang/Reflected.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/RoutineHandle.h"
+#include "framework/core/notifications/INotificationListener.h"
 #include "template/level/TemplateGameManager.h"
+#include "services/configuration/RuntimeConfiguration.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
+#include "ui/data/UiDataStorageNodeAntiButton.h"
+#include "ui/data/UiDataStorageNodeAspectRatioFitter.h"
 #include "ui/data/UiDataStorageNodeButton.h"
 #include "ui/data/UiDataStorageNodeCanvas.h"
+#include "ui/data/UiDataStorageNodeCanvasGroup.h"
+#include "ui/data/UiDataStorageNodeCell.h"
+#include "ui/data/UiDataStorageNodeImage.h"
+#include "ui/data/UiDataStorageNodeImageUrl.h"
+#include "ui/data/UiDataStorageNodeList.h"
 #include "ui/data/UiDataStorageNodeNumberText.h"
 #include "ui/data/UiDataStorageNodePanel.h"
 #include "ui/data/UiDataStorageNodeProgress.h"
+#include "ui/data/UiDataStorageNodeRawText.h"
+#include "ui/data/UiDataStorageNodeRectTransform.h"
+#include "ui/data/UiDataStorageNodeSelectorBitmaskEnumeration.h"
 #include "ui/data/UiDataStorageNodeSelectorEnumeration.h"
+#include "ui/data/UiDataStorageNodeSelectorIndex.h"
+#include "ui/data/UiDataStorageNodeSelectorNavigationBarBitmask.h"
 #include "ui/data/UiDataStorageNodeSelectorToggle.h"
 #include "ui/data/UiDataStorageNodeSwitch.h"
 #include "ui/data/UiDataStorageNodeText.h"
+#include "ui/widgets/UiDataStorageNodeBounce.h"
+
+namespace Kestrune {
+class SaveGameManager;
+}
 
 namespace Kestrune::Ui {
 class UiDataStorageNodeUrlButton;
@@ -29,6 +49,7 @@ class UiDataStorageNodeUrlButton;
 
 namespace Template {
 
+class GameSettingsConfiguration;
 class UiDataPanelBusy;
 class UiDataPanelGdpr;
 
@@ -42,6 +63,19 @@ class UiDataStorageNodeSelectorContinueLayout : public Kestrune::Ui::UiDataStora
 class UiDataStorageNodeSelectorMenu : public Kestrune::Ui::UiDataStorageNodeSelectorEnumeration<TemplateGameManager::MenuState> {
     ENGINE_REFLECTED(UiDataStorageNodeSelectorMenu, Kestrune::Ui::UiDataStorageNodeSelector)
     static void Reflect(Engine::TypeBuilder<UiDataStorageNodeSelectorMenu>& builder) { ReflectEnumeration(builder); }
+};
+
+/// What the main menu's settings sub-menu offers.
+class UiDataStorageNodeSelectorSettingsAvailability
+    : public Kestrune::Ui::UiDataStorageNodeSelectorBitmaskEnumeration<TemplateGameManager::SettingsAvailability> {
+    ENGINE_REFLECTED(UiDataStorageNodeSelectorSettingsAvailability, Kestrune::Ui::UiDataStorageNodeSelector)
+    static void Reflect(Engine::TypeBuilder<UiDataStorageNodeSelectorSettingsAvailability>& builder) { ReflectBitmask(builder); }
+};
+
+/// Where a menu's banner goes.
+class UiDataStorageNodeSelectorBannerSetting : public Kestrune::Ui::UiDataStorageNodeSelectorEnumeration<RuntimeConfiguration::BannerSetting> {
+    ENGINE_REFLECTED(UiDataStorageNodeSelectorBannerSetting, Kestrune::Ui::UiDataStorageNodeSelector)
+    static void Reflect(Engine::TypeBuilder<UiDataStorageNodeSelectorBannerSetting>& builder) { ReflectEnumeration(builder); }
 };
 
 /// The continue offer's buttons shown (a set of ContinueButton flags, kept as a value here).
@@ -103,6 +137,145 @@ public:
     Engine::Ref<Kestrune::Ui::UiDataStorageNodeProgress> countdownProgress;
 };
 
+/// The main menu's data, in the order of its nodes. Some nodes exist for the authored scene only.
+class UiDataPanelMainMenu : public Kestrune::Ui::UiDataStorageNodePanel {
+    ENGINE_REFLECTED(UiDataPanelMainMenu, Kestrune::Ui::UiDataStorageNodePanel)
+    static void Reflect(Engine::TypeBuilder<UiDataPanelMainMenu>& builder);
+
+public:
+    using Button = Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton>;
+    using Toggle = Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorToggle>;
+    using NumberText = Engine::Ref<Kestrune::Ui::UiDataStorageNodeNumberText>;
+    using Text = Engine::Ref<Kestrune::Ui::UiDataStorageNodeText>;
+    using Image = Engine::Ref<Kestrune::Ui::UiDataStorageNodeImage>;
+    using Bounce = Engine::Ref<UiDataStorageNodeBounce>;
+
+    void RemapReferences(const ReferenceMap& map) override;
+
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeCanvas> rootCanvas;
+    Button startButton;
+    Image logo;
+    NumberText highScore;
+    NumberText previousScore;
+    NumberText currency;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorNavigationBarBitmask> navigationButtonMask;
+    Button shareButton;
+    Button uploadButton;
+    Button leaderboardButton;
+    Button rateButton;
+    Button streakButton;
+    Toggle streakSelector;
+    Toggle streakNotificationSelector;
+    NumberText streakNoticationCount;
+    Engine::Ref<UiDataStorageNodeSelectorMenu> stateSelector;
+    Engine::Ref<UiDataStorageNodeSelectorBannerSetting> bannerSelector;
+    Toggle extraLifeSelector;
+    Button extraLifeButton;
+    Toggle startButtonSelector;
+    Toggle scoreSelector;
+    Toggle currencySelector;
+    Button storeBasicButton;
+    Button storePremiumButton;
+    Button storeSpecialButton;
+    Button storeEnvironmentButton;
+    Button storeCombinedButton;
+    Toggle storeBasicButtonBadgeSelector;
+    Toggle storePremiumButtonBadgeSelector;
+    Toggle storeSpecialButtonBadgeSelector;
+    Toggle storeEnvironmentButtonBadgeSelector;
+    Toggle storeCombinedButtonBadgeSelector;
+    NumberText storeBasicBadgeText;
+    NumberText storePremiumBadgeText;
+    NumberText storeSpecialBadgeText;
+    NumberText storeEnvironmentBadgeText;
+    NumberText storeCombinedBadgeText;
+    Button rewardButton;
+    NumberText rewardAmountText;
+    Text likeText;
+    Text uploadText;
+    Text leaderboardText;
+    Text rateText;
+    Text storeBasicText;
+    Text storePremiumText;
+    Text storeSpecialText;
+    Text storeEnvironmentText;
+    Text storeCombinedText;
+    Image likeTextBackingImage;
+    Image uploadTextBackingImage;
+    Image leaderboardTextBackingImage;
+    Image rateTextBackingImage;
+    Image storeBasicTextBackingImage;
+    Image storePremiumTextBackingImage;
+    Image storeSpecialTextBackingImage;
+    Image storeEnvironmentTextBackingImage;
+    Image storeCombinedTextBackingImage;
+    Bounce likeBounce;
+    Bounce uploadBounce;
+    Bounce leaderboardBounce;
+    Bounce rateBounce;
+    Bounce storeBasicBounce;
+    Bounce storePremiumBounce;
+    Bounce storeSpecialBounce;
+    Bounce storeEnvironmentBounce;
+    Bounce storeCombinedBounce;
+    Bounce rewardBounce;
+    Button settingsButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeAntiButton> settingsCloseButton;
+    Toggle settingsMenuSelector;
+    Button soundButton;
+    Toggle soundEnabledSelector;
+    Button musicButton;
+    Toggle musicEnabledSelector;
+    Button hapticButton;
+    Toggle hapticEnabledSelector;
+    Button nameButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeRawText> nameText;
+    Button gdprButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeAnimate> settingsMenuAnimate;
+    Engine::Ref<UiDataStorageNodeSelectorSettingsAvailability> settingsAvailability;
+};
+
+/// The streak screen's data (no panel of the flavour drives it).
+class UiDataPanelStreak : public Kestrune::Ui::UiDataStorageNodePanel {
+    ENGINE_REFLECTED(UiDataPanelStreak, Kestrune::Ui::UiDataStorageNodePanel)
+    static void Reflect(Engine::TypeBuilder<UiDataPanelStreak>& builder);
+
+public:
+    void RemapReferences(const ReferenceMap& map) override;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> backButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> streakButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> uploadButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeRectTransform> gamesSectionTransform;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeAspectRatioFitter> aspectRatioFitter;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeList> pageList;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeList> gridList;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeCell> gameCell;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeNumberText> streakDayCount;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeText> streakDaysText;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeImageUrl> gameIcon;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeNumberText> gameHighScore;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> gameButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorToggle> gamePlayedToggle;
+};
+
+/// The tips screen's data (no panel of the flavour drives it).
+class UiDataPanelTips : public Kestrune::Ui::UiDataStorageNodePanel {
+    ENGINE_REFLECTED(UiDataPanelTips, Kestrune::Ui::UiDataStorageNodePanel)
+    static void Reflect(Engine::TypeBuilder<UiDataPanelTips>& builder);
+
+public:
+    void RemapReferences(const ReferenceMap& map) override;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeCanvas> rootCanvas;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeCanvasGroup> rootCanvasGroup;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> tapButton;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeText> titleText;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeText> bodyText;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeNumberText> pageNumber;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeNumberText> pageCount;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorIndex> titleSelector;
+    Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorIndex> pageSelector;
+};
+
 /// The consent banner's data.
 class UiDataPanelGdprBanner : public Kestrune::Ui::UiDataStorageNodePanel {
     ENGINE_REFLECTED(UiDataPanelGdprBanner, Kestrune::Ui::UiDataStorageNodePanel)
@@ -115,21 +288,97 @@ public:
     Engine::Ref<Kestrune::Ui::UiDataStorageNodeButton> settingsButton;
 };
 
-/// The main menu ("uiscene_main_menu"): the state it was loaded with.
+/// The main menu ("uiscene_main_menu"): the screen between games. Button bindings and notification
+/// listeners are made at the first set-up and kept by a recycled panel; every set-up refreshes the
+/// values. The store's buttons are decided once the store's products are there: a set-up before
+/// that shows none and a later set-up decides again. The settings sub-menu holds one pause of its
+/// own from its opening until its closing playback has ended (or the panel closes).
 class TemplateGameManager::MainMenuPanel : public TemplateUiManager::DataPanel<MainMenuPanelData> {
     ENGINE_REFLECTED(MainMenuPanel, TemplateUiManager::Panel)
 
 public:
-    using DataPanel::DataPanel;
+    using ButtonId = Kestrune::Ui::UiDataStorageNodeSelectorNavigationBarBitmask::ButtonId;
+    using ProductClass = TemplateStoreManager::ProductClass;
+    static inline const std::string GameCountKey = "GameManager_MainMenuPanel_GameCount";
+    static inline const std::string PromotionCountKey = "GameManager_MainMenuPanel_PromoCount";
+
+    MainMenuPanel(ScenePtr scene, TemplateUiManager::DataStoragePtr data, std::vector<TemplateUiManager::DataStoragePtr> secondaryDataList);
+    ~MainMenuPanel() override;
     using DataPanel::Setup;
     void Setup(bool recycled, const Engine::Ref<BaseTemplateGameManager>& gameManager, const std::shared_ptr<MainMenuPanelData>& data) override;
     void OnClose(bool recycle) override;
-    MenuState State() const { return state; }
+
+    MenuState State() const { return menuState; }
     Engine::Ref<TemplateGameManager> GameManager() const { return gameManager; }
+    Engine::Event<>& PanelHasClosed() { return panelHasClosed; }
+    Engine::Event<>& PanelHasRecycled() { return panelHasRecycled; }
+    std::int32_t GameCount() const;
+    void SetGameCount(std::int32_t value);
+    std::int32_t PromotionCount() const;
+    void SetPromotionCount(std::int32_t value);
+    bool Disabled() const;
+    void SetDisabled(bool disabled);
+    bool StoreAvailable() const { return storeAvailable; }
+    bool SettingsOpen() const { return settingsOpen; }
+
+    void EnableMusicButton(bool enable);
+    void EnableLogo(bool enable);
+    void ShowSettings(const Engine::Ref<TemplateGameManager>& manager, bool show);
+    /// Shows the store buttons of the classes the store shows; true when any is shown.
+    bool SetStoreAvailability(const Engine::Ref<TemplateGameManager>& manager);
+    /// Badges the shown store buttons with their affordable counts and bounces the first that has
+    /// any; true when any has.
+    bool BounceAndBadge(const Engine::Ref<TemplateStoreManager>& storeManager);
+    void StopBounce();
+    void EnableRewardButton(const Engine::Ref<TemplateGameManager>& manager, bool recycled);
+    /// The start button: closes the menu and starts a new game. InvalidOperationException
+    /// "Game cannot be started from the: <state>: state" when the game is not in Reset.
+    void StartPressed();
+
+    Engine::Ref<UiDataPanelMainMenu> PanelData;
 
 private:
-    MenuState state = MenuState::None;
+    /// The key of the panel's notification registrations.
+    struct Listener : public virtual Kestrune::NotificationManagement::INotificationListener {};
+
+    void Bind();
+    void BindSettings();
+    void BindStoreButton(ProductClass productClass);
+    void BindCombinedStoreButton();
+    void Refresh();
+    void RefreshLogo();
+    void RefreshMusicSelector();
+    void ApplyGdprAvailability();
+    void OnSettingsClosed();
+    void OnCurrencyChanged(TemplateStoreManager::CurrencyChangeNotification& notification);
+    void StopListeningToCurrency();
+    void OnRewardPressed();
+    void OnNamePressed();
+    Engine::Ref<TemplateStoreManager> Store() const;
+    const GameSettingsConfiguration* Settings() const;
+
+    MenuState menuState = MenuState::None;
     Engine::Ref<TemplateGameManager> gameManager;
+    Engine::Ref<Kestrune::SaveGameManager> saveGameManager;
+    Engine::Ref<Template::RuntimeConfiguration> configuration;
+    Engine::Event<> panelHasClosed;
+    Engine::Event<> panelHasRecycled;
+    bool storeAvailable = false;
+    /// Decided with the store's products present (or without a store): not evaluated again.
+    bool storeAvailabilityDecided = false;
+    bool bound = false;
+    bool rewardBound = false;
+    /// The store classes whose button is bound, as bits of 1 << class (bit 4: the combined button).
+    std::uint32_t boundStoreButtons = 0;
+    bool settingsOpen = false;
+    /// The settings sub-menu's own pause (which counter it took), none while it holds none.
+    std::optional<bool> settingsPause;
+    Listener listener;
+    Listener currencyListener;
+    Engine::Ref<TemplateGameManager> listeningManager;
+    Engine::Ref<TemplateStoreManager> currencyStore;
+    /// Outlived by nothing the panel hands out: callbacks that may come after it check it.
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
 
 /// The in-game menu ("uiscene_ingame_menu"): the banner placeholder follows the banner.

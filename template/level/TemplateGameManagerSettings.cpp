@@ -15,6 +15,7 @@
 #include "services/experiments/TemplateExperimentManager.h"
 #include "template/idle/GameSettingsConfiguration.h"
 #include "template/level/TemplateGameManager.h"
+#include "template/level/TemplateGameManagerPanels.h"
 #include "template/level/TemplateInitialiser.h"
 #include "template/level/TemplateStoreManager.h"
 
@@ -52,6 +53,8 @@ bool TemplateGameManager::SoundEnabled() const {
 
 void TemplateGameManager::SetSoundEnabled(bool value) {
     if (!Muted()) Engine::AudioListener::SetVolume(value ? 1.0f : 0.0f);
+    // Music needs sound: the open menu's music button follows.
+    if (mainMenuPanel) mainMenuPanel->EnableMusicButton(value);
     if (value == SoundEnabled()) return;
     if (const Engine::Ref<Kestrune::SaveGameManager> save = SaveGameManager()) save->SetBoolean(SoundEnabledKey, value);
 }

@@ -30,6 +30,7 @@
 #include "ui/data/UiDataStorageNodeSelectorDevice.h"
 #include "ui/data/UiDataStorageNodeSelectorGeneric.h"
 #include "ui/data/UiDataStorageNodeSelectorIndex.h"
+#include "ui/data/UiDataStorageNodeSelectorNavigationBarBitmask.h"
 #include "ui/data/UiDataStorageNodeSelectorNotch.h"
 #include "ui/data/UiDataStorageNodeSelectorQuadrant.h"
 #include "ui/data/UiDataStorageNodeSelectorToggle.h"
@@ -209,6 +210,12 @@ void RegisterDataTypes(Engine::Registry& registry) {
     registry.Enum<UiDataStorageNodeSelectorQuadrant::Quadrant>(Engine::OwnName("Kestrune.Ui.UiDataStorageNodeSelectorQuadrant+Quadrant"),
                                                                ENGINE_ENUM_NAMES(BottomLeft, TopLeft, TopRight, BottomRight));
     registry.Class<UiDataStorageNodeSelectorGeneric>();
+    registry.Class<UiDataStorageNodeSelectorNavigationBarBitmask>();
+    registry.Enum<UiDataStorageNodeSelectorNavigationBarBitmask::ButtonId>(
+                Engine::OwnName("Kestrune.Ui.UiDataStorageNodeSelectorNavigationBarBitmask+ButtonId"),
+                ENGINE_ENUM_NAMES(None, Leaderboards, Like, Upload, Rate, StoreBasic, StorePremium, StoreEnvironment, Reward, Settings, StoreCombined,
+                                  StoreSpecial, All))
+        .FlagsEnum();
     // Buttons and interaction.
     registry.Class<UiButtonNotification>();
     registry.Class<UiToggleNotification>();

@@ -60,12 +60,17 @@ struct Play {
     static inline bool withStore = false;
     /// Sets the store's products and class settings as it is acquired, before anything reads them.
     static inline std::function<void(StoreTesting::TestStore&)> configureStore;
+    /// Changes the runtime configuration's game settings as the initialiser configures them.
+    static inline std::function<void(Template::GameSettingsConfiguration&)> configureSettings;
+    static inline bool leaderboardVisible = false;
     static void Reset() {
         log.clear();
         allowContinue = true;
         buttons = Manager::ContinueButton::Continue;
         autoStart = autoRestart = allowBonus = throwOnStart = withStore = false;
         configureStore = nullptr;
+        configureSettings = nullptr;
+        leaderboardVisible = false;
     }
 };
 
@@ -86,6 +91,8 @@ public:
     }
     void ResetGame(StopGameReason reason) override { Play::log.push_back("reset " + std::to_string(static_cast<int>(reason))); }
     void OnMainMenuLoad() override { Play::log.push_back("main menu"); }
+    bool LeaderboardVisible() const override { return Play::leaderboardVisible; }
+    void DisplayLeaderboard() override { Play::log.push_back("leaderboard"); }
     /// The application's pause, as the engine reports it.
     void ApplicationPause(bool paused) { OnPause(paused); }
 };
@@ -112,6 +119,7 @@ protected:
             configuration->gameSettings->autoStartGame = Play::autoStart;
             configuration->gameSettings->autoRestartGame = Play::autoRestart;
             configuration->gameSettings->allowBonus = Play::allowBonus;
+            if (Play::configureSettings) Play::configureSettings(*configuration->gameSettings);
         }
     }
     Engine::Ref<Template::BaseTemplateGameManager> AcquireGameManagers() override {
