@@ -43,6 +43,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
+    Transform* const oldParent = parent_;
     if (parent_ != nullptr) std::erase(parent_->children_, this);
     else if (Detail::SceneData* scene = Detail::FindScene(self.sceneHandle_)) std::erase(scene->roots, &self);
 
@@ -69,7 +70,8 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
             localScale_ = worldScale;
         }
     }
-    ++changeCount_;
+    Stamp(oldParent);
+    if (newParent != nullptr) newParent->childrenStamp_ = changeCount_;
     self.RefreshActivity();
     ParentChanged();
 }
@@ -96,7 +98,7 @@ void Transform::Replace(SceneObject& owner, std::shared_ptr<Component> replaceme
     old->children_.clear();
     old->sceneObject_ = nullptr;
     Detail::ObjectTable::Kill(*old);
-    ++changeCount_;
+    made->Stamp(made->parent_);
     ++Detail::structureChanges;
     made->ParentChanged();
 }
@@ -134,12 +136,12 @@ std::int32_t Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(std::int32_t index) {
     MoveInSiblings(index);
-    ++changeCount_;
+    Stamp(parent_);
 }
 
 void Transform::SetAsLastSibling() {
     MoveInSiblings(std::numeric_limits<std::int32_t>::max());
-    ++changeCount_;
+    Stamp(parent_);
 }
 
 void Transform::MoveInSiblings(std::int32_t index) {
@@ -169,7 +171,7 @@ Vector3 Transform::position() const { return parent_ != nullptr ? parent_->Trans
 
 void Transform::SetPosition(const Vector3& value) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(value) : value;
-    ++changeCount_;
+    Stamp();
 }
 
 Quaternion Transform::rotation() const {
@@ -180,7 +182,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& value) {
     localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * value : value;
-    ++changeCount_;
+    Stamp();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

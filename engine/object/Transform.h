@@ -10,7 +10,9 @@
 // A subclass (the UI's rect transform) may take the place of an object's plain transform: adding
 // one as a component replaces the plain transform, keeping parent, children and local values (the
 // plain transform's Refs read as dead). ChangeCount() counts every local-value and hierarchy change
-// of any transform, so caches built from transforms (the UI's hit index) know when to rebuild.
+// of any transform; each transform's ChangeStamp() is the count at its own last change and
+// ChildrenStamp() at the last change of its child list, so a cache built from one subtree (a canvas's
+// hit index) rebuilds only when a transform of that subtree changed.
 
 #include <cstdint>
 #include <memory>
@@ -61,17 +63,17 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& value) {
         localPosition_ = value;
-        ++changeCount_;
+        Stamp();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& value) {
         localRotation_ = value;
-        ++changeCount_;
+        Stamp();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& value) {
         localScale_ = value;
-        ++changeCount_;
+        Stamp();
     }
     /// The local rotation as Euler angles in degrees.
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -117,6 +119,10 @@ public:
 
     /// The number of local-value and hierarchy changes of all transforms so far (only ever grows).
     static std::uint64_t ChangeCount() { return changeCount_; }
+    /// ChangeCount() at this transform's last local-value or parent change.
+    std::uint64_t ChangeStamp() const { return changeStamp_; }
+    /// ChangeCount() at the last change of this transform's children (added, removed or reordered).
+    std::uint64_t ChildrenStamp() const { return childrenStamp_; }
 
 protected:
     /// Called after SetParent changed the parent (also after a replacement took this place).
@@ -136,7 +142,15 @@ private:
     /// Puts `replacement` in the place of `owner`'s plain transform (see the top of this header).
     static void Replace(SceneObject& owner, std::shared_ptr<Component> replacement);
 
+    /// Counts a change of this transform (and of the child list of `parent`, when given).
+    void Stamp(Transform* parent = nullptr) {
+        changeStamp_ = ++changeCount_;
+        if (parent != nullptr) parent->childrenStamp_ = changeCount_;
+    }
+
     static inline std::uint64_t changeCount_ = 0;
+    std::uint64_t changeStamp_ = 0;
+    std::uint64_t childrenStamp_ = 0;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

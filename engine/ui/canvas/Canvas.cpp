@@ -221,7 +221,19 @@ void Canvas::UpdateRoot() {
     }
     rebuilding.clear();
     if (dirty_.empty()) dirty_.swap(rebuilding);
-    if (layoutDirty_ || seenTransformChanges_ != Transform::ChangeCount()) RebuildLayout();
+    // The hit bounds are in the root's own space, so moving the root alone (a world-space canvas
+    // riding on its object, a screen canvas placed on the screen) leaves them as they are.
+    if (layoutDirty_ || SubtreeChangedSince(*transform(), seenTransformChanges_)) RebuildLayout();
+}
+
+bool Canvas::SubtreeChangedSince(const Transform& at, std::uint64_t seen) {
+    if (at.ChildrenStamp() > seen) return true;
+    for (std::int32_t i = 0; i < at.childCount(); ++i) {
+        const Transform& child = *at.GetChild(i);
+        if (!child.sceneObject()->activeInHierarchy()) continue;
+        if (child.ChangeStamp() > seen || SubtreeChangedSince(child, seen)) return true;
+    }
+    return false;
 }
 
 void Canvas::CollectTree(Transform& at, std::vector<Canvas*>& canvases) {

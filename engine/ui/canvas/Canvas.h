@@ -110,6 +110,8 @@ private:
     void PlaceOnScreen();
     void RebuildLayout();
     void CollectTree(Transform& at, std::vector<Canvas*>& canvases);
+    /// The child list of `at`, or an active transform below it, changed after `seen` (`at`'s own values do not count).
+    static bool SubtreeChangedSince(const Transform& at, std::uint64_t seen);
     void BuildDrawOrder(Canvas& root);
     void NotifyHierarchy();
 

@@ -206,19 +206,21 @@ void PhysicsWorld::Step() {
     }
 
     // A contact needs a trigger and a body on either side; colliders of one body never touch.
+    // Box overlap is symmetric, so a pair of two entries that both look for contacts is taken
+    // from the lower one only.
     std::vector<Keyed> now;
-    world.found.Clear();
+    now.reserve(world.contacts.size());
     for (std::size_t i = 0; i < world.entries.size(); ++i) {
         const Entry& a = world.entries[i];
         if (!a.trigger && !a.body) continue;
         world.tree.Overlap(a.bounds, [&](std::int32_t item) {
-            const Entry& b = world.entries[static_cast<std::size_t>(item)];
-            if (&a == &b || !(a.trigger || b.trigger) || !(a.body || b.body)) return;
+            const std::size_t j = static_cast<std::size_t>(item);
+            const Entry& b = world.entries[j];
+            if (j == i || (j < i && (b.trigger || b.body))) return;
+            if (!(a.trigger || b.trigger) || !(a.body || b.body)) return;
             if (a.body && a.body == b.body) return;
-            const auto key = std::minmax(a.serial, b.serial);
-            if (world.found.Contains(key) || !ColliderShape::Overlap(a.shape, b.shape)) return;
-            world.found.Insert(key);
-            now.push_back(Keyed{key, a.serial < b.serial ? Contact{a.collider, b.collider} : Contact{b.collider, a.collider}});
+            if (!ColliderShape::Overlap(a.shape, b.shape)) return;
+            now.push_back(Keyed{std::minmax(a.serial, b.serial), a.serial < b.serial ? Contact{a.collider, b.collider} : Contact{b.collider, a.collider}});
         });
     }
     std::sort(now.begin(), now.end(), [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
@@ -287,42 +289,6 @@ void PhysicsWorld::Deliver(const Ref<Collider>& receiver, const Ref<Collider>& o
             else listener->OnTriggerExit(other);
         });
     }
-}
-
-void PhysicsWorld::PairSet::Clear() {
-    if (used_ == 0) return;
-    std::fill(slots_.begin(), slots_.end(), std::pair<std::uint64_t, std::uint64_t>{0, 0});
-    used_ = 0;
-}
-
-std::size_t PhysicsWorld::PairSet::Slot(const std::pair<std::uint64_t, std::uint64_t>& key) const {
-    std::uint64_t bits = key.first * 0x9E3779B97F4A7C15ull ^ (key.second + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    bits ^= bits >> 29;
-    return static_cast<std::size_t>(bits) & (slots_.size() - 1);
-}
-
-bool PhysicsWorld::PairSet::Contains(const std::pair<std::uint64_t, std::uint64_t>& key) const {
-    if (slots_.empty()) return false;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Slot(key);; i = (i + 1) & mask) {
-        if (slots_[i] == key) return true;
-        if (slots_[i].first == 0) return false;
-    }
-}
-
-void PhysicsWorld::PairSet::Insert(const std::pair<std::uint64_t, std::uint64_t>& key) {
-    if (2 * (used_ + 1) > slots_.size()) {
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> old = std::move(slots_);
-        slots_.assign(old.empty() ? 64 : old.size() * 2, {0, 0});
-        used_ = 0;
-        for (const auto& each : old)
-            if (each.first != 0) Insert(each);
-    }
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = Slot(key);
-    while (slots_[i].first != 0) i = (i + 1) & mask;
-    slots_[i] = key;
-    ++used_;
 }
 
 } // namespace Engine::Detail

@@ -83,19 +83,6 @@ private:
         std::pair<std::uint64_t, std::uint64_t> key;
         Contact contact;
     };
-    /// The pairs of serials a step found in contact: open addressing, a power of two long, at
-    /// most half full; an empty slot has first == 0 (serials start at 1).
-    class PairSet {
-    public:
-        void Clear();
-        bool Contains(const std::pair<std::uint64_t, std::uint64_t>& key) const;
-        void Insert(const std::pair<std::uint64_t, std::uint64_t>& key);
-
-    private:
-        std::size_t Slot(const std::pair<std::uint64_t, std::uint64_t>& key) const;
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> slots_;
-        std::size_t used_ = 0;
-    };
     /// The trigger listeners a collider's contacts go to, as of one structure count.
     struct Listener {
         Ref<Behaviour> behaviour;
@@ -110,7 +97,6 @@ private:
         std::vector<Bounds> boxes;
         /// The contacts of the last step, sorted by the pair of serials.
         std::vector<Keyed> contacts;
-        PairSet found;
         /// Each receiving collider's listeners, valid while StructureChangeCount()
         /// is `listenersSeen` (component lists and parents decide who listens).
         std::unordered_map<const Collider*, std::vector<Listener>> listeners;

@@ -168,4 +168,39 @@ TEST(Canvas, ACameraCanvasSitsOnItsPlaneAndAWorldCanvasWhereItIsPut) {
     ExpectNear(rect->position(), Vector3(1, 2, 3), "left where it was put");
 }
 
+TEST(Canvas, TheHitIndexFollowsChangesBelowTheRootAndStaysWhenOnlyTheRootMoves) {
+    Engine::TestEngine engine;
+    const Ref<Canvas> canvas = MakeCanvas(1000, 1000);
+    canvas->SetRenderMode(Engine::UI::RenderMode::WorldSpace);
+    const Ref<RectTransform> root = canvas->rectTransform();
+    root->SetSizeDelta(Vector2(100, 100));
+    const Ref<RectTransform> left = MakeRect("Left", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-30, 0}, {20, 20});
+    const Ref<RectTransform> right = MakeRect("Right", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {20, 20});
+    const Ref<Engine::UI::Image> leftImage = left->sceneObject()->AddComponent<Engine::UI::Image>();
+    const Ref<Engine::UI::Image> rightImage = right->sceneObject()->AddComponent<Engine::UI::Image>();
+    Engine::Application::Step(0.02);
+    const auto at = [&](float x, float y) {
+        const auto found = canvas->GraphicsAt(Vector3(x, y, 0));
+        return found.size() == 1 ? found.front()->sceneObject()->name() : std::to_string(found.size()) + " graphics";
+    };
+    EXPECT_EQ(at(30, 0), "Right");
+
+    // The root carries its hit index along.
+    root->SetPosition(Vector3(500, 0, 0));
+    Engine::Application::Step(0.02);
+    EXPECT_EQ(at(530, 0), "Right");
+    EXPECT_EQ(at(30, 0), "0 graphics");
+
+    // A child moved, and children reordered, below the root.
+    right->SetLocalPosition(Vector3(0, 40, 0));
+    Engine::Application::Step(0.02);
+    EXPECT_EQ(at(500, 40), "Right");
+    EXPECT_EQ(at(530, 0), "0 graphics");
+    ASSERT_EQ(canvas->graphicsInDrawOrder().size(), 2u);
+    EXPECT_TRUE(canvas->graphicsInDrawOrder().front() == leftImage);
+    right->SetAsFirstSibling();
+    Engine::Application::Step(0.02);
+    EXPECT_TRUE(canvas->graphicsInDrawOrder().front() == rightImage) << "the new order is drawn";
+}
+
 } // namespace
