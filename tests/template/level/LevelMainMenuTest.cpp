@@ -1,6 +1,7 @@
 // The level-based flavour's main menu through its test game: the start button and logo per menu
-// state, the banner selector, the store buttons with their badges and bounces, the reward button,
-// the settings sub-menu with its pause and its buttons, and a recycled panel keeping its bindings.
+// state, the banner selector, the store buttons with their badges and bounces and the way into the
+// store and back, the reward button, the settings sub-menu with its pause and its buttons, and a
+// recycled panel keeping its bindings.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "framework/services/localisation/LocalisationString.h"
 #include "support/ExpectThrow.h"
 #include "support/RecordingLogHandler.h"
+#include "template/level/TemplateGameManagerStore.h"
 
 namespace {
 
@@ -259,6 +261,31 @@ TEST_F(LevelMainMenu, WithoutAStoreNoStoreButtonShowsAndTheCurrencyIsHidden) {
     EXPECT_TRUE(Nodes().navigationButtonMask->HasState(ButtonId::Settings)) << "showSettings is on by default";
     EXPECT_FALSE(Flag(ButtonId::StoreBasic));
     EXPECT_FALSE(On(Nodes().currencySelector));
+}
+
+TEST_F(LevelMainMenu, AStoreButtonOpensTheStoreOnItsClassAndBackingOutBringsTheMenuBack) {
+    BasicAndEnvironmentStore();
+    LevelTestGame& game = StartToScene();
+    const MenuState state = Menu()->State();
+    Press(Nodes().storeEnvironmentButton);
+    Frames(2);
+    ASSERT_TRUE(game.OpenStore());
+    Manager::StorePanel& store = *game.OpenStore();
+    EXPECT_FALSE(Menu()) << "the store takes the menu's place";
+    EXPECT_EQ(store.CurrentProductClass(), ProductClass::Environment);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+
+    for (auto* animate : {store.PanelData->rootAnimate.TryGet(), store.PanelData->purchaseEffectAnimation.TryGet()})
+        if (animate && !animate->HasHadEssentialValuesSet()) animate->SetAnimationTimeValues(0.25f);
+    StepUntil([&game] { return !game.TemplateUiManager()->InputBlocked(); }, 60);
+    Press(store.PanelData->backButton);
+    StepUntil([&game] { return !game.OpenStore(); }, 60);
+    Frames(2);
+    ASSERT_TRUE(Menu());
+    EXPECT_EQ(Menu()->State(), state);
+    EXPECT_TRUE(Flag(ButtonId::StoreEnvironment)) << "the store buttons are set up again";
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(game.TemplateUiManager()->InputBlocked());
 }
 
 // ---- Reward button ----
