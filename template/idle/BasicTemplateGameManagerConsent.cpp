@@ -18,6 +18,7 @@
 #include "template/idle/BasicTemplateGameManagerGdprPanel.h"
 #include "template/idle/data/TemplateDataManager.h"
 #include "template/idle/ui/GdprDataRequest.h"
+#include "template/idle/ui/PanelNodeSetters.h"
 #include "template/idle/ui/UiDataPanelGdpr.h"
 #include "template/idle/ui/UiDataStorageNodeSelectorGdprMode.h"
 #include "ui/data/UiDataStorageNodeAnimate.h"
@@ -45,15 +46,6 @@ bool SwitchOn(const Engine::Ref<UiDataStorageNodeSwitch>& node) { return node &&
 
 void SetSwitch(const Engine::Ref<UiDataStorageNodeSwitch>& node, bool on) {
     if (node) node->state.SetValue(on);
-}
-
-template <typename Node>
-void SetPressable(const Engine::Ref<Node>& node, bool pressable) {
-    if (node) node->pressEnabled.SetValue(pressable);
-}
-
-void SetToggle(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorToggle>& node, bool on) {
-    if (node) node->SetCurrentBooleanState(on);
 }
 
 } // namespace

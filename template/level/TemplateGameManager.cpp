@@ -93,6 +93,11 @@ Engine::Ref<Template::UiConfigurationDataStorageAsset> TemplateGameManager::UiCo
 
 float TemplateGameManager::SecondsSinceStartup() { return Engine::Time::realtimeSinceStartup(); }
 
+Engine::Ref<TemplateGameManager> TemplateGameManager::AsLevelManager(const Engine::Ref<BaseTemplateGameManager>& manager) {
+    auto* level = dynamic_cast<TemplateGameManager*>(manager.TryGet());
+    return level ? Engine::Ref<TemplateGameManager>(level) : Engine::Ref<TemplateGameManager>();
+}
+
 void TemplateGameManager::Guarded(const Engine::Action<>& action) {
     if (!action) return;
     try {

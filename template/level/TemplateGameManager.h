@@ -489,6 +489,8 @@ private:
     void OnVideoAdvertEnd();
     /// Runs an action from a callback or routine; an exception is logged, not thrown on.
     static void Guarded(const Engine::Action<>& action);
+    /// The level-based manager behind a panel's manager, or none.
+    static Engine::Ref<TemplateGameManager> AsLevelManager(const Engine::Ref<BaseTemplateGameManager>& manager);
     Engine::Routine AutoStartRoutine();
     Engine::Routine AutoRestartRoutine(float restartTime);
     Engine::Routine LoadActionsRoutine(ScenePtr scene);

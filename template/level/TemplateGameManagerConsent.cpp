@@ -17,6 +17,7 @@
 #include "services/analytics/TemplateAnalyticsManager.h"
 #include "services/configuration/RuntimeConfiguration.h"
 #include "template/idle/ui/GdprDataRequest.h"
+#include "template/idle/ui/PanelNodeSetters.h"
 #include "template/idle/ui/UiDataPanelGdpr.h"
 #include "template/idle/ui/UiDataStorageNodeSelectorGdprMode.h"
 #include "template/level/TemplateGameManagerPanels.h"
@@ -27,19 +28,6 @@
 namespace Template {
 
 namespace {
-
-Engine::Ref<TemplateGameManager> AsLevel(const Engine::Ref<BaseTemplateGameManager>& manager) {
-    auto* level = dynamic_cast<TemplateGameManager*>(manager.TryGet());
-    return level ? Engine::Ref<TemplateGameManager>(level) : Engine::Ref<TemplateGameManager>();
-}
-
-void SetToggle(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorToggle>& toggle, bool on) {
-    if (toggle) toggle->SetCurrentBooleanState(on);
-}
-
-void SetPressable(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeInteractable>& node, bool pressable) {
-    if (node) node->pressEnabled.SetValue(pressable);
-}
 
 template <typename TPanel>
 std::shared_ptr<Kestrune::DefaultAsynchronousOperation<std::shared_ptr<TPanel>>> ConsentOperation(
@@ -262,7 +250,7 @@ void TemplateGameManager::GdprPanel::Subscribe(bool subscribe) {
 
 void TemplateGameManager::GdprPanel::Setup(bool, const Engine::Ref<BaseTemplateGameManager>& manager, const std::shared_ptr<GdprPanelData>& data) {
     Subscribe(false);
-    gameManager = AsLevel(manager);
+    gameManager = AsLevelManager(manager);
     SetMode(data ? data->Mode : GdprMode::None);
     analyticsChoice.reset();
     adsChoice.reset();
@@ -460,7 +448,7 @@ void TemplateGameManager::GdprBannerPanel::Subscribe(bool subscribe) {
 
 void TemplateGameManager::GdprBannerPanel::Setup(bool, const Engine::Ref<BaseTemplateGameManager>& manager, const std::shared_ptr<GdprBannerPanelData>&) {
     Subscribe(false);
-    gameManager = AsLevel(manager);
+    gameManager = AsLevelManager(manager);
     Subscribe(true);
 }
 

@@ -19,6 +19,7 @@
 #include "services/configuration/RuntimeConfiguration.h"
 #include "template/idle/BaseTemplateInitialiser.h"
 #include "template/idle/GameSettingsConfiguration.h"
+#include "template/idle/ui/PanelNodeSetters.h"
 #include "template/level/TemplateGameManagerPanels.h"
 #include "template/level/TemplateStoreManager.h"
 
@@ -70,10 +71,6 @@ StoreNodes CombinedNodes(const UiDataPanelMainMenu& data) {
             data.storeCombinedButtonBadgeSelector, data.storeCombinedBadgeText, data.storeCombinedBounce};
 }
 
-void SetToggle(const UiDataPanelMainMenu::Toggle& toggle, bool on) {
-    if (toggle) toggle->SetCurrentBooleanState(on);
-}
-
 void SetNumber(const UiDataPanelMainMenu::NumberText& text, double value) {
     if (text) text->SetNumber(value);
 }
@@ -95,11 +92,6 @@ void Bind(const UiDataPanelMainMenu::Button& button, Engine::Action<> action) {
 std::string StateName(TemplateGameManager::State state) {
     const std::string* name = Engine::TypeOf<TemplateGameManager::State>().EnumName(static_cast<std::int64_t>(state));
     return name ? *name : std::to_string(static_cast<int>(state));
-}
-
-Engine::Ref<TemplateGameManager> AsLevelManager(const Engine::Ref<BaseTemplateGameManager>& manager) {
-    auto* level = dynamic_cast<TemplateGameManager*>(manager.TryGet());
-    return level ? Engine::Ref<TemplateGameManager>(level) : Engine::Ref<TemplateGameManager>();
 }
 
 } // namespace
@@ -149,7 +141,7 @@ void TemplateGameManager::MainMenuPanel::SetDisabled(bool disabled) {
 }
 
 void TemplateGameManager::MainMenuPanel::EnableMusicButton(bool enable) {
-    if (PanelData && PanelData->musicButton) PanelData->musicButton->pressEnabled.SetValue(enable);
+    if (PanelData) SetPressable(PanelData->musicButton, enable);
 }
 
 void TemplateGameManager::MainMenuPanel::EnableLogo(bool enable) {
@@ -585,18 +577,7 @@ void TemplateGameManager::MainMenuPanel::OnNamePressed() {
     X(musicButton) X(musicEnabledSelector) X(hapticButton) X(hapticEnabledSelector) X(nameButton) X(nameText) X(gdprButton)         \
     X(settingsMenuAnimate) X(settingsAvailability)
 
-void UiDataPanelMainMenu::Reflect(Engine::TypeBuilder<UiDataPanelMainMenu>& builder) {
-#define MAIN_MENU_FIELD(name) builder.Field(#name, &UiDataPanelMainMenu::name);
-    MAIN_MENU_NODES(MAIN_MENU_FIELD)
-#undef MAIN_MENU_FIELD
-}
-
-void UiDataPanelMainMenu::RemapReferences(const ReferenceMap& map) {
-    UiDataStorageNodePanel::RemapReferences(map);
-#define MAIN_MENU_REMAP(name) name = map.Remap(name);
-    MAIN_MENU_NODES(MAIN_MENU_REMAP)
-#undef MAIN_MENU_REMAP
-}
+KESTRUNE_PANEL_NODES(UiDataPanelMainMenu, MAIN_MENU_NODES)
 
 #undef MAIN_MENU_NODES
 
@@ -604,35 +585,13 @@ void UiDataPanelMainMenu::RemapReferences(const ReferenceMap& map) {
     X(backButton) X(streakButton) X(uploadButton) X(gamesSectionTransform) X(aspectRatioFitter) X(pageList) X(gridList)  \
     X(gameCell) X(streakDayCount) X(streakDaysText) X(gameIcon) X(gameHighScore) X(gameButton) X(gamePlayedToggle)
 
-void UiDataPanelStreak::Reflect(Engine::TypeBuilder<UiDataPanelStreak>& builder) {
-#define STREAK_FIELD(name) builder.Field(#name, &UiDataPanelStreak::name);
-    STREAK_NODES(STREAK_FIELD)
-#undef STREAK_FIELD
-}
-
-void UiDataPanelStreak::RemapReferences(const ReferenceMap& map) {
-    UiDataStorageNodePanel::RemapReferences(map);
-#define STREAK_REMAP(name) name = map.Remap(name);
-    STREAK_NODES(STREAK_REMAP)
-#undef STREAK_REMAP
-}
+KESTRUNE_PANEL_NODES(UiDataPanelStreak, STREAK_NODES)
 
 #undef STREAK_NODES
 
 #define TIPS_NODES(X) X(rootCanvas) X(rootCanvasGroup) X(tapButton) X(titleText) X(bodyText) X(pageNumber) X(pageCount) X(titleSelector) X(pageSelector)
 
-void UiDataPanelTips::Reflect(Engine::TypeBuilder<UiDataPanelTips>& builder) {
-#define TIPS_FIELD(name) builder.Field(#name, &UiDataPanelTips::name);
-    TIPS_NODES(TIPS_FIELD)
-#undef TIPS_FIELD
-}
-
-void UiDataPanelTips::RemapReferences(const ReferenceMap& map) {
-    UiDataStorageNodePanel::RemapReferences(map);
-#define TIPS_REMAP(name) name = map.Remap(name);
-    TIPS_NODES(TIPS_REMAP)
-#undef TIPS_REMAP
-}
+KESTRUNE_PANEL_NODES(UiDataPanelTips, TIPS_NODES)
 
 #undef TIPS_NODES
 

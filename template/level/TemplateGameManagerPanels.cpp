@@ -40,11 +40,6 @@ std::shared_ptr<Kestrune::DefaultAsynchronousOperation<std::shared_ptr<TPanel>>>
     return operation;
 }
 
-Engine::Ref<TemplateGameManager> AsLevelManager(const Engine::Ref<BaseTemplateGameManager>& manager) {
-    auto* level = dynamic_cast<TemplateGameManager*>(manager.TryGet());
-    return level ? Engine::Ref<TemplateGameManager>(level) : Engine::Ref<TemplateGameManager>();
-}
-
 } // namespace
 
 // ---- Start-up ----

@@ -15,6 +15,7 @@
 #include "framework/services/device/HapticFeedback.h"
 #include "framework/services/localisation/LocalisationString.h"
 #include "services/analytics/TemplateAnalyticsManager.h"
+#include "template/idle/ui/PanelNodeSetters.h"
 
 namespace Template {
 
@@ -32,10 +33,6 @@ constexpr float kUnlockPickDelay = 1.0f;
 
 void SetText(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeText>& node, const std::string& key) {
     if (node) node->text.SetValue(std::make_shared<Kestrune::LocalisationString>(key));
-}
-
-void SetToggle(const Engine::Ref<Kestrune::Ui::UiDataStorageNodeSelectorToggle>& node, bool on) {
-    if (node) node->SetCurrentBooleanState(on);
 }
 
 void Vibrate(HapticFeedback::ImpactStyle style) {
@@ -113,96 +110,20 @@ void TemplateGameManager::CloseStore() {
 
 // ---- Data nodes ----
 
-void UiDataPanelStore::Reflect(Engine::TypeBuilder<UiDataPanelStore>& builder) {
-    builder.Field("backButton", &UiDataPanelStore::backButton);
-    builder.Field("rootAnimate", &UiDataPanelStore::rootAnimate);
-    builder.Field("gamesSectionTransform", &UiDataPanelStore::gamesSectionTransform);
-    builder.Field("aspectRatioFitter", &UiDataPanelStore::aspectRatioFitter);
-    builder.Field("pageTitle", &UiDataPanelStore::pageTitle);
-    builder.Field("pageSubtitle", &UiDataPanelStore::pageSubtitle);
-    builder.Field("pageListX9", &UiDataPanelStore::pageListX9);
-    builder.Field("pageListX4", &UiDataPanelStore::pageListX4);
-    builder.Field("gridList", &UiDataPanelStore::gridList);
-    builder.Field("productCell", &UiDataPanelStore::productCell);
-    builder.Field("productsPageSnap", &UiDataPanelStore::productsPageSnap);
-    builder.Field("unpurchasedProductMaterial", &UiDataPanelStore::unpurchasedProductMaterial);
-    builder.Field("productIcon", &UiDataPanelStore::productIcon);
-    builder.Field("productButton", &UiDataPanelStore::productButton);
-    builder.Field("productFooter", &UiDataPanelStore::productFooter);
-    builder.Field("productHeader", &UiDataPanelStore::productHeader);
-    builder.Field("productHeaderSelector", &UiDataPanelStore::productHeaderSelector);
-    builder.Field("productState", &UiDataPanelStore::productState);
-    builder.Field("productTransform", &UiDataPanelStore::productTransform);
-    builder.Field("costSelector", &UiDataPanelStore::costSelector);
-    builder.Field("cost", &UiDataPanelStore::cost);
-    builder.Field("currency", &UiDataPanelStore::currency);
-    builder.Field("reward", &UiDataPanelStore::reward);
-    builder.Field("purchaseButton", &UiDataPanelStore::purchaseButton);
-    builder.Field("purchaseText", &UiDataPanelStore::purchaseText);
-    builder.Field("rewardButton", &UiDataPanelStore::rewardButton);
-    builder.Field("rewardText", &UiDataPanelStore::rewardText);
-    builder.Field("rewardAvailableSelector", &UiDataPanelStore::rewardAvailableSelector);
-    builder.Field("purchaseBounce", &UiDataPanelStore::purchaseBounce);
-    builder.Field("purchaseEffectTransform", &UiDataPanelStore::purchaseEffectTransform);
-    builder.Field("purchaseEffectBounce", &UiDataPanelStore::purchaseEffectBounce);
-    builder.Field("purchaseEffectBounceAnimation", &UiDataPanelStore::purchaseEffectBounceAnimation);
-    builder.Field("purchaseEffectSelector", &UiDataPanelStore::purchaseEffectSelector);
-    builder.Field("purchaseEffectAnimation", &UiDataPanelStore::purchaseEffectAnimation);
-    builder.Field("purchaseEffectImage", &UiDataPanelStore::purchaseEffectImage);
-    builder.Field("purchaseEffectButton", &UiDataPanelStore::purchaseEffectButton);
-    builder.Field("puchaseEffectProductText", &UiDataPanelStore::puchaseEffectProductText);
-    builder.Field("purchaseEffectArchetype", &UiDataPanelStore::purchaseEffectArchetype);
-    builder.Field("purchaseBadgeSelector", &UiDataPanelStore::purchaseBadgeSelector);
-    builder.Field("purchaseBadgeText", &UiDataPanelStore::purchaseBadgeText);
-    builder.Field("productSelectSelector", &UiDataPanelStore::productSelectSelector);
-    builder.Field("productSelectText", &UiDataPanelStore::productSelectText);
-}
+// Every node of the store's data, in declaration order.
+#define STORE_NODES(X)                                                                                            \
+    X(backButton) X(rootAnimate) X(gamesSectionTransform) X(aspectRatioFitter) X(pageTitle) X(pageSubtitle)       \
+    X(pageListX9) X(pageListX4) X(gridList) X(productCell) X(productsPageSnap) X(unpurchasedProductMaterial)      \
+    X(productIcon) X(productButton) X(productFooter) X(productHeader) X(productHeaderSelector) X(productState)    \
+    X(productTransform) X(costSelector) X(cost) X(currency) X(reward) X(purchaseButton) X(purchaseText)           \
+    X(rewardButton) X(rewardText) X(rewardAvailableSelector) X(purchaseBounce) X(purchaseEffectTransform)         \
+    X(purchaseEffectBounce) X(purchaseEffectBounceAnimation) X(purchaseEffectSelector) X(purchaseEffectAnimation) \
+    X(purchaseEffectImage) X(purchaseEffectButton) X(puchaseEffectProductText) X(purchaseEffectArchetype)         \
+    X(purchaseBadgeSelector) X(purchaseBadgeText) X(productSelectSelector) X(productSelectText)
 
-void UiDataPanelStore::RemapReferences(const ReferenceMap& map) {
-    UiDataStorageNodePanel::RemapReferences(map);
-    backButton = map.Remap(backButton);
-    rootAnimate = map.Remap(rootAnimate);
-    gamesSectionTransform = map.Remap(gamesSectionTransform);
-    aspectRatioFitter = map.Remap(aspectRatioFitter);
-    pageTitle = map.Remap(pageTitle);
-    pageSubtitle = map.Remap(pageSubtitle);
-    pageListX9 = map.Remap(pageListX9);
-    pageListX4 = map.Remap(pageListX4);
-    gridList = map.Remap(gridList);
-    productCell = map.Remap(productCell);
-    productsPageSnap = map.Remap(productsPageSnap);
-    unpurchasedProductMaterial = map.Remap(unpurchasedProductMaterial);
-    productIcon = map.Remap(productIcon);
-    productButton = map.Remap(productButton);
-    productFooter = map.Remap(productFooter);
-    productHeader = map.Remap(productHeader);
-    productHeaderSelector = map.Remap(productHeaderSelector);
-    productState = map.Remap(productState);
-    productTransform = map.Remap(productTransform);
-    costSelector = map.Remap(costSelector);
-    cost = map.Remap(cost);
-    currency = map.Remap(currency);
-    reward = map.Remap(reward);
-    purchaseButton = map.Remap(purchaseButton);
-    purchaseText = map.Remap(purchaseText);
-    rewardButton = map.Remap(rewardButton);
-    rewardText = map.Remap(rewardText);
-    rewardAvailableSelector = map.Remap(rewardAvailableSelector);
-    purchaseBounce = map.Remap(purchaseBounce);
-    purchaseEffectTransform = map.Remap(purchaseEffectTransform);
-    purchaseEffectBounce = map.Remap(purchaseEffectBounce);
-    purchaseEffectBounceAnimation = map.Remap(purchaseEffectBounceAnimation);
-    purchaseEffectSelector = map.Remap(purchaseEffectSelector);
-    purchaseEffectAnimation = map.Remap(purchaseEffectAnimation);
-    purchaseEffectImage = map.Remap(purchaseEffectImage);
-    purchaseEffectButton = map.Remap(purchaseEffectButton);
-    puchaseEffectProductText = map.Remap(puchaseEffectProductText);
-    purchaseEffectArchetype = map.Remap(purchaseEffectArchetype);
-    purchaseBadgeSelector = map.Remap(purchaseBadgeSelector);
-    purchaseBadgeText = map.Remap(purchaseBadgeText);
-    productSelectSelector = map.Remap(productSelectSelector);
-    productSelectText = map.Remap(productSelectText);
-}
+KESTRUNE_PANEL_NODES(UiDataPanelStore, STORE_NODES)
+
+#undef STORE_NODES
 
 // ---- StorePanel: set-up and close ----
 
@@ -238,7 +159,7 @@ void StorePanel::Bind(const Engine::Ref<TNode>& node, Engine::Event<Args...>& ev
 }
 
 void StorePanel::Setup(bool recycled, const Engine::Ref<BaseTemplateGameManager>& manager, const std::shared_ptr<StorePanelData>& data) {
-    gameManager = Engine::Ref<TemplateGameManager>(dynamic_cast<TemplateGameManager*>(manager.TryGet()));
+    gameManager = AsLevelManager(manager);
     modified = false;
     backingOut = false;
     closing = false;
@@ -264,14 +185,8 @@ void StorePanel::Setup(bool recycled, const Engine::Ref<BaseTemplateGameManager>
         previousPage = 0;
     }
     SetToggle(PanelData->rewardAvailableSelector, level->CanShowAdvert(AdType::VideoReward));
-    if (PanelData->rewardButton) PanelData->rewardButton->pressEnabled.SetValue(true);
-    if (PanelData->currency) {
-        PanelData->currency->SetCountValues(store->Currency(), store->Currency());
-        if (UiDataStorageNodeAnimate* count = PanelData->currency->animateCountDataStorage.TryGet()) {
-            count->SetAnimateState(AnimateState::Start);
-            count->SetAnimateState(AnimateState::Forward);
-        }
-    }
+    SetPressable(PanelData->rewardButton, true);
+    if (PanelData->currency) PanelData->currency->Count(store->Currency(), store->Currency());
     SetToggle(PanelData->purchaseEffectSelector, false);
     Block(playBlock);
     if (PanelData->rootAnimate) PanelData->rootAnimate->SetAnimateState(AnimateState::Forward);
@@ -563,7 +478,7 @@ void StorePanel::EnablePurchaseButton(bool enable, bool individualCost) {
     if (!PanelData) return;
     using Animation = UiDataStorageNodeBounce::Animation;
     if (PanelData->purchaseBounce) PanelData->purchaseBounce->animation.SetValue(enable ? Animation::Attract : Animation::None);
-    if (PanelData->purchaseButton) PanelData->purchaseButton->pressEnabled.SetValue(enable);
+    SetPressable(PanelData->purchaseButton, enable);
     SetText(PanelData->purchaseText, individualCost ? "BUY NOW" : "UNLOCK RANDOM");
 }
 
@@ -684,12 +599,7 @@ void StorePanel::CompletePurchase(TemplateStoreManager& store, const ProductPoin
 }
 
 void StorePanel::CountCurrency(double to) {
-    if (!PanelData || !PanelData->currency) return;
-    PanelData->currency->SetCountValues(PanelData->currency->RawCurrentValue(), to);
-    if (UiDataStorageNodeAnimate* count = PanelData->currency->animateCountDataStorage.TryGet()) {
-        count->SetAnimateState(AnimateState::Start);
-        count->SetAnimateState(AnimateState::Forward);
-    }
+    if (PanelData && PanelData->currency) PanelData->currency->CountTo(to);
 }
 
 // ---- Rewarded advert ----
@@ -714,7 +624,7 @@ void StorePanel::OnRewardWatched() {
     TemplateStoreManager* store = Store();
     if (!store) return;
     store->AwardCurrency(store->RewardCurrency());
-    if (PanelData && PanelData->rewardButton) PanelData->rewardButton->pressEnabled.SetValue(false);
+    if (PanelData) SetPressable(PanelData->rewardButton, false);
     CountCurrency(store->Currency());
     EnablePurchaseButton(IsPurchaseAvailable(*store), store->ProductClassHasIndividualCost(CurrentProductClass()));
     modified = true;

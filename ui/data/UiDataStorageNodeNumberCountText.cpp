@@ -20,6 +20,14 @@ void UiDataStorageNodeNumberCountText::SetCountValues(double start, double targe
     if (UiDataStorageNodeAnimate* clock = animateCountDataStorage.TryGet()) clock->SetAnimationTimeValues(duration);
 }
 
+void UiDataStorageNodeNumberCountText::Count(double start, double target) {
+    SetCountValues(start, target);
+    if (UiDataStorageNodeAnimate* clock = animateCountDataStorage.TryGet()) {
+        clock->SetAnimateState(UiDataStorageNodeAnimate::State::Start);
+        clock->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
+    }
+}
+
 double UiDataStorageNodeNumberCountText::RawCurrentValue() const {
     const UiDataStorageNodeAnimate* clock = animateCountDataStorage.TryGet();
     double share = 1.0;

@@ -21,6 +21,10 @@ public:
     /// Stores both ends and gives the clock the count's length: linearDuration, or with perInterval
     /// linearDuration per unit of difference. The count starts when the caller sets the clock's state.
     void SetCountValues(double start, double target);
+    /// SetCountValues, then the clock (if any) is rewound and played forward: the count runs.
+    void Count(double start, double target);
+    /// Counts from what the text shows now to `target`.
+    void CountTo(double target) { Count(RawCurrentValue(), target); }
     double StartValue() const { return startValue; }
     void SetStartValue(double value) { startValue = value; }
     double TargetValue() const { return targetValue; }

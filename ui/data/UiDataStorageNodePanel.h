@@ -11,3 +11,18 @@ class UiDataStorageNodePanel : public UiDataStorageNode {
 };
 
 } // namespace Kestrune::Ui
+
+// Defines `Type::Reflect` and `Type::RemapReferences` of a panel from one list of its node fields
+// (`NODES(X)` calls `X(field)` for each), so the stored names and the remapped fields cannot drift
+// apart. `Type` derives from UiDataStorageNodePanel directly.
+#define KESTRUNE_PANEL_NODES(Type, NODES)                                 \
+    void Type::Reflect(Engine::TypeBuilder<Type>& builder) {               \
+        using Self = Type;                                                 \
+        NODES(KESTRUNE_PANEL_NODE_FIELD)                                   \
+    }                                                                      \
+    void Type::RemapReferences(const ReferenceMap& map) {                  \
+        ::Kestrune::Ui::UiDataStorageNodePanel::RemapReferences(map);      \
+        NODES(KESTRUNE_PANEL_NODE_REMAP)                                   \
+    }
+#define KESTRUNE_PANEL_NODE_FIELD(name) builder.Field(#name, &Self::name);
+#define KESTRUNE_PANEL_NODE_REMAP(name) name = map.Remap(name);

@@ -28,12 +28,7 @@ constexpr const char* kDisplayLogCategory = "Template.IdleTemplateGameManager+Ma
 
 /// Counts the label from what it shows now to `target`.
 void CountTo(UiDataStorageNodeNumberCountText* text, double target) {
-    if (text == nullptr) return;
-    text->SetCountValues(text->RawCurrentValue(), target);
-    if (UiDataStorageNodeAnimate* animate = text->animateCountDataStorage.TryGet()) {
-        animate->SetAnimateState(UiDataStorageNodeAnimate::State::Start);
-        animate->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
-    }
+    if (text != nullptr) text->CountTo(target);
 }
 
 /// Puts the label at `value` at once.

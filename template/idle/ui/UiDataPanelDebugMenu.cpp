@@ -11,18 +11,7 @@ namespace Template {
     X(debugInputAcceptButton) X(debugSliderToggle) X(debugInputSlider) X(debugSliderMin) X(debugSliderMax)                   \
     X(debugSliderProgress) X(debugSliderCancelButton) X(debugSliderAcceptButton)
 
-void UiDataPanelDebugMenu::Reflect(Engine::TypeBuilder<UiDataPanelDebugMenu>& builder) {
-#define DEBUG_MENU_FIELD(name) builder.Field(#name, &UiDataPanelDebugMenu::name);
-    DEBUG_MENU_NODES(DEBUG_MENU_FIELD)
-#undef DEBUG_MENU_FIELD
-}
-
-void UiDataPanelDebugMenu::RemapReferences(const ReferenceMap& map) {
-    UiDataStorageNodePanel::RemapReferences(map);
-#define DEBUG_MENU_REMAP(name) name = map.Remap(name);
-    DEBUG_MENU_NODES(DEBUG_MENU_REMAP)
-#undef DEBUG_MENU_REMAP
-}
+KESTRUNE_PANEL_NODES(UiDataPanelDebugMenu, DEBUG_MENU_NODES)
 
 #undef DEBUG_MENU_NODES
 

@@ -233,11 +233,7 @@ protected:
     ~NumberCount() override { asset->Shutdown(); }
 
     /// What the currency label does after an earning: continue from where the count stands.
-    void CountTo(double target) {
-        label->SetCountValues(label->RawCurrentValue(), target);
-        clock->SetAnimateState(State::Start);
-        clock->SetAnimateState(State::Forward);
-    }
+    void CountTo(double target) { label->CountTo(target); }
 
     Engine::Ref<UiDataStorageNodeAnimate> clock;
     Engine::Ref<UiDataStorageNodeNumberCountText> label;
