@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/lang/Exception.h"
+#include "engine/lang/Utf8.h"
 #include "engine/log/Logger.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/RuntimePlatform.h"
@@ -31,11 +32,7 @@ T ValueOf(const std::shared_ptr<Template::BaseTemplateExperimentManager::IVariab
 /// The length in bytes of the first `count` UTF-8 characters of `text` (all of it when shorter).
 std::size_t Utf8Prefix(const std::string& text, std::size_t count) {
     std::size_t position = 0;
-    for (std::size_t characters = 0; position < text.size() && characters < count; ++characters) {
-        ++position;
-        // Continuation bytes belong to the character just counted.
-        while (position < text.size() && (static_cast<unsigned char>(text[position]) & 0xC0) == 0x80) ++position;
-    }
+    for (std::size_t characters = 0; position < text.size() && characters < count; ++characters) Engine::Utf8::DecodeNext(text, position);
     return position;
 }
 

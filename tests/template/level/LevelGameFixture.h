@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,6 +64,7 @@ struct Play {
     /// Changes the runtime configuration's game settings as the initialiser configures them.
     static inline std::function<void(Template::GameSettingsConfiguration&)> configureSettings;
     static inline bool leaderboardVisible = false;
+    static inline std::int32_t maximumNameLength = 0;
     static void Reset() {
         log.clear();
         allowContinue = true;
@@ -71,6 +73,7 @@ struct Play {
         configureStore = nullptr;
         configureSettings = nullptr;
         leaderboardVisible = false;
+        maximumNameLength = 0;
     }
 };
 
@@ -92,6 +95,7 @@ public:
     void ResetGame(StopGameReason reason) override { Play::log.push_back("reset " + std::to_string(static_cast<int>(reason))); }
     void OnMainMenuLoad() override { Play::log.push_back("main menu"); }
     bool LeaderboardVisible() const override { return Play::leaderboardVisible; }
+    std::int32_t MaximumPlayerNameLength() const override { return Play::maximumNameLength; }
     void DisplayLeaderboard() override { Play::log.push_back("leaderboard"); }
     /// The application's pause, as the engine reports it.
     void ApplicationPause(bool paused) { OnPause(paused); }

@@ -218,6 +218,19 @@ TEST_F(LevelSettings, APlayerNameIsStoredWholeWithoutAMaximum) {
     EXPECT_EQ(game.PlayerName(), "Bartholomew Zoë 日本語");
 }
 
+TEST_F(LevelSettings, APlayerNameIsCutToTheMaximumInWholeCharacters) {
+    Play::maximumNameLength = 5;
+    LevelTestGame& game = StartToScene();
+    struct Row {
+        const char* entered;
+        const char* stored;
+    };
+    for (const Row& row : {Row{"Bartholomew", "Barth"}, Row{"Zoë日本語!", "Zoë日本"}, Row{"Ada", "Ada"}}) {
+        game.SetPlayerName(row.entered);
+        EXPECT_EQ(game.PlayerName(), row.stored) << row.entered;
+    }
+}
+
 // ---- Review request ----
 
 TEST_F(LevelSettings, RequestDayCountsWholeLocalDaysSince1970) {
