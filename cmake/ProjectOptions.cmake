@@ -13,6 +13,17 @@ if(AIRPORT_SANITIZE)
     target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# At most one link per 6 GiB of the memory free at configure time (1 to 4) runs at once: a
+# sanitised test executable takes about 4 GiB to link.
+cmake_host_system_information(RESULT available_mib QUERY AVAILABLE_PHYSICAL_MEMORY)
+math(EXPR link_slots "${available_mib} / 6144")
+if(link_slots LESS 1)
+    set(link_slots 1)
+elseif(link_slots GREATER 4)
+    set(link_slots 4)
+endif()
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${PROJECT_SOURCE_DIR}/scripts/link-slot ${link_slots} ${CMAKE_BINARY_DIR}/link-slots")
+
 # Adds a static library built from every source under the calling folder.
 function(airport_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
